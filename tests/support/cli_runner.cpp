@@ -1,0 +1,153 @@
+#include "cli_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace quorva::testing {
+
+namespace fs = std::filesystem;
+
+Sandbox::Sandbox() {
+  std::string pattern = (fs::temp_directory_path() / "quorva-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+}
+
+Sandbox::~Sandbox() {
+  std::error_code ec;
+  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(root_, ec);
+}
+
+fs::path Sandbox::WriteFile(const std::string& relative, const std::string& content) const {
+  fs::path p = root_ / relative;
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << content;
+  return p;
+}
+
+std::string Sandbox::ReadFile(const std::string& relative) const {
+  std::ifstream in(root_ / relative, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+RunResult Sandbox::Run(const std::vector<std::string>& args, const std::string& stdinText) const {
+  // Start from the test's environment, less what could leak the developer's own settings.
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    auto eq = entry.find('=');
+    if (eq == std::string::npos) continue;
+    vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  for (const char* name : {"SPP_ENABLED", "SM_ENABLED", "SRT_ENABLED", "WEBLOGIN_ENABLED", "LC_ALL",
+                           "LC_MESSAGES", "LANG", "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY",
+                           "ALL_PROXY", "all_proxy"}) {
+    vars.erase(name);
+  }
+  vars["APPDATA"] = root_.string();
+  vars["HOME"] = root_.string();
+  for (const auto& [k, v] : env) {
+    if (v) vars[k] = *v;
+    else vars.erase(k);
+  }
+  std::vector<std::string> environment;
+  for (const auto& [k, v] : vars) environment.push_back(k + "=" + v);
+  return RunProcess(QUORVA_BINARY, args, environment, stdinText);
+}
+
+namespace {
+void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+}  // namespace
+
+RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment, const std::string& stdinText) {
+  int in[2], out[2], err[2];
+  if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  SetNonBlocking(in[1]);
+  SetNonBlocking(out[0]);
+  SetNonBlocking(err[0]);
+  signal(SIGPIPE, SIG_IGN);
+
+  RunResult result;
+  size_t written = 0;
+  bool inOpen = true, outOpen = true, errOpen = true;
+  if (stdinText.empty()) {
+    close(in[1]);
+    inOpen = false;
+  }
+  char buf[65536];
+  while (outOpen || errOpen) {
+    std::vector<pollfd> fds;
+    if (inOpen) fds.push_back({in[1], POLLOUT, 0});
+    if (outOpen) fds.push_back({out[0], POLLIN, 0});
+    if (errOpen) fds.push_back({err[0], POLLIN, 0});
+    if (poll(fds.data(), fds.size(), 60000) <= 0) break;  // a minute without output: give up
+    for (const auto& p : fds) {
+      if (!p.revents) continue;
+      if (p.fd == in[1]) {
+        ssize_t n = write(in[1], stdinText.data() + written, stdinText.size() - written);
+        if (n > 0) written += n;
+        if (n < 0 || written == stdinText.size()) {
+          close(in[1]);
+          inOpen = false;
+        }
+        continue;
+      }
+      ssize_t n = read(p.fd, buf, sizeof buf);
+      if (n > 0) {
+        (p.fd == out[0] ? result.out : result.err).append(buf, n);
+      } else if (n == 0 || errno != EAGAIN) {
+        close(p.fd);
+        (p.fd == out[0] ? outOpen : errOpen) = false;
+      }
+    }
+  }
+  if (inOpen) close(in[1]);
+  if (outOpen) close(out[0]);
+  if (errOpen) {
+    close(err[0]);
+    kill(pid, SIGKILL);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+}  // namespace quorva::testing
