@@ -138,12 +138,10 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
       }
     }
   }
+  if (outOpen || errOpen) kill(pid, SIGKILL);  // timed out
   if (inOpen) close(in[1]);
   if (outOpen) close(out[0]);
-  if (errOpen) {
-    close(err[0]);
-    kill(pid, SIGKILL);
-  }
+  if (errOpen) close(err[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
