@@ -1,1 +1,54 @@
-int main() { return 0; }
+// The entry point: builds every process-wide object, assembles the command tree and runs
+// the one command that the arguments name.
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cli/execute.h"
+#include "quorva/buildinfo.h"
+#include "quorva/cmd/root/root.h"
+#include "quorva/defaults/defaults.h"
+#include "quorva/msgs/localize.h"
+
+namespace {
+
+// seam: preferences — the feature gates ask the preferences once they exist.
+bool FeatureEnabled(std::string_view envVar) {
+  const char* v = std::getenv(std::string(envVar).c_str());
+  return v && std::string_view(v) == "true";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quorva;
+  defaults::Init();
+  // seam: logging
+  // seam: catalog
+  // seam: preferences
+
+  auto root = cmd::root::NewRootCmd();
+  auto compute = cmd::root::NewComputeCmd();
+  auto config = cmd::root::NewConfigCmd();
+
+  const std::string unset = msgs::Localize("QuorvaVersionUnset", "Unset");
+  cmd::root::ClientVersion = *buildinfo::kVersion ? buildinfo::kVersion : unset;
+  cmd::root::ClientBuildDate = *buildinfo::kBuildDate ? buildinfo::kBuildDate : unset;
+
+  // The tree. Groups of areas that are not built yet are left out.
+  if (FeatureEnabled("SM_ENABLED")) {
+    // storage-migration joins compute here.
+  }
+  root->Add(std::move(compute));
+  root->Add(std::move(config));
+  if (FeatureEnabled("SPP_ENABLED")) {
+    // spp joins compute here.
+  }
+
+  std::vector<std::string> args(argv + 1, argv + argc);
+  int status = platform::cli::Execute(*root, args);
+  // seam: exit — end through the process exit that flushes the logger.
+  return status;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A command of the tree: its use line, help texts, flags, argument check, handler and sub-commands.
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cli/flagset.h"
+
+namespace platform::cli {
+
+class Command;
+
+// A handler returns the process's exit status, or an error text that the framework reports
+// with the command's usage.
+using RunResult = std::expected<int, std::string>;
+using RunFunc = std::function<RunResult(Command&, const std::vector<std::string>& args)>;
+
+// A positional-argument check: nothing when the words are acceptable, else the error text.
+using ArgsFunc = std::function<std::expected<void, std::string>(Command&, const std::vector<std::string>& args)>;
+
+// The five headings of the usage text, localisable as a whole and inherited by sub-commands.
+struct UsageHeadings {
+  std::string usage = "Usage:";
+  std::string aliases = "Aliases:";
+  std::string availableCommands = "Available Commands:";
+  std::string globalFlags = "Global Flags:";
+  std::string flags = "Flags:";
+};
+
+class Command {
+ public:
+  explicit Command(std::string use);
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+
+  // Descriptive fields.
+  std::string use;
+  std::string shortText;
+  std::string longText;
+  std::string example;
+  std::vector<std::string> aliases;
+  bool hidden = false;
+
+  // Behaviour.
+  RunFunc run;                   // none: a pure group, whose help is printed
+  ArgsFunc args;                 // none: the framework's default check
+  std::vector<std::string> validArgs;
+  CompletionFunc validArgsFunction;
+  int suggestionsMinimumDistance = 2;
+
+  // The first word of the use line.
+  std::string Name() const;
+  // The names of the commands from the root down to this one, joined with spaces.
+  std::string CommandPath() const;
+  // The command path with the rest of the use line, and " [flags]" when the command has flags.
+  std::string UseLine() const;
+
+  bool Runnable() const { return static_cast<bool>(run); }
+  // Shown in help and suggestions: not hidden, not the help command, and runnable or a parent of one.
+  bool IsAvailable() const;
+  bool HasAvailableSubCommands() const;
+  // A command that only carries help: not runnable, not hidden, and without sub-commands of its own kind.
+  bool IsAdditionalHelpTopic() const;
+
+  // Flags defined on this command only; persistent ones are also accepted by every sub-command.
+  FlagSet& Flags() { return local_; }
+  FlagSet& PersistentFlags() { return persistent_; }
+  const FlagSet& Flags() const { return local_; }
+  const FlagSet& PersistentFlags() const { return persistent_; }
+  // Every flag this command accepts: its own, then the persistent ones of its ancestors.
+  FlagView AllFlags() const;
+  Flag* LookupFlag(std::string_view name) const { return AllFlags().Lookup(name); }
+  // This command's own flags (local and persistent), sorted by name.
+  std::vector<Flag*> LocalFlags() const;
+  // The persistent flags of the ancestors that this command does not shadow, sorted by name.
+  std::vector<Flag*> InheritedFlags() const;
+
+  // Attaches a sub-command; the tree owns it.
+  Command& Add(std::unique_ptr<Command> child);
+  // Sub-commands sorted by name.
+  std::vector<Command*> Commands() const;
+  Command* Parent() const { return parent_; }
+  Command& Root();
+  // The sub-command named word, by name or alias.
+  Command* FindChild(std::string_view word) const;
+
+  // Usage headings: a command without its own uses its parent's.
+  void SetUsageHeadings(UsageHeadings h) { headings_ = std::make_unique<UsageHeadings>(std::move(h)); }
+  const UsageHeadings& Headings() const;
+
+  // The usage text and the full help (long or short text, an empty line, the usage text).
+  std::string UsageString() const;
+  std::string HelpString() const;
+
+ private:
+  FlagSet local_, persistent_;
+  Command* parent_ = nullptr;
+  std::vector<std::unique_ptr<Command>> children_;
+  std::unique_ptr<UsageHeadings> headings_;
+};
+
+// The help command that the framework attaches to the root ("help [command]").
+bool IsHelpCommand(const Command& c);
+
+}  // namespace platform::cli

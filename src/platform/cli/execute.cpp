@@ -1,0 +1,147 @@
+#include "platform/cli/execute.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/cli/args.h"
+#include "platform/cli/suggest.h"
+#include "platform/cli/quote_tmp.h"
+
+namespace platform::cli {
+
+namespace {
+
+std::vector<std::function<void()>>& Initializers() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+void WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+struct Found {
+  Command* cmd;
+  std::vector<std::string> rest;  // the words that are not command words
+};
+
+// Walks down the tree along the leading positional words.
+Found Find(Command& root, std::vector<std::string> words) {
+  Command* cur = &root;
+  while (true) {
+    int i = FirstPositional(cur->AllFlags(), words);
+    if (i < 0) break;
+    Command* child = cur->FindChild(words[i]);
+    if (!child) break;
+    words.erase(words.begin() + i);
+    cur = child;
+  }
+  return {cur, std::move(words)};
+}
+
+// The positional words of rest, without parsing values (flags' values skipped).
+std::vector<std::string> PositionalWords(const Command& cmd, std::vector<std::string> words) {
+  std::vector<std::string> out;
+  FlagView flags = cmd.AllFlags();
+  while (true) {
+    int i = FirstPositional(flags, words);
+    if (i < 0) break;
+    out.push_back(words[i]);
+    words.erase(words.begin(), words.begin() + i + 1);
+  }
+  return out;
+}
+
+void AddHelpCommand(Command& root) {
+  if (root.FindChild("help") || root.Commands().empty()) return;
+  auto help = std::make_unique<Command>("help [command]");
+  help->shortText = "Help about any command";
+  help->run = [](Command&, const std::vector<std::string>&) -> RunResult { return 0; };  // answered by Execute
+  help->longText = "Help provides help for any command in the application.\nSimply type " + root.Name() +
+                   " help [path to command] for full details.";
+  root.Add(std::move(help));
+}
+
+int ReportRunError(const Command& cmd, const std::string& text, const Streams& io) {
+  io.err("Error: " + text + "\n");
+  io.err(cmd.UsageString() + "\n");
+  return 1;
+}
+
+int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const Streams& io) {
+  Found f = Find(root, topic);
+  if (f.cmd == &root && !PositionalWords(root, f.rest).empty()) {
+    std::string list = "[";
+    for (size_t i = 0; i < topic.size(); ++i) list += (i ? " `" : "`") + topic[i] + "`";
+    io.err("Unknown help topic " + list + "]\n");
+    io.err(root.UsageString());
+    return 0;
+  }
+  io.out(f.cmd->HelpString());
+  return 0;
+}
+
+}  // namespace
+
+Streams StdStreams() {
+  return {[](std::string_view t) { WriteAll(1, t); }, [](std::string_view t) { WriteAll(2, t); }};
+}
+
+void OnInitialize(std::function<void()> init) { Initializers().push_back(std::move(init)); }
+
+int Execute(Command& root, const std::vector<std::string>& args, const Streams& io) {
+  AddHelpCommand(root);
+  Found found = Find(root, args);
+  Command& cmd = *found.cmd;
+
+  // Errors found while finding the command.
+  if (!cmd.args && &cmd == &root && !cmd.Commands().empty()) {
+    auto words = PositionalWords(cmd, found.rest);
+    if (!words.empty()) {
+      io.err("Error: unknown command " + values::Quote(words[0]) + " for " + values::Quote(cmd.CommandPath()) +
+             SuggestionsText(cmd, words[0]) + "\n");
+      io.err("Run '" + cmd.CommandPath() + " --help' for usage.\n");
+      return 1;
+    }
+  }
+
+  auto parsed = ParseFlags(cmd.AllFlags(), found.rest);
+  if (!parsed) return ReportRunError(cmd, parsed.error(), io);
+  const std::vector<std::string>& positional = *parsed;
+
+  if (IsHelpCommand(cmd)) {
+    if (!cmd.LookupFlag("help")->Bool()) return RunHelpCommand(root, positional, io);
+  }
+  if (cmd.LookupFlag("help")->Bool() || !cmd.Runnable()) {
+    io.out(cmd.HelpString());
+    return 0;
+  }
+
+  for (const auto& init : Initializers()) init();
+
+  ArgsFunc check = cmd.args ? cmd.args : ArbitraryArgs();
+  if (auto r = check(cmd, positional); !r) return ReportRunError(cmd, r.error(), io);
+
+  std::string missing;
+  for (Flag* f : cmd.LocalFlags()) {
+    if (f->IsRequired() && !f->Changed()) missing += (missing.empty() ? "\"" : ", \"") + f->Name() + "\"";
+  }
+  for (Flag* f : cmd.InheritedFlags()) {
+    if (f->IsRequired() && !f->Changed()) missing += (missing.empty() ? "\"" : ", \"") + f->Name() + "\"";
+  }
+  if (!missing.empty()) return ReportRunError(cmd, "required flag(s) " + missing + " not set", io);
+
+  RunResult result = cmd.run(cmd, positional);
+  if (!result) return ReportRunError(cmd, result.error(), io);
+  return *result;
+}
+
+}  // namespace platform::cli

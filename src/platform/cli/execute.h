@@ -1,0 +1,31 @@
+#pragma once
+// Runs one command line against a command tree.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cli/command.h"
+
+namespace platform::cli {
+
+// Where the framework writes help (out) and its own errors (err).
+struct Streams {
+  std::function<void(std::string_view)> out;
+  std::function<void(std::string_view)> err;
+};
+
+// Standard output and standard error, each text written whole.
+Streams StdStreams();
+
+// Registers a function run before every command's handler, after flag parsing and before the
+// positional-argument check. Not run when only help is printed.
+void OnInitialize(std::function<void()> init);
+
+// Finds the command named by the leading words of args, runs it and returns the exit status:
+// 0 for a handler that succeeded and for help; the handler's status; 1 for every error the
+// framework reports ("Error: ..." on err).
+int Execute(Command& root, const std::vector<std::string>& args, const Streams& io = StdStreams());
+
+}  // namespace platform::cli

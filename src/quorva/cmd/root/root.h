@@ -1,0 +1,34 @@
+#pragma once
+// The root command `quorva`, its global flags, and the frame's group commands.
+
+#include <memory>
+#include <string>
+
+#include "platform/cli/command.h"
+
+namespace quorva::cmd::root {
+
+// The client version and build date that `version` prints; set once by main.
+extern std::string ClientVersion;
+extern std::string ClientBuildDate;
+
+// Builds the root command with its four global flags, its usage headings and the registration
+// of initConfig.
+std::unique_ptr<platform::cli::Command> NewRootCmd();
+
+// The `compute` group: the parent of the resource command groups.
+std::unique_ptr<platform::cli::Command> NewComputeCmd();
+
+// The `config` group with `set` and `feature`.
+std::unique_ptr<platform::cli::Command> NewConfigCmd();
+
+// The global flag `format` when given, else the command's default format.
+std::string GetFormat(const std::string& defaultFormat);
+
+// Sets logging up for the run from the global flags and the preferences; run before each handler.
+void initConfig();
+
+// A handler for a group command that has one of its own: prints the help, ends with status 1.
+platform::cli::RunFunc GroupHelpHandler();
+
+}  // namespace quorva::cmd::root

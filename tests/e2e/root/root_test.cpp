@@ -1,0 +1,124 @@
+// The command tree, help, usage and the framework's errors, through the built binary.
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+using quorva::testing::Sandbox;
+
+namespace {
+
+const std::string kGlobalFlags =
+    "Global Flags:\n"
+    "  -F, --format string      Available formats: 'table', 'yaml', 'json', 'csv'.\n"
+    "                            Default is command specific.\n"
+    "                            Can be used with describe and list subcommands.\n"
+    "  -D, --log.dir string     Override Log file directory\n"
+    "  -L, --log.file string    Override Log file name\n"
+    "  -V, --verbosity string   Override Log verbosity\n";
+
+const std::string kComputeHelp =
+    "quorva compute CLI gives access to \"clouds\", \"images\", \"instances\", \"networks\", \"sshkeys\", "
+    "\"volumes\" subcommands\n"
+    "\n"
+    "Usage:\n"
+    "  quorva compute [flags]\n"
+    "\n"
+    "Flags:\n"
+    "  -h, --help   help for compute\n"
+    "\n" +
+    kGlobalFlags;
+
+}  // namespace
+
+TEST(Root, HelpAndGroupStatuses) {
+  Sandbox box;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string outStart;  // stdout begins with this
+  };
+  const std::vector<Case> cases = {
+      {{}, 1, "CLI for Norvan® Vantor Systems™ for Google Cloud Platform.\n\n The quorva command line tool"},
+      {{"--help"}, 0, "CLI for Norvan® Vantor Systems™ for Google Cloud Platform."},
+      {{"-h"}, 0, "CLI for Norvan® Vantor Systems™ for Google Cloud Platform."},
+      {{"help"}, 0, "CLI for Norvan® Vantor Systems™ for Google Cloud Platform."},
+      {{"compute"}, 1, kComputeHelp},
+      {{"compute", "nosuch"}, 1, kComputeHelp},
+      {{"compute", "--help"}, 0, kComputeHelp},
+      {{"help", "compute"}, 0, kComputeHelp},
+      {{"-V", "debug", "compute", "-h"}, 0, kComputeHelp},
+      {{"config"}, 1, "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n\nUsage:"},
+      {{"config", "feature"}, 1, "Manage experimental feature flags.\n\nUsage:\n  quorva config feature [flags]\n"},
+      {{"config", "feature", "bogus"}, 1, "Manage experimental feature flags.\n\nUsage:"},
+      {{"config", "set"}, 0, "Set Configuration Parameters\n\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = box.Run(c.args);
+    std::string label = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(r.status, c.status) << label << "\n" << r.err;
+    EXPECT_TRUE(r.out.starts_with(c.outStart)) << label << "\n" << r.out;
+    EXPECT_EQ(r.err, "") << label;
+  }
+}
+
+TEST(Root, RootHelpListsCommandsAndLocalFlags) {
+  Sandbox box;
+  auto r = box.Run({"--help"});
+  EXPECT_NE(r.out.find("Usage:\n  quorva [flags]\n  quorva [command]\n\nAvailable Commands:\n"
+                       "  compute     quorva compute\n"
+                       "  config      Configuration for quorva\n"
+                       "  help        Help about any command\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Flags:\n  -F, --format string      Available formats"), std::string::npos);
+  EXPECT_NE(r.out.find("  -h, --help               help for quorva\n"), std::string::npos);
+  EXPECT_TRUE(r.out.ends_with("Use \"quorva [command] --help\" for more information about a command.\n"));
+}
+
+TEST(Root, FrameworkErrorsEndWithStatusOne) {
+  Sandbox box;
+  struct Case {
+    std::vector<std::string> args;
+    std::string errStart;
+    bool withUsage;  // followed by the usage text rather than the "Run ... --help" line
+  };
+  const std::vector<Case> cases = {
+      {{"comput"},
+       "Error: unknown command \"comput\" for \"quorva\"\n\nDid you mean this?\n\tcompute\n\n"
+       "Run 'quorva --help' for usage.\n",
+       false},
+      {{"conf"}, "Error: unknown command \"conf\" for \"quorva\"\n\nDid you mean this?\n\tconfig\n\n", false},
+      {{"xyzzy"}, "Error: unknown command \"xyzzy\" for \"quorva\"\nRun 'quorva --help' for usage.\n", false},
+      {{"compute", "--bogus"}, "Error: unknown flag: --bogus\nUsage:\n  quorva compute [flags]\n", true},
+      {{"compute", "-Z"}, "Error: unknown shorthand flag: 'Z' in -Z\nUsage:\n  quorva compute [flags]\n", true},
+      {{"compute", "--format"}, "Error: flag needs an argument: --format\nUsage:\n", true},
+      {{"compute", "-F"}, "Error: flag needs an argument: 'F' in -F\nUsage:\n  quorva compute [flags]\n", true},
+  };
+  for (const auto& c : cases) {
+    auto r = box.Run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_TRUE(r.err.starts_with(c.errStart)) << r.err;
+    EXPECT_EQ(r.out, "") << c.args[0];
+    if (c.withUsage) EXPECT_TRUE(r.err.ends_with(kGlobalFlags + "\n")) << r.err;
+  }
+}
+
+TEST(Root, GlobalFlagsAreAcceptedAnywhere) {
+  Sandbox box;
+  for (const auto& args : std::vector<std::vector<std::string>>{{"-F", "json", "compute", "-h"},
+                                                                 {"compute", "--format=json", "-h"},
+                                                                 {"compute", "-h", "-Fjson"},
+                                                                 {"--log.file", "x", "compute", "-h"}}) {
+    auto r = box.Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kComputeHelp);
+  }
+}
+
+TEST(Root, HelpCommandWithUnknownTopic) {
+  Sandbox box;
+  auto r = box.Run({"help", "nosuch"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.starts_with("Unknown help topic [`nosuch`]\nUsage:\n  quorva [flags]\n")) << r.err;
+}
