@@ -1,0 +1,175 @@
+#include "platform/http/curl_transport.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::http {
+
+namespace {
+
+struct Exchange {
+  Response response;
+  bool tooLarge = false;
+  const Context* context = nullptr;
+  bool cancelled = false;
+  bool contextExpired = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  std::size_t len = size * n;
+  if (ex->response.body.size() + len > CurlTransport::kMaxBody) {
+    ex->tooLarge = true;
+    return 0;
+  }
+  ex->response.body.append(data, len);
+  return len;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  std::string_view line(data, size * n);
+  if (line.starts_with("HTTP/")) {
+    // A new status line (after a proxy's CONNECT answer or an interim 1xx): start afresh.
+    ex->response.headers = Headers();
+    return line.size();
+  }
+  auto colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    ex->response.headers.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  }
+  return line.size();
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* ex = static_cast<Exchange*>(user);
+  if (!ex->context) return 0;
+  if (ex->context->Cancelled()) {
+    ex->cancelled = true;
+    return 1;
+  }
+  if (ex->context->Expired()) {
+    ex->contextExpired = true;
+    return 1;
+  }
+  return 0;
+}
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+const char* EnvOrNull(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+}  // namespace
+
+CurlTransport::CurlTransport() {
+  GlobalInit();
+  handle_ = curl_easy_init();
+}
+
+CurlTransport::~CurlTransport() {
+  if (handle_) curl_easy_cleanup(static_cast<CURL*>(handle_));
+}
+
+Result CurlTransport::RoundTrip(Request& req) {
+  std::lock_guard lock(mu_);
+  auto fail = [&](Error::Kind kind, std::string_view why) {
+    return std::unexpected(Error{kind, fmt::format("{} \"{}\": {}", req.method, req.url, why)});
+  };
+  CURL* h = static_cast<CURL*>(handle_);
+  if (!h) return fail(Error::Kind::kTransport, "cannot start the HTTP client");
+  curl_easy_reset(h);
+
+  Exchange ex;
+  ex.context = req.context.get();
+  char errbuf[CURL_ERROR_SIZE] = {0};
+
+  curl_easy_setopt(h, CURLOPT_URL, req.url.c_str());
+  curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (const char* file = EnvOrNull("SSL_CERT_FILE")) curl_easy_setopt(h, CURLOPT_CAINFO, file);
+  if (const char* dir = EnvOrNull("SSL_CERT_DIR")) curl_easy_setopt(h, CURLOPT_CAPATH, dir);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
+
+  // Time-outs: the request's own, and the context's deadline and cancellation.
+  auto timeout = req.timeout;
+  if (req.context && req.context->Deadline()) {
+    auto left = std::chrono::duration_cast<Duration>(*req.context->Deadline() - Context::Clock::now());
+    if (left.count() < 1) left = Duration(1);
+    if (timeout.count() == 0 || left < timeout) timeout = left;
+  }
+  if (timeout.count() > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  if (req.context) {
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ex);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  }
+
+  if (req.method == "HEAD") {
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+  } else if (req.method == "GET" && !req.hasBody) {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, req.method.c_str());
+    if (req.hasBody || req.method == "POST" || req.method == "PUT" || req.method == "PATCH") {
+      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+      curl_easy_setopt(h, CURLOPT_POSTFIELDS, req.body.c_str());
+    }
+  }
+
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : req.headers.All()) {
+    // An empty value needs the "Name;" form, or libcurl would drop the header.
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    list = curl_slist_append(list, line.c_str());
+  }
+  // No form-encoding default for bodies, and no waiting for "100 Continue".
+  if (!req.headers.Get("Content-Type")) list = curl_slist_append(list, "Content-Type:");
+  list = curl_slist_append(list, "Expect:");
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
+
+  CURLcode rc = curl_easy_perform(h);
+  curl_slist_free_all(list);
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+
+  if (rc != CURLE_OK) {
+    if (ex.tooLarge) return fail(Error::Kind::kTransport, "answer larger than 256 MiB");
+    if (ex.cancelled) return fail(Error::Kind::kCancelled, "context canceled");
+    if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
+      return fail(Error::Kind::kTimeout, "context deadline exceeded");
+    }
+    std::string why = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    return fail(Error::Kind::kTransport, why);
+  }
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  ex.response.status = static_cast<int>(status);
+  return std::move(ex.response);
+}
+
+}  // namespace platform::http
