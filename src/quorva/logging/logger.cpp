@@ -1,0 +1,84 @@
+#include "quorva/logging/logger.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorva::logging {
+
+constinit Logger Log;
+
+LevelSet Levels(std::initializer_list<Level> levels) {
+  LevelSet set{};
+  for (Level l : levels) set[static_cast<std::size_t>(l)] = true;
+  return set;
+}
+
+void WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+Level Logger::GetLevel() const {
+  std::lock_guard lock(mu_);
+  return level_;
+}
+
+void Logger::SetLevel(Level level) {
+  std::lock_guard lock(mu_);
+  level_ = level;
+}
+
+bool Logger::IsLevelEnabled(Level level) const {
+  std::lock_guard lock(mu_);
+  return level <= level_;
+}
+
+void Logger::ReplaceHooks(std::vector<Hook> hooks) {
+  std::lock_guard lock(mu_);
+  for (const Hook& h : hooks_) {
+    if (h.owned && h.fd >= 0) ::close(h.fd);
+  }
+  hooks_ = std::move(hooks);
+}
+
+void Logger::Write(Level level, std::string message) {
+  {
+    std::lock_guard lock(mu_);
+    if (level <= level_) {
+      Entry entry{level, std::move(message)};
+      const std::string bytes = QuorvaFormatter::Format(entry);
+      for (const Hook& h : hooks_) {
+        if (!h.levels[static_cast<std::size_t>(level)]) continue;
+        // Text that other code left in the C streams comes first, so the console keeps its order.
+        if (h.fd == STDOUT_FILENO) std::fflush(stdout);
+        if (h.fd == STDERR_FILENO) std::fflush(stderr);
+        WriteAll(h.fd, bytes);
+      }
+    }
+  }
+  if (level == Level::Fatal) {
+    Flush();
+    std::exit(1);
+  }
+}
+
+void Logger::Fatal(std::string message) {
+  Write(Level::Fatal, std::move(message));
+  std::exit(1);  // not reached: Write ends the process
+}
+
+void Logger::Flush() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
+
+}  // namespace quorva::logging

@@ -1,0 +1,98 @@
+#pragma once
+// The process-wide levelled logger. Every package writes through `Log`: results at info level go
+// bare to standard output, other levels to standard error as "[level] message", and the levels
+// chosen for the log file are also appended to the day's log file.
+
+#include <fmt/format.h>
+
+#include <array>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "quorva/logging/formatter.h"
+#include "quorva/logging/level.h"
+
+namespace quorva::logging {
+
+using LevelSet = std::array<bool, kLevelCount>;
+
+LevelSet Levels(std::initializer_list<Level> levels);
+
+// One destination with the levels it takes. A hook that owns its descriptor closes it when the
+// hooks are replaced.
+struct Hook {
+  int fd = -1;
+  LevelSet levels{};
+  bool owned = false;
+};
+
+class Logger {
+ public:
+  constexpr Logger() = default;
+  Logger(const Logger&) = delete;
+  Logger& operator=(const Logger&) = delete;
+
+  Level GetLevel() const;
+  void SetLevel(Level level);
+  bool IsLevelEnabled(Level level) const;
+
+  // Replaces every hook; owned descriptors of the old hooks are closed.
+  void ReplaceHooks(std::vector<Hook> hooks);
+
+  // Writes one entry to every hook that takes its level, with one write call per destination.
+  // A fatal entry ends the process with status 1 once it is written.
+  void Write(Level level, std::string message);
+
+  void Trace(std::string message) { Write(Level::Trace, std::move(message)); }
+  void Debug(std::string message) { Write(Level::Debug, std::move(message)); }
+  void Info(std::string message) { Write(Level::Info, std::move(message)); }
+  void Warning(std::string message) { Write(Level::Warning, std::move(message)); }
+  void Error(std::string message) { Write(Level::Error, std::move(message)); }
+  [[noreturn]] void Fatal(std::string message);
+
+  template <typename... Args>
+  void Tracef(fmt::format_string<Args...> f, Args&&... args) {
+    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  void Debugf(fmt::format_string<Args...> f, Args&&... args) {
+    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  void Infof(fmt::format_string<Args...> f, Args&&... args) {
+    if (IsLevelEnabled(Level::Info)) Write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  void Warningf(fmt::format_string<Args...> f, Args&&... args) {
+    if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  void Errorf(fmt::format_string<Args...> f, Args&&... args) {
+    if (IsLevelEnabled(Level::Error)) Write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  [[noreturn]] void Fatalf(fmt::format_string<Args...> f, Args&&... args) {
+    Fatal(fmt::format(f, std::forward<Args>(args)...));
+  }
+
+  // Pushes out anything still buffered on the console streams; entries themselves are never
+  // buffered. Whatever ends the process calls this first.
+  void Flush();
+
+ private:
+  mutable std::mutex mu_;
+  Level level_ = Level::Info;
+  std::vector<Hook> hooks_;
+};
+
+// The one logger of the process. Until logging is set up it has no hooks and writes nothing.
+extern Logger Log;
+
+// Writes all of data to fd with as few calls as the descriptor allows (one, for regular files and
+// pipes below their buffer size). Errors are ignored: a lost log line never stops the program.
+void WriteAll(int fd, std::string_view data);
+
+}  // namespace quorva::logging
