@@ -1,0 +1,42 @@
+#pragma once
+// printf-style formatting of generic values with the verbs of debug entries and message texts.
+//
+//   %v  the plain form: texts as they are, whole numbers in decimal, floats in their shortest form,
+//       booleans true/false, null "<nil>", lists "[a b]", maps "map[k:v k2:v2]", records "{a b}"
+//   %+v records with field names "{Name:a Size:3}";  %#v a source-like form
+//   %s %q %d %t %e %E %f %F %g %G %T %% and %w (the text of an error, as %v)
+//   flags - + # space 0, a width and a precision ("%-10s", "%.2d", "%6.2f")
+// Secret record fields that hold something print as "********". A verb that does not fit its value prints
+// "%!d(string=abc)"; a missing value "%!v(MISSING)"; values left over "%!(EXTRA int64=1)".
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/values/convert.h"
+#include "platform/values/value.h"
+
+namespace platform::values {
+
+inline constexpr std::string_view kSecretMask = "********";
+
+std::string Sprintf(std::string_view format, std::span<const Value> args);
+
+template <class... A>
+std::string Sprintf(std::string_view format, const A&... args) {
+  if constexpr (sizeof...(A) == 0) {
+    return Sprintf(format, std::span<const Value>());
+  } else {
+    const Value values[] = {From(args)...};
+    return Sprintf(format, std::span<const Value>(values));
+  }
+}
+
+// The plain form of a value (%v).
+std::string ToText(const Value& v);
+
+// The type name %T prints: bool, int64, float64, string, DateTime, []string, map[string]int64, the
+// record type's name, "<nil>" for null.
+std::string TypeName(const Value& v);
+
+}  // namespace platform::values
