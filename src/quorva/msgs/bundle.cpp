@@ -1,0 +1,41 @@
+#include "quorva/msgs/bundle.h"
+
+#include <toml++/toml.h>
+
+namespace quorva::msgs {
+
+std::string BundleLanguageFor(std::string_view detected) {
+  for (std::string_view lang : {"de", "es", "fr", "it"}) {
+    if (detected == lang) return std::string(lang);
+  }
+  return "en";
+}
+
+std::expected<void, std::string> Bundle::AddToml(std::string_view language, std::string_view document) {
+  toml::table table;
+  try {
+    table = toml::parse(document);
+  } catch (const toml::parse_error& e) {
+    return std::unexpected(std::string(e.description()));
+  }
+  std::map<std::string, std::string, std::less<>> found;
+  for (const auto& [key, node] : table) {
+    if (const auto* text = node.as_string()) {
+      found[std::string(key.str())] = text->get();
+    } else if (const auto* entry = node.as_table()) {
+      if (const auto* other = entry->get_as<std::string>("other")) found[std::string(key.str())] = other->get();
+    }
+  }
+  auto& lang = messages_[std::string(language)];
+  for (auto& [id, text] : found) lang[id] = std::move(text);
+  return {};
+}
+
+const std::string* Bundle::Lookup(std::string_view id) const {
+  auto lang = messages_.find(defaultLanguage_);
+  if (lang == messages_.end()) return nullptr;
+  auto it = lang->second.find(id);
+  return it == lang->second.end() ? nullptr : &it->second;
+}
+
+}  // namespace quorva::msgs

@@ -1,0 +1,96 @@
+#include "quorva/msgs/catalog.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "quorva/defaults/defaults.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/bundle.h"
+#include "quorva/msgs/locale_detector.h"
+#include "quorva/msgs/localizer.h"
+#include "quorva/msgs/prelocalized.h"
+
+namespace quorva::msgs {
+
+namespace {
+
+// Creates dir and its missing parents, readable, writable and searchable by the owner only.
+bool MakePrivateDirs(const std::string& dir, std::string& error) {
+  std::size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = dir.find('/', pos + 1);
+    std::string prefix = dir.substr(0, pos);
+    if (prefix.empty() || ::mkdir(prefix.c_str(), 0700) == 0) continue;
+    int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    error = "mkdir " + dir + ": " + std::strerror(err == EEXIST ? ENOTDIR : err);
+    return false;
+  }
+  return true;
+}
+
+// Creates or replaces the file with owner-only permissions; a symbolic link in its place is not
+// followed. Failures are ignored.
+void WriteMessageFile(const std::string& path, const std::string& content) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return;
+  std::string_view rest = content;
+  while (!rest.empty()) {
+    ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+}  // namespace
+
+std::string MessageFileName(std::string_view language) { return "active." + std::string(language) + ".toml"; }
+
+std::optional<std::string> PackagedMessages(std::string_view) { return std::nullopt; }
+
+void Init(const std::string& i18nDir) {
+  LocaleDetector detector;
+  const std::string locale = detector.DetectLocale();
+  const std::string language = detector.DetectLanguage();
+
+  if (std::string error; !MakePrivateDirs(i18nDir, error)) {
+    logging::Log.Debugf("Unable to create i18n dir: {}\n", error);
+  }
+  logging::Log.Debugf("locale1={}, language1={}, i18nResourcesDir={}", locale, language, i18nDir);
+
+  Bundle bundle(BundleLanguageFor(language));
+  for (std::string_view supported : kSupportedLanguages) {
+    std::string_view lang = supported.substr(0, 2);
+    WriteMessageFile(i18nDir + "/" + MessageFileName(lang), PackagedMessages(lang).value_or(""));
+  }
+  for (std::string_view supported : kSupportedLanguages) {
+    std::string_view lang = supported.substr(0, 2);
+    if (auto content = ReadWholeFile(i18nDir + "/" + MessageFileName(lang))) {
+      (void)bundle.AddToml(lang, *content);
+    }
+  }
+  InstallLocalizer(Localizer(std::move(bundle)));
+  InitPrelocalized();
+}
+
+void Init() { Init(defaults::I18nDir); }
+
+}  // namespace quorva::msgs
