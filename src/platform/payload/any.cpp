@@ -10,3 +10,36 @@ const Any* Any::Find(std::string_view key) const {
 }
 
 }  // namespace platform::payload
+
+#include <charconv>
+
+namespace platform::payload {
+
+values::Value ToValue(const Any& v) {
+  if (const bool* b = v.AsBool()) return values::Value::Bool(*b);
+  if (const Any::Number* n = v.AsNumber()) {
+    const std::string& t = n->text;
+    std::int64_t i = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), i);
+    if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return values::Value::Int(i);
+    double d = 0;
+    std::from_chars(t.data(), t.data() + t.size(), d);
+    return values::Value::Float(d);
+  }
+  if (const std::string* s = v.AsString()) return values::Value::Text(*s);
+  if (const Any::Array* a = v.AsArray()) {
+    values::List items;
+    items.reserve(a->size());
+    for (const auto& e : *a) items.push_back(ToValue(e));
+    return values::Value::MakeList(std::move(items));
+  }
+  if (const Any::Object* o = v.AsObject()) {
+    values::Map entries;
+    entries.reserve(o->size());
+    for (const auto& [k, e] : *o) entries.emplace_back(k, ToValue(e));
+    return values::Value::MakeMap(std::move(entries));
+  }
+  return values::Value();
+}
+
+}  // namespace platform::payload

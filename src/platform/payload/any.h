@@ -44,3 +44,10 @@ class Any {
 };
 
 }  // namespace platform::payload
+
+#include "platform/values/value.h"
+
+namespace platform::payload {
+// Any as a generic value: numbers become integers when their text is one, else floats.
+values::Value ToValue(const Any& v);
+}  // namespace platform::payload

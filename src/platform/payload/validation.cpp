@@ -6,43 +6,10 @@
 #include <cstdlib>
 
 #include "platform/payload/json_reader.h"
+#include "platform/values/quote.h"
 
 namespace platform::payload {
 
-namespace {
-// Go-style %q of a text: double quotes, with backslash escapes for quotes, backslashes and
-// control characters.
-std::string Quote(std::string_view s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += fmt::format("\\x{:02x}", c);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
-    }
-  }
-  out += "\"";
-  return out;
-}
-}  // namespace
 
 ValidationError ValidationError::Required(std::string_view name, std::string_view in) {
   ValidationError e;
@@ -63,7 +30,7 @@ ValidationError ValidationError::InvalidType(std::string_view name, std::string_
                                              std::string_view value) {
   ValidationError e;
   e.name_ = name;
-  e.message_ = fmt::format("{} in {} must be of type {}: {}", name, in, type, Quote(value));
+  e.message_ = fmt::format("{} in {} must be of type {}: {}", name, in, type, values::Quote(value));
   return e;
 }
 
