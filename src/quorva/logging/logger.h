@@ -3,8 +3,6 @@
 // bare to standard output, other levels to standard error as "[level] message", and the levels
 // chosen for the log file are also appended to the day's log file.
 
-#include <fmt/format.h>
-
 #include <array>
 #include <mutex>
 #include <string>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/values/sprintf.h"
 #include "quorva/logging/formatter.h"
 #include "quorva/logging/level.h"
 
@@ -53,29 +52,31 @@ class Logger {
   void Error(std::string message) { Write(Level::Error, std::move(message)); }
   [[noreturn]] void Fatal(std::string message);
 
+  // printf-style entries with the verbs of platform::values (%s %v %q %d %t ...); secret record
+  // fields print masked. The text is only built when the level is enabled.
   template <typename... Args>
-  void Tracef(fmt::format_string<Args...> f, Args&&... args) {
-    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, fmt::format(f, std::forward<Args>(args)...));
+  void Tracef(std::string_view format, const Args&... args) {
+    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Debugf(fmt::format_string<Args...> f, Args&&... args) {
-    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, fmt::format(f, std::forward<Args>(args)...));
+  void Debugf(std::string_view format, const Args&... args) {
+    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Infof(fmt::format_string<Args...> f, Args&&... args) {
-    if (IsLevelEnabled(Level::Info)) Write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+  void Infof(std::string_view format, const Args&... args) {
+    if (IsLevelEnabled(Level::Info)) Write(Level::Info, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Warningf(fmt::format_string<Args...> f, Args&&... args) {
-    if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, fmt::format(f, std::forward<Args>(args)...));
+  void Warningf(std::string_view format, const Args&... args) {
+    if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Errorf(fmt::format_string<Args...> f, Args&&... args) {
-    if (IsLevelEnabled(Level::Error)) Write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+  void Errorf(std::string_view format, const Args&... args) {
+    if (IsLevelEnabled(Level::Error)) Write(Level::Error, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  [[noreturn]] void Fatalf(fmt::format_string<Args...> f, Args&&... args) {
-    Fatal(fmt::format(f, std::forward<Args>(args)...));
+  [[noreturn]] void Fatalf(std::string_view format, const Args&... args) {
+    Fatal(platform::values::Sprintf(format, args...));
   }
 
   // Pushes out anything still buffered on the console streams; entries themselves are never

@@ -1,0 +1,191 @@
+#include "quorva/userprefs/store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "quorva/userprefs/atomic_file.h"
+
+namespace quorva::userprefs {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string ErrnoText(int err) {
+  std::string text = std::strerror(err);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// Copies from into into with every object member name in lower case; objects whose names differ
+// only by case are merged, later members winning.
+void MergeLowerCase(Json& into, const nlohmann::ordered_json& from) {
+  for (const auto& [key, value] : from.items()) {
+    std::string name = Lower(key);
+    if (value.is_object()) {
+      Json& child = into[name];
+      if (!child.is_object()) child = Json::object();
+      MergeLowerCase(child, value);
+    } else {
+      into[name] = Json(value);
+    }
+  }
+}
+
+// Lays over onto base, member by member; values of over win.
+void Overlay(Json& base, const Json& over) {
+  for (const auto& [key, value] : over.items()) {
+    if (value.is_object()) {
+      Json& child = base[key];
+      if (!child.is_object()) child = Json::object();
+      Overlay(child, value);
+    } else {
+      base[key] = value;
+    }
+  }
+}
+
+const Json* Find(const Json& root, const std::vector<std::string>& path) {
+  const Json* node = &root;
+  for (const std::string& name : path) {
+    if (!node->is_object()) return nullptr;
+    auto it = node->find(name);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+  }
+  return node;
+}
+
+void Put(Json& root, const std::vector<std::string>& path, Json value) {
+  Json* node = &root;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    Json& child = (*node)[path[i]];
+    if (!child.is_object()) child = Json::object();
+    node = &child;
+  }
+  (*node)[path.back()] = std::move(value);
+}
+
+std::optional<std::string> EnvValue(const std::string& variable) {
+  const char* v = std::getenv(variable.c_str());
+  if (!v || !*v) return std::nullopt;
+  return std::string(v);
+}
+
+enum class FileState { Read, Missing, Failed };
+
+FileState ReadWhole(const std::string& path, std::string& content, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    error = "open " + path + ": " + ErrnoText(err);
+    return err == ENOENT ? FileState::Missing : FileState::Failed;
+  }
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "read " + path + ": " + ErrnoText(errno);
+      ::close(fd);
+      return FileState::Failed;
+    }
+    if (n == 0) break;
+    content.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return FileState::Read;
+}
+
+}  // namespace
+
+std::vector<std::string> KeyPath(std::string_view key) {
+  std::vector<std::string> path;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t dot = key.find('.', start);
+    path.push_back(Lower(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)));
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return path;
+}
+
+void ConfigStore::BindEnv(std::string_view key, std::string variable) {
+  envBindings_.emplace_back(Lower(key), std::move(variable));
+}
+
+std::expected<void, ReadError> ConfigStore::ReadInConfig() {
+  fileData_ = Json::object();
+  unreadable_.reset();
+  std::string content, error;
+  switch (ReadWhole(file_, content, error)) {
+    case FileState::Missing: return std::unexpected(ReadError{ReadFailure::Missing, error});
+    case FileState::Failed:
+      unreadable_ = error;
+      return std::unexpected(ReadError{ReadFailure::Unreadable, error});
+    case FileState::Read: break;
+  }
+  nlohmann::ordered_json parsed;
+  try {
+    parsed = nlohmann::ordered_json::parse(content);
+  } catch (const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads on its own.
+    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos) {
+      what.erase(0, close + 2);
+    }
+    return std::unexpected(ReadError{ReadFailure::Invalid, what});
+  }
+  if (!parsed.is_object()) {
+    return std::unexpected(ReadError{ReadFailure::Invalid, "the content is not a JSON object"});
+  }
+  MergeLowerCase(fileData_, parsed);
+  return {};
+}
+
+std::optional<Json> ConfigStore::Get(std::string_view key) const {
+  const std::vector<std::string> path = KeyPath(key);
+  if (const Json* v = Find(overrides_, path)) return *v;
+  const std::string lower = Lower(key);
+  for (const auto& [bound, variable] : envBindings_) {
+    if (bound != lower) continue;
+    if (auto value = EnvValue(variable)) return Json(*value);
+  }
+  if (const Json* v = Find(fileData_, path)) return *v;
+  return std::nullopt;
+}
+
+void ConfigStore::Set(std::string_view key, Json value) { Put(overrides_, KeyPath(key), std::move(value)); }
+
+Json ConfigStore::AllSettings() const {
+  Json all = fileData_;
+  for (const auto& [key, variable] : envBindings_) {
+    if (auto value = EnvValue(variable)) Put(all, KeyPath(key), Json(*value));
+  }
+  Overlay(all, overrides_);
+  return all;
+}
+
+std::string ConfigStore::Serialize() const {
+  return AllSettings().dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+std::expected<void, std::string> ConfigStore::WriteConfig() const {
+  if (file_.empty()) return std::unexpected(std::string("no configuration file is set"));
+  if (unreadable_) {
+    return std::unexpected("the existing file could not be read (" + *unreadable_ + "); it is left unchanged");
+  }
+  return WriteFileAtomically(file_, Serialize(), 0644);
+}
+
+}  // namespace quorva::userprefs

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "fixture.h"
+#include "quorva/userprefs/atomic_file.h"
+#include "quorva/userprefs/store.h"
+
+namespace quorva::userprefs {
+namespace {
+
+namespace fs = std::filesystem;
+using StoreTest = testing::TempDirTest;
+
+TEST_F(StoreTest, ReadsKeysWithoutRegardToCase) {
+  Write("config.json", R"({"CORE": {"CloudId": "abc"}, "core": {"TENANTID": "t1"}, "Log": {"fileLevels": ["error"]}})");
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  ASSERT_TRUE(store.ReadInConfig());
+  EXPECT_EQ(store.Get("core.cloudID"), Json("abc"));
+  EXPECT_EQ(store.Get("CORE.CLOUDID"), Json("abc"));
+  EXPECT_EQ(store.Get("core.tenantID"), Json("t1"));
+  EXPECT_EQ(store.Get("log.filelevels"), Json::parse(R"(["error"])"));
+  EXPECT_FALSE(store.Get("core.missing"));
+  EXPECT_FALSE(store.Get("core.cloudID.deeper"));
+}
+
+TEST_F(StoreTest, SetValuesWinOverTheEnvironmentWhichWinsOverTheFile) {
+  Write("config.json", R"({"features": {"storage-migration": false, "spp": true}})");
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  store.BindEnv("features.storage-migration", "SM_ENABLED");
+  store.BindEnv("features.spp", "SPP_ENABLED");
+  ASSERT_TRUE(store.ReadInConfig());
+
+  EXPECT_EQ(store.Get("features.storage-migration"), Json(false));
+  setenv("SM_ENABLED", "true", 1);
+  EXPECT_EQ(store.Get("features.storage-migration"), Json("true"));
+  setenv("SM_ENABLED", "", 1);  // set but empty: the file decides
+  EXPECT_EQ(store.Get("features.storage-migration"), Json(false));
+
+  setenv("SPP_ENABLED", "1", 1);
+  store.Set("features.spp", false);
+  EXPECT_EQ(store.Get("features.spp"), Json(false));
+  unsetenv("SM_ENABLED");
+  unsetenv("SPP_ENABLED");
+}
+
+TEST_F(StoreTest, WritesEverythingInLowerCaseSortedWithTwoSpacesAndNoFinalLineEnd) {
+  Write("config.json", R"({"CORE": {"CLOUDID": "old"}, "zeta": [1, 2], "Other": {"Key": "kept"}})");
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  store.BindEnv("features.spp", "SPP_ENABLED");
+  store.BindEnv("features.web-login", "WEBLOGIN_ENABLED");
+  ASSERT_TRUE(store.ReadInConfig());
+  setenv("SPP_ENABLED", "t", 1);
+  setenv("WEBLOGIN_ENABLED", "", 1);
+  store.Set("core.cloudID", "abc");
+  store.Set("core.tenantID", "t1");
+  ASSERT_TRUE(store.WriteConfig());
+  unsetenv("SPP_ENABLED");
+  unsetenv("WEBLOGIN_ENABLED");
+  EXPECT_EQ(Read("config.json"), R"({
+  "core": {
+    "cloudid": "abc",
+    "tenantid": "t1"
+  },
+  "features": {
+    "spp": "t"
+  },
+  "other": {
+    "key": "kept"
+  },
+  "zeta": [
+    1,
+    2
+  ]
+})");
+}
+
+TEST_F(StoreTest, EmptyStoreWritesAnEmptyObject) {
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  auto read = store.ReadInConfig();
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().kind, ReadFailure::Missing);
+  ASSERT_TRUE(store.WriteConfig());
+  EXPECT_EQ(Read("config.json"), "{}");
+  struct stat st {};
+  ASSERT_EQ(stat(Path("config.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(StoreTest, ReadFailuresAreTold) {
+  struct Case {
+    const char* content;
+    ReadFailure kind;
+  } cases[] = {
+      {"{\"core\": ", ReadFailure::Invalid},
+      {"", ReadFailure::Invalid},
+      {"[1, 2]", ReadFailure::Invalid},
+      {"\"text\"", ReadFailure::Invalid},
+  };
+  for (const auto& c : cases) {
+    Write("config.json", c.content);
+    ConfigStore store;
+    store.SetConfigFile(Path("config.json"));
+    auto read = store.ReadInConfig();
+    ASSERT_FALSE(read) << c.content;
+    EXPECT_EQ(read.error().kind, c.kind) << c.content;
+    EXPECT_FALSE(read.error().text.empty());
+    EXPECT_EQ(read.error().text.find("[json.exception"), std::string::npos) << read.error().text;
+  }
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
+  fs::create_directory(root_ / "config.json");  // reading a folder fails
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  auto read = store.ReadInConfig();
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().kind, ReadFailure::Unreadable);
+  store.Set("core.cloudID", "abc");
+  auto written = store.WriteConfig();
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("could not be read"), std::string::npos) << written.error();
+}
+
+TEST_F(StoreTest, ExistingFileKeepsItsModeAndALinkIsWrittenThrough) {
+  Write("target.json", "{}");
+  chmod(Path("target.json").c_str(), 0600);
+  fs::create_symlink("target.json", root_ / "config.json");
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  ASSERT_TRUE(store.ReadInConfig());
+  store.Set("core.cloudID", "abc");
+  ASSERT_TRUE(store.WriteConfig());
+  EXPECT_TRUE(fs::is_symlink(root_ / "config.json"));
+  EXPECT_EQ(Read("target.json"), "{\n  \"core\": {\n    \"cloudid\": \"abc\"\n  }\n}");
+  struct stat st {};
+  ASSERT_EQ(stat(Path("target.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(StoreTest, FailedWriteLeavesNoTemporaryFile) {
+  fs::create_directory(root_ / "config.json");
+  // A folder in place of the file cannot be replaced by a file.
+  auto written = WriteFileAtomically(Path("config.json"), "{}", 0644);
+  ASSERT_FALSE(written);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(root_)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"config.json"});
+
+  written = WriteFileAtomically(Path("missing/config.json"), "{}", 0644);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("missing"), std::string::npos) << written.error();
+}
+
+TEST_F(StoreTest, DanglingLinkCreatesItsTarget) {
+  fs::create_symlink(root_ / "real.json", root_ / "config.json");
+  ASSERT_TRUE(WriteFileAtomically(Path("config.json"), "{}", 0644));
+  EXPECT_TRUE(fs::is_symlink(root_ / "config.json"));
+  EXPECT_EQ(Read("real.json"), "{}");
+}
+
+TEST_F(StoreTest, BackupsNeverReplaceEachOther) {
+  Write("config.json.bak", "first");
+  Write("config.json.bak.1", "second");
+  Write("config.json", "third");
+  auto backup = BackUpFile(Path("config.json"));
+  ASSERT_TRUE(backup) << backup.error();
+  EXPECT_EQ(*backup, Path("config.json.bak.2"));
+  EXPECT_EQ(Read("config.json.bak"), "first");
+  EXPECT_EQ(Read("config.json.bak.1"), "second");
+  EXPECT_EQ(Read("config.json.bak.2"), "third");
+  EXPECT_FALSE(fs::exists(root_ / "config.json"));
+}
+
+TEST_F(StoreTest, BackupOfALinkMovesItsTarget) {
+  Write("real.json", "{broken");
+  fs::create_symlink("real.json", root_ / "config.json");
+  auto backup = BackUpFile(Path("config.json"));
+  ASSERT_TRUE(backup) << backup.error();
+  EXPECT_EQ(*backup, Path("real.json.bak"));
+  EXPECT_TRUE(fs::is_symlink(root_ / "config.json"));
+  EXPECT_EQ(Read("real.json.bak"), "{broken");
+}
+
+}  // namespace
+}  // namespace quorva::userprefs
