@@ -72,9 +72,9 @@ void Init(const std::string& i18nDir) {
   const std::string language = detector.DetectLanguage();
 
   if (std::string error; !MakePrivateDirs(i18nDir, error)) {
-    logging::Log.Debugf("Unable to create i18n dir: {}\n", error);
+    logging::Log.Debugf("Unable to create i18n dir: %v\n", error);
   }
-  logging::Log.Debugf("locale1={}, language1={}, i18nResourcesDir={}", locale, language, i18nDir);
+  logging::Log.Debugf("locale1=%s, language1=%s, i18nResourcesDir=%s", locale, language, i18nDir);
 
   Bundle bundle(BundleLanguageFor(language));
   for (std::string_view supported : kSupportedLanguages) {
