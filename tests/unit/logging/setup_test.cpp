@@ -81,7 +81,7 @@ TEST_F(SetUpTest, FileLevelsChooseWhatIsAppendedAndUnknownNamesAreSkipped) {
   Output o = Capture([&] {
     ASSERT_TRUE(TrySetUp(root_.string(), "day", "info", {"error", "info", "nonsense", "debug"}));
     Log.Info("result");
-    Log.Errorf("failed {}", 1);
+    Log.Errorf("failed %d", 1);
     Log.Warning("not for the file");
     Log.Debug("filtered before routing");
   });
