@@ -61,7 +61,7 @@ bool Blank(const Value& v) { return v.IsNil() || (v.kind() == Kind::Text && v.As
 
 class Printer {
  public:
-  explicit Printer(std::string& out) : out_(out) {}
+  explicit Printer(std::string& out, bool mask = true) : out_(out), mask_(mask) {}
 
   void Print(const Value& v, const Spec& spec) {
     switch (v.kind()) {
@@ -235,7 +235,7 @@ class Printer {
         out_ += info->name;
         out_ += ':';
       }
-      if (info && info->secret && !Blank(r.values[i]))
+      if (mask_ && info && info->secret && !Blank(r.values[i]))
         out_ += spec.sharpV ? Quote(kSecretMask) : std::string(kSecretMask);
       else
         Print(r.values[i], spec);
@@ -244,6 +244,7 @@ class Printer {
   }
 
   std::string& out_;
+  bool mask_;
 };
 
 // Reads a number at format[i]; caps it so that no width can exhaust memory.
@@ -284,9 +285,9 @@ std::string TypeName(const Value& v) {
   return "?";
 }
 
-std::string ToText(const Value& v) {
+std::string ToText(const Value& v, bool maskSecrets) {
   std::string out;
-  Printer(out).Print(v, Spec{});
+  Printer(out, maskSecrets).Print(v, Spec{});
   return out;
 }
 

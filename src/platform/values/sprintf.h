@@ -32,8 +32,8 @@ std::string Sprintf(std::string_view format, const A&... args) {
   }
 }
 
-// The plain form of a value (%v).
-std::string ToText(const Value& v);
+// The plain form of a value (%v). Output meant for the user (rendered results) shows secrets.
+std::string ToText(const Value& v, bool maskSecrets = true);
 
 // The type name %T prints: bool, int64, float64, string, DateTime, []string, map[string]int64, the
 // record type's name, "<nil>" for null.

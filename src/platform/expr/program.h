@@ -1,0 +1,31 @@
+#pragma once
+// The parsed form of an expression: nodes in one array, children by index.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <re2/re2.h>
+
+#include "platform/values/value.h"
+
+namespace platform::expr {
+
+enum class Op { Literal, Variable, ListLiteral, Not, Negate, And, Or, Eq, Ne, Lt, Le, Gt, Ge, Match, NotMatch, In };
+
+struct Node {
+  Op op = Op::Literal;
+  values::Value literal;           // Literal
+  std::string name;                // Variable
+  std::vector<int> children;       // operands, in order
+  std::shared_ptr<const RE2> regex;  // Match/NotMatch with a literal pattern, compiled once
+  int depth = 1;
+};
+
+struct Program {
+  std::vector<Node> nodes;
+  int root = -1;
+  std::vector<std::string> variables;
+};
+
+}  // namespace platform::expr
