@@ -10,24 +10,24 @@
 #include "quorva/buildinfo.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/defaults/defaults.h"
+#include "quorva/logging/setup.h"
+#include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/userprefs/userprefs.h"
 
 namespace {
 
-// seam: preferences — the feature gates ask the preferences once they exist.
-bool FeatureEnabled(std::string_view envVar) {
-  const char* v = std::getenv(std::string(envVar).c_str());
-  return v && std::string_view(v) == "true";
-}
+// seam: preferences — the feature gates ask the preferences (config.json and the environment).
+bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs().IsFeatureEnabled(feature); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace quorva;
   defaults::Init();
-  // seam: logging
-  // seam: catalog
-  // seam: preferences
+  logging::Init();    // seam: logging
+  msgs::Init();       // seam: catalog
+  userprefs::Init();  // seam: preferences
 
   auto root = cmd::root::NewRootCmd();
   auto compute = cmd::root::NewComputeCmd();
@@ -38,12 +38,12 @@ int main(int argc, char** argv) {
   cmd::root::ClientBuildDate = *buildinfo::kBuildDate ? buildinfo::kBuildDate : unset;
 
   // The tree. Groups of areas that are not built yet are left out.
-  if (FeatureEnabled("SM_ENABLED")) {
+  if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
   }
   root->Add(std::move(compute));
   root->Add(std::move(config));
-  if (FeatureEnabled("SPP_ENABLED")) {
+  if (FeatureEnabled("spp")) {
     // spp joins compute here.
   }
 

@@ -3,6 +3,8 @@
 // matched without regard to case. Values set during the run win over bound environment variables,
 // which win over the file.
 
+#include <sys/types.h>
+
 #include <expected>
 #include <optional>
 #include <string>
@@ -53,8 +55,9 @@ class ConfigStore {
   // AllSettings as the file's text: members sorted, two-space indentation, no final line end.
   std::string Serialize() const;
 
-  // Replaces the file with Serialize() atomically; a new file gets rw-r--r--.
-  std::expected<void, std::string> WriteConfig() const;
+  // Replaces the file with Serialize() atomically; an existing file keeps its permissions, a new one
+  // gets newFileMode.
+  std::expected<void, std::string> WriteConfig(mode_t newFileMode = 0644) const;
 
  private:
   std::string file_;

@@ -1,5 +1,7 @@
 #include "quorva/userprefs/userprefs.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "quorva/defaults/defaults.h"
@@ -126,12 +128,15 @@ void Init() {
   auto read = store.ReadInConfig();
   if (read) return;
   const std::string& path = store.ConfigFile();
+  mode_t mode = 0644;
   switch (read.error().kind) {
     case ReadFailure::Unreadable:
       // Left as it is; the run goes on with the built-in values and the environment.
       logger.Debugf("unable to read config file %s: %s", path, read.error().text);
       return;
     case ReadFailure::Invalid: {
+      // The file that takes its place keeps its permissions.
+      if (struct stat st {}; ::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
       auto backup = BackUpFile(path);
       if (!backup) {
         logger.Errorf("config file %s is not valid JSON (%s) and could not be set aside: %s; nothing was changed",
@@ -146,7 +151,7 @@ void Init() {
       logger.Debugf("config file %s not found: %s", path, read.error().text);
       break;
   }
-  if (auto written = store.WriteConfig(); !written) {
+  if (auto written = store.WriteConfig(mode); !written) {
     logger.Debugf("unable to write config file %s: %s", path, written.error());
     EndProcess();
   }

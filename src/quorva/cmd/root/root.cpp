@@ -2,7 +2,9 @@
 
 #include "platform/cli/args.h"
 #include "platform/cli/execute.h"
+#include "quorva/logging/setup.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/userprefs/userprefs.h"
 
 namespace quorva::cmd::root {
 
@@ -86,9 +88,16 @@ std::string GetFormat(const std::string& defaultFormat) {
 
 void initConfig() {
   // seam: logging — set logging up again from the global flags, else the preferences.
-  (void)logDirFlag;
-  (void)logFileFlag;
-  (void)verbosityFlag;
+  // Every getter is asked, also where a flag overrides its value.
+  userprefs::UserPrefs& prefs = userprefs::Prefs();
+  std::string dir = prefs.GetLogDir();
+  std::string file = prefs.GetLogFile();
+  std::string level = prefs.GetLogLevel();
+  const std::vector<std::string> fileLevels = prefs.GetFileLogLevels();
+  if (logDirFlag && !logDirFlag->String().empty()) dir = logDirFlag->String();
+  if (logFileFlag && !logFileFlag->String().empty()) file = logFileFlag->String();
+  if (verbosityFlag && !verbosityFlag->String().empty()) level = verbosityFlag->String();
+  logging::ResetLogging(dir, file, level, fileLevels);
 }
 
 }  // namespace quorva::cmd::root
