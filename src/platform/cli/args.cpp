@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/cli/suggest.h"
-#include "platform/cli/quote_tmp.h"
+#include "platform/values/quote.h"
 
 namespace platform::cli {
 

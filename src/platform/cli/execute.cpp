@@ -6,7 +6,7 @@
 
 #include "platform/cli/args.h"
 #include "platform/cli/suggest.h"
-#include "platform/cli/quote_tmp.h"
+#include "platform/values/quote.h"
 
 namespace platform::cli {
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/cli/quote_tmp.h"
+#include "platform/values/float_text.h"
+#include "platform/values/quote.h"
 
 namespace platform::cli {
 
@@ -142,7 +143,7 @@ std::string Flag::ValueText() const {
     case FlagKind::String: return str_;
     case FlagKind::Bool: return bool_ ? "true" : "false";
     case FlagKind::Int: return std::to_string(int_);
-    case FlagKind::Float: return values::FormatFloat(float_);
+    case FlagKind::Float: return values::ShortestFloat(float_);
     case FlagKind::StringList: return JoinList(list_);
   }
   return {};
@@ -184,7 +185,7 @@ std::expected<void, std::string> Flag::Set(std::string_view text) {
 void Flag::InitString(std::string v) { str_ = v; defValue_ = std::move(v); }
 void Flag::InitBool(bool v) { bool_ = v; defValue_ = v ? "true" : "false"; }
 void Flag::InitInt(std::int64_t v) { int_ = v; defValue_ = std::to_string(v); }
-void Flag::InitFloat(double v) { float_ = v; defValue_ = values::FormatFloat(v); }
+void Flag::InitFloat(double v) { float_ = v; defValue_ = values::ShortestFloat(v); }
 void Flag::InitStringList(std::vector<std::string> v) { defValue_ = JoinList(v); list_ = std::move(v); }
 
 }  // namespace platform::cli

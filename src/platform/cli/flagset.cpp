@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cli/quote_tmp.h"
+#include "platform/values/quote.h"
 
 namespace platform::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/cli/command.h"
-#include "platform/cli/quote_tmp.h"
+#include "platform/values/quote.h"
 
 namespace platform::cli {
 

@@ -71,8 +71,9 @@ class Result : public ErrorValue {
   bool IsServerError() const { return Code() / 100 == 5; }
   bool IsCode(int code) const { return Code() == code; }
   std::string String() const { return Error(); }
-  // The payload, when the result has one (absent otherwise): Payload().As<models::Error>().
-  virtual PayloadRef Payload() const { return {}; }
+  // The payload, when the result has one (absent otherwise), for callers that look inside an
+  // error without knowing its type: ErasedPayload().As<models::Error>().
+  virtual PayloadRef ErasedPayload() const { return {}; }
 };
 
 // The runtime's error for an answer that the operation does not document: "%s (status %d): %s"

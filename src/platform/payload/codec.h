@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/payload/any.h"
@@ -140,9 +141,14 @@ inline bool IsEmpty(double v) { return v == 0; }
 inline bool IsEmpty(bool v) { return !v; }
 inline bool IsEmpty(const DateTime&) { return false; }
 inline bool IsEmpty(const Any& v) { return v.IsNull(); }
+// A record is never empty; a named list, map or enumeration is when it holds nothing.
 template <Record T>
-bool IsEmpty(const T&) {
-  return false;
+bool IsEmpty(const T& v) {
+  if constexpr (requires { v.empty(); }) {
+    return v.empty();
+  } else {
+    return false;
+  }
 }
 template <class T, class A>
 bool IsEmpty(const std::vector<T, A>& v) {
@@ -156,7 +162,7 @@ template <class T>
 bool IsEmpty(const std::optional<T>& v) {
   if (!v) return true;
   // An absent and an empty list (or map) are both left out; any other present value is written.
-  if constexpr (requires { v->empty(); } && !std::same_as<T, std::string>) {
+  if constexpr (requires { v->empty(); } && !std::is_convertible_v<const T&, std::string_view>) {
     return v->empty();
   } else {
     return false;

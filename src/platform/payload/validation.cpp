@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/payload/json_reader.h"
+#include "platform/values/datetime.h"
 #include "platform/values/quote.h"
 
 namespace platform::payload {
@@ -101,6 +102,15 @@ bool EnumValues::Contains(std::string_view v) const {
 
 void Validator::Enum(std::string_view key, std::string_view v, const EnumValues& allowed) {
   if (!allowed.Contains(v)) Add(ValidationError::Enum(key, kInBody, allowed.Values()));
+}
+
+void Validator::DateTime(std::string_view key, const std::string& text) {
+  if (!values::ParseDateTime(text)) Add(ValidationError::InvalidType(key, kInBody, "date-time", text));
+}
+
+Validation ValidateEnum(std::string_view v, const EnumValues& allowed) {
+  if (allowed.Contains(v)) return {};
+  return std::unexpected(ValidationError::Enum("", kInBody, allowed.Values()));
 }
 
 void Validator::Nested(std::string_view key, Validation result) {

@@ -73,6 +73,13 @@ class Validator {
   }
   // Fails when the value is not one of the allowed ones.
   void Enum(std::string_view key, std::string_view v, const EnumValues& allowed);
+  // A date-time must read back from its own text.
+  void DateTime(std::string_view key, const std::string& text);
+  // Fails when v is below the minimum (written as minimumText in the failure).
+  template <class N>
+  void Minimum(std::string_view key, N v, N minimum, std::string_view minimumText) {
+    if (v < minimum) Add(ValidationError::Minimum(key, kInBody, minimumText));
+  }
   // Adds a nested record's failure under key.
   void Nested(std::string_view key, Validation result);
   // Walks a list of records: absent entries are skipped, the first failing entry is the only one
@@ -95,6 +102,9 @@ class Validator {
  private:
   std::vector<ValidationError> failures_;
 };
+
+// Validate of a named enumeration type: an unnamed failure, completed by the holder's key.
+Validation ValidateEnum(std::string_view v, const EnumValues& allowed);
 
 // Validate of a list type on its own: the first failing entry, prefixed with its index alone.
 template <class List>

@@ -1,0 +1,47 @@
+#include "platform/browser/browser.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace platform::browser {
+
+namespace {
+
+// Collects the child when it ends, so that it leaves no zombie behind while we keep running.
+void Reap(pid_t pid) {
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+}  // namespace
+
+std::expected<void, std::string> Open(std::string_view url, std::string_view opener) {
+  std::string program(opener);
+  std::string address(url);
+  char* argv[] = {program.data(), address.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return std::unexpected("exec: \"" + program + "\": " + std::strerror(rc));
+  Reap(pid);
+  return {};
+}
+
+}  // namespace platform::browser
