@@ -8,7 +8,9 @@ Result Client::Do(Request request) const {
   bool clientBound = false;
   if (timeout_.count() > 0 && (request.timeout.count() == 0 || timeout_ < request.timeout)) {
     request.timeout = timeout_;
-    clientBound = true;
+    // The context's deadline, when it comes first, is what ends the request.
+    const auto& deadline = request.context ? request.context->Deadline() : std::nullopt;
+    clientBound = !deadline || *deadline > Context::Clock::now() + timeout_;
   }
   Result r = transport_->RoundTrip(request);
   if (!r && clientBound && r.error().kind == Error::Kind::kTimeout) {

@@ -1,0 +1,108 @@
+#include "fake_service.h"
+
+#include <httplib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace quorva::testing {
+
+namespace {
+bool EqualFold(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+const std::string* RecordedRequest::Header(std::string_view name) const {
+  for (const auto& [k, v] : headers) {
+    if (EqualFold(k, name)) return &v;
+  }
+  return nullptr;
+}
+
+struct FakeService::Impl {
+  httplib::Server server;
+  std::thread thread;
+  mutable std::mutex mu;
+  std::map<std::pair<std::string, std::string>, CannedAnswer> answers;
+  std::vector<RecordedRequest> requests;
+};
+
+FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
+  ClearProxyEnvironment();
+  impl_->server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    RecordedRequest rec;
+    rec.method = req.method;
+    rec.target = req.target;
+    auto q = req.target.find('?');
+    rec.path = req.target.substr(0, q);
+    rec.query = q == std::string::npos ? "" : req.target.substr(q + 1);
+    for (const auto& [k, v] : req.headers) {
+      if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
+      rec.headers.emplace_back(k, v);
+    }
+    rec.body = req.body;
+    CannedAnswer answer{404, "", ""};
+    {
+      std::lock_guard lock(impl_->mu);
+      impl_->requests.push_back(rec);
+      auto it = impl_->answers.find({rec.method, rec.path});
+      if (it != impl_->answers.end()) answer = it->second;
+    }
+    if (answer.delay.count() > 0) std::this_thread::sleep_for(answer.delay);
+    res.status = answer.status;
+    for (const auto& [k, v] : answer.headers) res.set_header(k, v);
+    if (!answer.body.empty() || !answer.contentType.empty()) {
+      res.set_content(answer.body, answer.contentType.empty() ? "" : answer.contentType.c_str());
+      if (answer.contentType.empty()) res.headers.erase("Content-Type");
+    }
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("the fake service cannot listen on 127.0.0.1");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeService::~FakeService() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::string FakeService::HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+
+void FakeService::On(const std::string& method, const std::string& path, CannedAnswer answer) {
+  std::lock_guard lock(impl_->mu);
+  impl_->answers[{method, path}] = std::move(answer);
+}
+
+std::vector<RecordedRequest> FakeService::Requests() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->requests;
+}
+
+RecordedRequest FakeService::LastRequest() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->requests.empty() ? RecordedRequest{} : impl_->requests.back();
+}
+
+void FakeService::Clear() {
+  std::lock_guard lock(impl_->mu);
+  impl_->requests.clear();
+}
+
+void ClearProxyEnvironment() {
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                           "no_proxy", "NO_PROXY"}) {
+    unsetenv(name);
+  }
+}
+
+}  // namespace quorva::testing
