@@ -37,7 +37,8 @@ struct FakeService::Impl {
 
 FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
   ClearProxyEnvironment();
-  impl_->server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  // Catch-all handlers (not the pre-routing hook, which runs before the body is read).
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     RecordedRequest rec;
     rec.method = req.method;
     rec.target = req.target;
@@ -63,8 +64,13 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
       res.set_content(answer.body, answer.contentType.empty() ? "" : answer.contentType.c_str());
       if (answer.contentType.empty()) res.headers.erase("Content-Type");
     }
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  };
+  impl_->server.Get(".*", handler);  // HEAD too
+  impl_->server.Post(".*", handler);
+  impl_->server.Put(".*", handler);
+  impl_->server.Patch(".*", handler);
+  impl_->server.Delete(".*", handler);
+  impl_->server.Options(".*", handler);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the fake service cannot listen on 127.0.0.1");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });

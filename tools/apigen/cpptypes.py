@@ -43,7 +43,7 @@ class Types:
     def element(self, schema):
         """An entry of a list or a map: records and named lists or maps may be null."""
         t, cat = self.value(schema)
-        return optional(t) if cat in ("record", "listtype", "maptype") else t
+        return optional(t) if cat in ("record", "listtype", "maptype", "array", "dict") else t
 
     def field(self, prop):
         t, cat = self.value(prop.schema)
