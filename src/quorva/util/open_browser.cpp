@@ -1,0 +1,42 @@
+#include "quorva/util/open_browser.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "platform/browser/browser.h"
+#include "quorva/logging/logger.h"
+#include "quorva/util/url_check.h"
+
+namespace quorva::util {
+
+namespace {
+
+// Straight to standard output, past the logger.
+void PrintLink(std::string_view url) {
+  logging::Log.Flush();
+  logging::WriteAll(STDOUT_FILENO, fmt::format("Go to the following link in a browser:\n\n\t{}\n\n", url));
+}
+
+}  // namespace
+
+void OpenBrowser(std::string_view url, bool headless) {
+  logging::Log.Debugf("Attempting to open browser for url: %s", url);
+  if (auto valid = isValidURL(url); !valid) {
+    logging::Log.Errorf("Invalid or potentially malicious URL detected: %v. Falling back to printing URL.",
+                        valid.error().Text());
+    PrintLink(url);
+    return;
+  }
+  if (headless) {
+    PrintLink(url);
+    return;
+  }
+  if (!platform::browser::Open(url)) {
+    PrintLink(url);
+    return;
+  }
+  logging::Log.Info("Your browser has been opened to complete the login process.");
+}
+
+}  // namespace quorva::util

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+
+namespace quorva::config {
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+// Preferences held in memory; a set fails when failure is non-empty.
+class MemoryPrefs final : public userprefs::UserPrefs {
+ public:
+  std::string account, cloud, failure;
+
+  std::string GetAccountID() override { return account; }
+  std::string GetCloudID() override { return cloud; }
+  std::vector<std::string> GetFileLogLevels() override { return {}; }
+  std::string GetLogDir() override { return ""; }
+  std::string GetLogFile() override { return ""; }
+  std::string GetLogLevel() override { return "info"; }
+  std::string GetServiceBasePath() override { return "/"; }
+  std::string GetServiceHost() override { return ""; }
+  std::string GetServiceProtocol() override { return "https"; }
+  bool IsFeatureEnabled(std::string_view) override { return false; }
+  std::expected<void, std::string> SetAccountID(std::string_view v) override { return Set(account, v); }
+  std::expected<void, std::string> SetCloudID(std::string_view v) override { return Set(cloud, v); }
+  std::expected<void, std::string> SetFeature(std::string_view, bool) override { return {}; }
+
+ private:
+  std::expected<void, std::string> Set(std::string& slot, std::string_view v) {
+    if (!failure.empty()) return std::unexpected(failure);
+    slot = v;
+    return {};
+  }
+};
+
+const std::string kCloudNotSet =
+    "Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute clouds list\"\n"
+    "Set \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"";
+
+class ConfigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    using logging::Level;
+    logging::Log.SetLevel(Level::Debug);
+    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
+  }
+  void TearDown() override {
+    logging::Log.ReplaceHooks({});
+    logging::Log.SetLevel(logging::Level::Info);
+  }
+  MemoryPrefs prefs_;
+  VantorIaasConfigure configure_{prefs_};
+};
+
+TEST_F(ConfigureTest, UnsetValuesGiveThePropertyNotSetText) {
+  CaptureStderr();
+  auto account = configure_.GetAccountID();
+  auto cloud = configure_.GetCloudID();
+  EXPECT_EQ(GetCapturedStderr(), "[debug] GetAccountID\n[debug] GetCloudID\n");
+  ASSERT_FALSE(account.has_value());
+  EXPECT_EQ(account.error().Text(),
+            "Error: \"AccountID\" is not set in configuration.\nList possible values with \"quorva auth login\"\n"
+            "Set \"AccountID\" in configuration with \"quorva config set account <AccountID>\"");
+  ASSERT_FALSE(cloud.has_value());
+  EXPECT_EQ(cloud.error().Text(), kCloudNotSet);
+
+  prefs_.account = "acc1";
+  prefs_.cloud = "c1";
+  EXPECT_EQ(configure_.GetAccountID().value_or(""), "acc1");
+  EXPECT_EQ(configure_.GetCloudID().value_or(""), "c1");
+  EXPECT_EQ(configure_.MustGetCloudID(), "c1");
+}
+
+TEST_F(ConfigureTest, MustGetCloudIDEndsWithStatus1WhenUnset) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  prefs_.cloud = "";
+  EXPECT_EXIT(configure_.MustGetCloudID(), testing::ExitedWithCode(1),
+              "^\\[debug\\] GetCloudID\n\\[error\\] " + kCloudNotSet + "\n$");
+}
+
+TEST_F(ConfigureTest, SettersStoreOrReportTheFailure) {
+  EXPECT_EQ(configure_.SetCloudID("c2").value_or(""), "c2");
+  EXPECT_EQ(prefs_.cloud, "c2");
+  EXPECT_EQ(configure_.SetAccountID("acc2").value_or(""), "acc2");
+  EXPECT_EQ(prefs_.account, "acc2");
+
+  prefs_.failure = "Error while setting core.cloudID to \"c3\" into config:\n disk full";
+  CaptureStderr();
+  auto set = configure_.SetCloudID("c3");
+  EXPECT_EQ(GetCapturedStderr(), "[debug] SetCloudID\n[error] " + prefs_.failure + "\n");
+  ASSERT_FALSE(set.has_value());
+  EXPECT_EQ(set.error().Text(), prefs_.failure);
+  EXPECT_EQ(prefs_.cloud, "c2");
+}
+
+}  // namespace
+}  // namespace quorva::config
