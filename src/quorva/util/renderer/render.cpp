@@ -1,0 +1,61 @@
+#include "quorva/util/renderer/render.h"
+
+#include <cstdlib>
+
+#include "quorva/logging/logger.h"
+#include "quorva/util/renderer/formatter.h"
+
+namespace quorva::util::renderer {
+
+namespace {
+
+std::function<std::string(const std::string&)>& FormatSource() {
+  static std::function<std::string(const std::string&)> source;
+  return source;
+}
+
+std::function<void(int)>& ExitFunction() {
+  static std::function<void(int)> exit;
+  return exit;
+}
+
+// An exit function that returns (as in tests) lets the caller go on.
+void Exit(int status) {
+  if (ExitFunction()) {
+    ExitFunction()(status);
+    return;
+  }
+  logging::Log.Flush();
+  std::exit(status);
+}
+
+}  // namespace
+
+void SetFormatSource(std::function<std::string(const std::string&)> source) { FormatSource() = std::move(source); }
+void SetExit(std::function<void(int)> exit) { ExitFunction() = std::move(exit); }
+
+Error Options::HandleError(const Error& err) const {
+  if (OnError) return OnError(err);
+  if (LogError) logging::Log.Error(err.Text());
+  if (ExitOnError) Exit(1);
+  return err;
+}
+
+void Options::HandleSuccess(const std::string& text) const {
+  if (OnSuccess) OnSuccess(text);
+  else logging::Log.Info(text);
+}
+
+std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
+                                  const Options& options) {
+  std::string format(defaultFormat);
+  if (FormatSource()) format = FormatSource()(format);
+  Formatter f;
+  f.LoadObject(object);
+  auto text = f.FormatObject(format);
+  if (!text) return std::unexpected(options.HandleError(text.error()));
+  options.HandleSuccess(*text);
+  return {};
+}
+
+}  // namespace quorva::util::renderer

@@ -1,0 +1,45 @@
+#pragma once
+// Render: formats a command's result in the chosen format and prints it at info level.
+
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/values/convert.h"
+#include "platform/values/value.h"
+#include "quorva/errors/error.h"
+
+namespace quorva::util::renderer {
+
+struct Options {
+  bool LogError = false;     // write a formatting failure at error level
+  bool ExitOnError = false;  // end the process with status 1 on a formatting failure
+  std::function<Error(const Error&)> OnError{};         // replaces the failure handling
+  std::function<void(const std::string&)> OnSuccess{};  // replaces the printing of the text
+
+  // OnError's result when set; otherwise logs and/or ends the process as the flags say, and returns
+  // the error.
+  Error HandleError(const Error& err) const;
+  // OnSuccess when set; otherwise the text at info level.
+  void HandleSuccess(const std::string& text) const;
+};
+
+// The format is the global flag `format` when given, else defaultFormat. On success the text goes to
+// HandleSuccess and no error is returned; on failure HandleError decides.
+std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
+                                  const Options& options = {});
+
+template <class T>
+std::expected<void, Error> Render(const T& object, std::string_view defaultFormat, const Options& options = {}) {
+  return Render(platform::values::From(object), defaultFormat, options);
+}
+
+// Start-up wiring. The format source gives the global flag `format` when it is set, else the
+// default it is handed (the root command's GetFormat); without one the default is used. The exit
+// function ends the process (the process-wide Exit); without one the logger is flushed and the
+// process exits.
+void SetFormatSource(std::function<std::string(const std::string& defaultFormat)> source);
+void SetExit(std::function<void(int status)> exit);
+
+}  // namespace quorva::util::renderer
