@@ -1,8 +1,7 @@
 #include "quorva/util/renderer/render.h"
 
-#include <cstdlib>
-
 #include "quorva/logging/logger.h"
+#include "quorva/util/common.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::util::renderer {
@@ -19,14 +18,14 @@ std::function<void(int)>& ExitFunction() {
   return exit;
 }
 
-// An exit function that returns (as in tests) lets the caller go on.
+// The process-wide Exit, unless another exit function was set; one that returns (as in tests) lets
+// the caller go on.
 void Exit(int status) {
   if (ExitFunction()) {
     ExitFunction()(status);
     return;
   }
-  logging::Log.Flush();
-  std::exit(status);
+  Common().Exit(status);
 }
 
 }  // namespace

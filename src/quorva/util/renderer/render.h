@@ -37,8 +37,7 @@ std::expected<void, Error> Render(const T& object, std::string_view defaultForma
 
 // Start-up wiring. The format source gives the global flag `format` when it is set, else the
 // default it is handed (the root command's GetFormat); without one the default is used. The exit
-// function ends the process (the process-wide Exit); without one the logger is flushed and the
-// process exits.
+// function replaces the process-wide Exit of ICommon (tests).
 void SetFormatSource(std::function<std::string(const std::string& defaultFormat)> source);
 void SetExit(std::function<void(int status)> exit);
 
