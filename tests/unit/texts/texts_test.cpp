@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,19 @@ TEST(Texts, Failures) {
   });
 }
 
+// A typed API result carrying the shared error payload.
+struct ErrorPayload {
+  std::optional<std::string> Description, Error, Message;
+};
+struct NotFound {
+  std::optional<ErrorPayload> Payload;
+  const std::optional<ErrorPayload>& GetPayload() const { return Payload; }
+  std::string Error() const { return "[DELETE /vm][404] notFound"; }
+};
+
 TEST(Texts, ErrorArgumentsAreSanitised) {
+  EXPECT_EQ(GetErrorWhileDoing("delete", "vm1", "VM Instance", Error::Of(NotFound{ErrorPayload{"not found", {}, {}}})),
+            "Error while doing 'delete' on \"vm1\" VM Instance:\n not found");
   // An absent error, and a service text with the known placeholder.
   EXPECT_EQ(GetErrorWhileDoingList("list", "Volumes", nullptr), "Error while doing 'list' on Volumes:\n <nil>");
   EXPECT_EQ(GetCannotGetCreated("v", "Volume", "x {{ERROR-1220}}"),
