@@ -6,6 +6,7 @@
 #include "client/iaas_service_broker/iaas_service_broker_client.h"
 #include "client/storage_types/storage_types_client.h"
 #include "fake_service.h"
+#include "quorva/client/api_error.h"
 #include "quorva/client/vantor_iaas_client.h"
 
 namespace {
@@ -214,6 +215,27 @@ TEST(BrokerApiBasePath, BasePathIsJoinedWithTheOperationPath) {
     ASSERT_TRUE(res) << base << ": " << res.error().Text();
     EXPECT_EQ(*(*res)->GetPayload()->Status, want) << base;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrokerApi, FailuresBecomeProgramErrorsWithTheServiceExplanation) {
+  fake.On("GET", "/broker/v1/version", {400, R"({"error":"e","message":"m"})"});
+  auto res = api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, bearer);
+  ASSERT_FALSE(res);
+  quorva::Error err = quorva::client::ToError(res.error());
+  EXPECT_EQ(err.Text(), R"([GET /broker/v1/version][400] serviceBrokerVersionBadRequest {"error":"e","message":"m"})");
+  EXPECT_EQ(err.PayloadText(), "m");
+  ASSERT_TRUE(err.As<quorva::client::APIFailure>());
+  EXPECT_TRUE(err.As<quorva::client::APIFailure>()->err.As<client::iaas_service_broker::ServiceBrokerVersionBadRequest>());
+
+  fake.On("GET", "/broker/v1/version", {302, "", "", {{"Location", "http://127.0.0.1:1/elsewhere"}}});
+  res = api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, bearer);
+  ASSERT_FALSE(res);  // redirects are not followed: the 3xx reaches the reader
+  EXPECT_EQ(res.error().Text(), "[GET /broker/v1/version] serviceBroker.version (status 302): {}");
+  EXPECT_FALSE(quorva::client::ToError(res.error()).PayloadText());
 }
 
 }  // namespace

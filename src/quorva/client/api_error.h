@@ -1,0 +1,26 @@
+#pragma once
+// API failures as this program's errors.
+
+#include <optional>
+#include <string>
+
+#include "platform/openapi/error.h"
+#include "quorva/errors/error.h"
+
+namespace quorva::client {
+
+// The value behind a quorva::Error made from an API failure: the runtime's error, whose
+// service explanation (the first non-empty description, message and error of the shared error
+// payload) SanitizeError reads through PayloadText.
+struct APIFailure {
+  platform::openapi::Error err;
+
+  std::string Error() const { return err.Text(); }
+  std::optional<std::string> PayloadText() const;
+};
+
+// The failure of an API call as this program's error, keeping the typed value behind it
+// (reach it with As<APIFailure>() and then err.As<...>()).
+quorva::Error ToError(platform::openapi::Error err);
+
+}  // namespace quorva::client
