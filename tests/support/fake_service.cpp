@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -27,15 +28,30 @@ const std::string* RecordedRequest::Header(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+std::string TestData(const char* name) {
+  return (std::filesystem::path(__FILE__).parent_path() / "testdata" / name).string();
+}
+}  // namespace
+
+std::string FakeService::CertificateFile() { return TestData("localhost.pem"); }
+
 struct FakeService::Impl {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> owned;
+  httplib::Server& server;
+  explicit Impl(FakeService::Mode mode)
+      : owned(mode == FakeService::Mode::kTls
+                  ? std::make_unique<httplib::SSLServer>(TestData("localhost.pem").c_str(),
+                                                         TestData("localhost.key").c_str())
+                  : std::make_unique<httplib::Server>()),
+        server(*owned) {}
   std::thread thread;
   mutable std::mutex mu;
   std::map<std::pair<std::string, std::string>, CannedAnswer> answers;
   std::vector<RecordedRequest> requests;
 };
 
-FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
   ClearProxyEnvironment();
   // Catch-all handlers (not the pre-routing hook, which runs before the body is read).
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {

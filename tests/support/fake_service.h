@@ -42,7 +42,10 @@ struct RecordedRequest {
 
 class FakeService {
  public:
-  FakeService();  // listening when constructed
+  enum class Mode { kPlain, kTls };
+  // Listening when constructed. With kTls it speaks HTTPS with a certificate for localhost and
+  // 127.0.0.1 that no system trusts (CertificateFile() names it).
+  explicit FakeService(Mode mode = Mode::kPlain);
   ~FakeService();
   FakeService(const FakeService&) = delete;
   FakeService& operator=(const FakeService&) = delete;
@@ -56,6 +59,8 @@ class FakeService {
   // Requests that match no registered answer get 404 with an empty body.
 
   std::vector<RecordedRequest> Requests() const;
+  // The PEM certificate of the HTTPS mode, to be named by SSL_CERT_FILE.
+  static std::string CertificateFile();
   RecordedRequest LastRequest() const;
   void Clear();
 

@@ -239,3 +239,29 @@ TEST_F(BrokerApi, FailuresBecomeProgramErrorsWithTheServiceExplanation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over HTTPS the service's certificate is always verified: against the system's trust store, or
+// the bundle that SSL_CERT_FILE names.
+TEST(BrokerApiTls, CertificatesAreVerified) {
+  FakeService fake(FakeService::Mode::kTls);
+  fake.On("GET", "/broker/v1/health", {200, R"({"status":"secure"})"});
+  // The scheme rule sends this host over HTTPS (it does not begin with "localhost:").
+  std::string host = "LOCALHOST:" + std::to_string(fake.Port());
+
+  unsetenv("SSL_CERT_FILE");
+  auto untrusted = quorva::client::NewAPIClient(host, "/")->IaasServiceBroker->ServiceBrokerHealth();
+  ASSERT_FALSE(untrusted);
+  EXPECT_NE(untrusted.error().Text().find("GET \"https://LOCALHOST:"), std::string::npos) << untrusted.error().Text();
+  EXPECT_NE(untrusted.error().Text().find("certificate"), std::string::npos) << untrusted.error().Text();
+
+  setenv("SSL_CERT_FILE", FakeService::CertificateFile().c_str(), 1);
+  auto trusted = quorva::client::NewAPIClient(host, "/")->IaasServiceBroker->ServiceBrokerHealth();
+  unsetenv("SSL_CERT_FILE");
+  ASSERT_TRUE(trusted) << trusted.error().Text();
+  EXPECT_EQ(*(*trusted)->GetPayload()->Status, "secure");
+  EXPECT_EQ(fake.Requests().size(), 1u);
+}
+
+}  // namespace
