@@ -75,7 +75,8 @@ class ClientEmitter:
         if op.auth:
             args.append("const platform::openapi::AuthInfoWriter& authInfo")
         args.append("const std::vector<ClientOption>& opts" + (" = {}" if defaults else ""))
-        return f"{ret} {name}({', '.join(args)})"
+        indent = "    " if cls else "      "
+        return f"{ret} {name}(\n{indent}{', '.join(args)})"
 
     # ---- parameters record ----
     def _parameters(self, op):
