@@ -1,6 +1,5 @@
 #include "platform/values/datetime.h"
 
-#include <cstdio>
 
 namespace platform::values {
 
@@ -94,23 +93,54 @@ bool ReadZone(Reader& r, Fields& f, bool compactAllowed) {
 
 }  // namespace
 
+namespace {
+
+void Digits(std::string& out, int64_t v, int width) {
+  char buf[24];
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += buf[--n];
+}
+
+}  // namespace
+
 std::string FormatDateTime(const DateTime& dt) {
   auto local = dt.instant + minutes{dt.offsetMinutes};
   auto day = floor<days>(local);
   year_month_day ymd{day};
   hh_mm_ss tod{floor<milliseconds>(local - day)};
-  char buf[64];
-  int n = std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(ymd.year()),
-                        static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                        static_cast<int>(tod.hours().count()), static_cast<int>(tod.minutes().count()),
-                        static_cast<int>(tod.seconds().count()), static_cast<int>(tod.subseconds().count()));
-  std::string out(buf, static_cast<size_t>(n));
+  std::string out;
+  out.reserve(30);
+  int year = static_cast<int>(ymd.year());
+  if (year < 0) {
+    out += '-';
+    year = -year;
+  }
+  Digits(out, year, 4);
+  out += '-';
+  Digits(out, static_cast<unsigned>(ymd.month()), 2);
+  out += '-';
+  Digits(out, static_cast<unsigned>(ymd.day()), 2);
+  out += 'T';
+  Digits(out, tod.hours().count(), 2);
+  out += ':';
+  Digits(out, tod.minutes().count(), 2);
+  out += ':';
+  Digits(out, tod.seconds().count(), 2);
+  out += '.';
+  Digits(out, tod.subseconds().count(), 3);
   if (dt.offsetMinutes == 0) {
     out += 'Z';
   } else {
     int off = dt.offsetMinutes < 0 ? -dt.offsetMinutes : dt.offsetMinutes;
-    std::snprintf(buf, sizeof buf, "%c%02d:%02d", dt.offsetMinutes < 0 ? '-' : '+', off / 60, off % 60);
-    out += buf;
+    out += dt.offsetMinutes < 0 ? '-' : '+';
+    Digits(out, off / 60, 2);
+    out += ':';
+    Digits(out, off % 60, 2);
   }
   return out;
 }

@@ -34,7 +34,8 @@ class Aligner {
     }
   }
 
-  std::string Run() {
+  std::string Run(size_t sizeHint) {
+    out_.reserve(sizeHint);
     Format(0, lines_.size());
     return std::move(out_);
   }
@@ -84,6 +85,6 @@ class Aligner {
 
 }  // namespace
 
-std::string AlignColumns(std::string_view text) { return Aligner(text).Run(); }
+std::string AlignColumns(std::string_view text) { return Aligner(text).Run(text.size() * 2); }
 
 }  // namespace quorva::util::renderer

@@ -43,3 +43,32 @@ bool IsEmptyValue(const platform::values::Value& v) {
 }
 
 }  // namespace quorva::util::renderer
+
+namespace quorva::util::renderer {
+
+size_t RoughSize(const platform::values::Value& v) {
+  constexpr size_t kEntry = 12;  // indentation, quotes, separators and a line end
+  switch (v.kind()) {
+    case Kind::Text: return v.AsText().size() + 2;
+    case Kind::DateTime: return 32;
+    case Kind::List: {
+      size_t n = 2;
+      for (const auto& item : v.AsList()) n += RoughSize(item) + kEntry;
+      return n;
+    }
+    case Kind::Map: {
+      size_t n = 2;
+      for (const auto& [k, val] : v.AsMap()) n += k.size() + RoughSize(val) + kEntry;
+      return n;
+    }
+    case Kind::Record: {
+      const auto& r = v.AsRecord();
+      size_t n = 2;
+      for (size_t i = 0; i < r.values.size(); ++i) n += r.type->fields[i].name.size() + RoughSize(r.values[i]) + kEntry;
+      return n;
+    }
+    default: return 8;
+  }
+}
+
+}  // namespace quorva::util::renderer

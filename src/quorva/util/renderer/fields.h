@@ -23,3 +23,10 @@ std::string_view ColumnTitle(const platform::values::FieldInfo& field, std::stri
 bool IsEmptyValue(const platform::values::Value& v);
 
 }  // namespace quorva::util::renderer
+
+namespace quorva::util::renderer {
+
+// A rough size of a value's text in any of the formats, used to reserve the output once.
+size_t RoughSize(const platform::values::Value& v);
+
+}  // namespace quorva::util::renderer

@@ -59,6 +59,7 @@ void Quoted(std::string& out, std::string_view s) {
 class Encoder {
  public:
   std::expected<std::string, std::string> Run(const Value& v) {
+    out_.reserve(RoughSize(v) * 5 / 4);
     Write(v, 0);
     if (!error_.empty()) return std::unexpected(error_);
     return std::move(out_);

@@ -94,6 +94,7 @@ std::expected<std::string, std::string> WriteTable(const Value& object, std::str
   }
   std::string out;
   if (rows.empty()) return out;
+  out.reserve(RoughSize(object));
   std::vector<Column> cols = ColumnsOf(*rows[0], format);
   std::vector<std::string> cells;
   cells.reserve(cols.size());

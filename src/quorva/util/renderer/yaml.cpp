@@ -1,5 +1,7 @@
 #include "quorva/util/renderer/yaml.h"
 
+#include <deque>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,30 +31,22 @@ bool IsZero(const Value& v) {
   return true;
 }
 
-using Entries = std::vector<std::pair<std::string, const Value*>>;
+// The key of a record field, written once per record type.
+struct FieldKey {
+  std::string text;  // the key as written, with its colon
+  bool skip = false;
+  bool omitEmpty = false;
+};
 
-// The key/value pairs of a record (by yaml name) or a map.
-Entries EntriesOf(const Value& v) {
-  Entries out;
-  if (v.kind() == Kind::Map) {
-    for (const auto& [k, val] : v.AsMap()) out.emplace_back(k, &val);
-    return out;
-  }
-  const auto& r = v.AsRecord();
-  for (size_t i = 0; i < r.values.size(); ++i) {
-    const auto& field = r.type->fields[i];
-    EncoderName tag = ParseEncoderTag(field.Tag("yaml"));
-    if (tag.skip || (tag.omitEmpty && IsZero(r.values[i]))) continue;
-    out.emplace_back(tag.name.empty() ? Lower(field.name) : std::string(tag.name), &r.values[i]);
-  }
-  return out;
-}
+// Keys as written (with their colons) and the values under them.
+using Entries = std::vector<std::pair<std::string_view, const Value*>>;
 
 bool IsMapping(const Value& v) { return v.kind() == Kind::Record || v.kind() == Kind::Map; }
 
 class Encoder {
  public:
   std::string Run(const Value& v) {
+    out_.reserve(RoughSize(v));
     if (IsMapping(v)) {
       Entries entries = EntriesOf(v);
       if (entries.empty()) out_ += "{}\n";
@@ -61,37 +55,66 @@ class Encoder {
       if (v.AsList().empty()) out_ += "[]\n";
       else Sequence(v.AsList(), 0, false);
     } else {
-      out_ += Scalar(v, 2);
+      Scalar(v, 2);
       out_ += '\n';
     }
     return std::move(out_);
   }
 
  private:
-  std::string Scalar(const Value& v, int contentIndent) {
+  void Scalar(const Value& v, int contentIndent) {
     switch (v.kind()) {
-      case Kind::Null: return "null";
-      case Kind::Bool: return v.AsBool() ? "true" : "false";
-      case Kind::Int: return std::to_string(v.AsInt());
+      case Kind::Null: out_ += "null"; return;
+      case Kind::Bool: out_ += v.AsBool() ? "true" : "false"; return;
+      case Kind::Int: out_ += std::to_string(v.AsInt()); return;
       case Kind::Float: {
         std::string f = platform::values::ShortestFloat(v.AsFloat());
-        if (f == "+Inf") return ".inf";
-        if (f == "-Inf") return "-.inf";
-        if (f == "NaN") return ".nan";
-        return f;
+        out_ += f == "+Inf" ? ".inf" : f == "-Inf" ? "-.inf" : f == "NaN" ? ".nan" : f;
+        return;
       }
-      case Kind::Text: return YAMLText(v.AsText(), contentIndent);
-      case Kind::DateTime: return YAMLText(platform::values::FormatDateTime(v.AsDateTime()), contentIndent);
-      default: return {};
+      case Kind::Text: AppendYAMLText(out_, v.AsText(), contentIndent); return;
+      case Kind::DateTime: AppendYAMLText(out_, platform::values::FormatDateTime(v.AsDateTime()), contentIndent); return;
+      default: return;
     }
+  }
+
+  // The key/value pairs of a record (by yaml name) or a map.
+  Entries EntriesOf(const Value& v) {
+    Entries out;
+    if (v.kind() == Kind::Map) {
+      for (const auto& [k, val] : v.AsMap()) {
+        mapKeys_.push_back(YAMLText(k, 0, true) + ":");
+        out.emplace_back(mapKeys_.back(), &val);
+      }
+      return out;
+    }
+    const auto& r = v.AsRecord();
+    const std::vector<FieldKey>& keys = KeysOf(*r.type);
+    out.reserve(keys.size());
+    for (size_t i = 0; i < r.values.size(); ++i) {
+      if (keys[i].skip || (keys[i].omitEmpty && IsZero(r.values[i]))) continue;
+      out.emplace_back(keys[i].text, &r.values[i]);
+    }
+    return out;
+  }
+
+  const std::vector<FieldKey>& KeysOf(const platform::values::RecordType& type) {
+    auto it = keys_.find(&type);
+    if (it != keys_.end()) return it->second;
+    std::vector<FieldKey> keys;
+    for (const auto& field : type.fields) {
+      EncoderName tag = ParseEncoderTag(field.Tag("yaml"));
+      std::string name = tag.name.empty() ? Lower(field.name) : std::string(tag.name);
+      keys.push_back({YAMLText(name, 0, true) + ":", tag.skip, tag.omitEmpty});
+    }
+    return keys_.emplace(&type, std::move(keys)).first->second;
   }
 
   // Entries at `indent`; the first one goes on the current line when `inlineFirst`.
   void Mapping(const Entries& entries, int indent, bool inlineFirst) {
     for (size_t i = 0; i < entries.size(); ++i) {
       if (i > 0 || !inlineFirst) out_.append(static_cast<size_t>(indent), ' ');
-      out_ += YAMLText(entries[i].first, 0, true);
-      out_ += ':';
+      out_ += entries[i].first;
       AfterKey(*entries[i].second, indent);
     }
   }
@@ -114,7 +137,7 @@ class Encoder {
       }
     } else {
       out_ += ' ';
-      out_ += Scalar(v, indent + 2);
+      Scalar(v, indent + 2);
       out_ += '\n';
     }
   }
@@ -145,12 +168,14 @@ class Encoder {
       }
     } else {
       out_ += ' ';
-      out_ += Scalar(v, indent + 2);
+      Scalar(v, indent + 2);
       out_ += '\n';
     }
   }
 
   std::string out_;
+  std::unordered_map<const platform::values::RecordType*, std::vector<FieldKey>> keys_;
+  std::deque<std::string> mapKeys_;  // written keys of maps, alive until the end
 };
 
 }  // namespace

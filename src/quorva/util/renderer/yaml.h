@@ -22,6 +22,7 @@ std::string EncodeYAML(const platform::values::Value& v);
 // How a text is written after "key: " or "- ": plain, '...', "..." or, for a value with line breaks,
 // a literal block whose lines are indented by contentIndent (the last line end left to the caller).
 std::string YAMLText(std::string_view text, int contentIndent = 2, bool isKey = false);
+void AppendYAMLText(std::string& out, std::string_view text, int contentIndent = 2, bool isKey = false);
 
 // Whether a plain scalar would be read as something other than a text (null, boolean, number,
 // date, sexagesimal number).

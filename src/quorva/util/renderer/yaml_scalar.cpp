@@ -169,11 +169,14 @@ bool YAMLReadsAsNonText(std::string_view s) {
       "true", "True", "TRUE", "false", "False", "FALSE", "on", "On", "ON", "off", "Off", "OFF",
       ".inf", ".Inf", ".INF", "+.inf", "+.Inf", "+.INF", "-.inf", "-.Inf", "-.INF", ".nan", ".NaN", ".NAN", "<<", "=",
   };
-  for (auto w : kWords)
-    if (s == w) return true;
+  if (s.size() <= 5) {
+    for (auto w : kWords)
+      if (s == w) return true;
+  }
   char c = s[0];
   if (!(Digit(c) || c == '+' || c == '-' || c == '.')) return false;
   if (IsSexagesimal(s) || IsTimestamp(s)) return true;
+  if (s.find('_') == std::string_view::npos) return IsInteger(s) || IsFloat(s);
   std::string plain;
   for (char ch : s)
     if (ch != '_') plain += ch;
@@ -201,8 +204,8 @@ void AppendHex(std::string& out, char kind, uint32_t v, int width) {
   for (int shift = (width - 1) * 4; shift >= 0; shift -= 4) out += kHex[(v >> shift) & 0xF];
 }
 
-std::string DoubleQuoted(std::string_view s) {
-  std::string out = "\"";
+void AppendDoubleQuoted(std::string& out, std::string_view s) {
+  out += '"';
   for (size_t i = 0; i < s.size();) {
     size_t len;
     int32_t r = platform::values::DecodeUTF8(s, i, len);
@@ -233,7 +236,6 @@ std::string DoubleQuoted(std::string_view s) {
     }
   }
   out += '"';
-  return out;
 }
 
 // Invalid UTF-8 bytes become U+FFFD; reports whether any character needs escapes.
@@ -256,10 +258,10 @@ std::string Sanitize(std::string_view s, bool& special) {
 }
 
 // Lines of a text in literal style, content indented by `indent`; the last line end is left out.
-std::string Literal(const std::string& s, int indent) {
+void AppendLiteral(std::string& out, std::string_view s, int indent) {
   size_t bodyEnd = s.find_last_not_of('\n') + 1;
   size_t trailing = s.size() - bodyEnd;
-  std::string out = "|";
+  out += '|';
   if (s[0] == ' ' || s[0] == '\n') out += '2';
   out += trailing == 0 ? "-" : (trailing == 1 ? "" : "+");
   size_t start = 0;
@@ -274,11 +276,10 @@ std::string Literal(const std::string& s, int indent) {
     start = end + 1;
   }
   for (size_t k = 1; k < trailing; ++k) out += '\n';
-  return out;
 }
 
-std::string SingleLine(const std::string& s) {
-  if (YAMLReadsAsNonText(s)) return DoubleQuoted(s);
+void AppendSingleLine(std::string& out, std::string_view s) {
+  if (YAMLReadsAsNonText(s)) return AppendDoubleQuoted(out, s);
   bool plain = s[0] != ' ' && s.back() != ' ';
   if (s.starts_with("---") || s.starts_with("...")) plain = plain && !IsBlankOrEnd(s, 3);
   switch (s[0]) {
@@ -295,26 +296,47 @@ std::string SingleLine(const std::string& s) {
     if (s[i] == ':' && IsBlankOrEnd(s, i + 1)) plain = false;
     if (s[i] == '#' && s[i - 1] == ' ') plain = false;
   }
-  if (plain) return s;
-  std::string out = "'";
+  if (plain) {
+    out += s;
+    return;
+  }
+  out += '\'';
   for (char c : s) {
     if (c == '\'') out += '\'';
     out += c;
   }
   out += '\'';
-  return out;
 }
 
 }  // namespace
 
-std::string YAMLText(std::string_view text, int contentIndent, bool isKey) {
-  bool special;
-  std::string s = Sanitize(text, special);
-  if (special) return DoubleQuoted(s);
-  if (s.find('\n') == std::string::npos) return SingleLine(s);
+void AppendYAMLText(std::string& out, std::string_view text, int contentIndent, bool isKey) {
+  bool ascii = true, special = false, breaks = false;
+  for (unsigned char c : text) {
+    if (c >= 0x80) ascii = false;
+    else if (c == '\n') breaks = true;
+    else if (c < 0x20 || c == 0x7F) special = true;
+  }
+  std::string sanitized;
+  std::string_view s = text;
+  if (!ascii) {
+    bool nonASCIISpecial;
+    sanitized = Sanitize(text, nonASCIISpecial);
+    special = special || nonASCIISpecial;
+    s = sanitized;
+  }
+  if (special) return AppendDoubleQuoted(out, s);
+  if (!breaks) return AppendSingleLine(out, s);
   size_t bodyEnd = s.find_last_not_of('\n');
-  bool literal = !isKey && bodyEnd != std::string::npos && s.back() != ' ' && s.find(" \n") == std::string::npos;
-  return literal ? Literal(s, contentIndent) : DoubleQuoted(s);
+  bool literal = !isKey && bodyEnd != std::string_view::npos && s.back() != ' ' && s.find(" \n") == std::string_view::npos;
+  if (literal) AppendLiteral(out, s, contentIndent);
+  else AppendDoubleQuoted(out, s);
+}
+
+std::string YAMLText(std::string_view text, int contentIndent, bool isKey) {
+  std::string out;
+  AppendYAMLText(out, text, contentIndent, isKey);
+  return out;
 }
 
 }  // namespace quorva::util::renderer
