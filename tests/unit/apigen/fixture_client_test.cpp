@@ -189,3 +189,43 @@ TEST(FixtureRoot, SetTransportReachesEveryTagClient) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FixtureClient, EveryStatusWordNamesItsResult) {
+  struct Case {
+    int code;
+    std::string word;
+  };
+  std::vector<Case> cases = {{200, "OK"},          {201, "Created"},          {202, "Accepted"},
+                             {400, "BadRequest"},  {401, "Unauthorized"},     {403, "Forbidden"},
+                             {404, "NotFound"},    {409, "Conflict"},         {410, "Gone"},
+                             {422, "UnprocessableEntity"}, {429, "TooManyRequests"},
+                             {500, "InternalServerError"}, {501, "NotImplemented"}, {504, "GatewayTimeout"}};
+  for (const auto& c : cases) {
+    fake.On("GET", "/v1/everything", {c.code, R"({"message":"m"})"});
+    auto res = api->Widgets->FixtureEveryStatus();
+    std::string want = "[GET /v1/everything][" + std::to_string(c.code) + "] fixtureEveryStatus" + c.word +
+                       " {\"message\":\"m\"}";
+    if (c.code < 300) {
+      ASSERT_TRUE(res) << c.code;
+      const platform::openapi::Result* slot = res->OK       ? static_cast<platform::openapi::Result*>(res->OK.get())
+                                              : res->Created ? static_cast<platform::openapi::Result*>(res->Created.get())
+                                                             : res->Accepted.get();
+      ASSERT_TRUE(slot);
+      EXPECT_EQ(slot->Code(), c.code);
+      EXPECT_TRUE(slot->IsSuccess());
+      EXPECT_EQ(slot->String(), want);
+    } else {
+      ASSERT_FALSE(res) << c.code;
+      const auto* result = res.error().As<platform::openapi::Result>();
+      ASSERT_TRUE(result) << c.code;
+      EXPECT_EQ(result->IsClientError(), c.code < 500);
+      EXPECT_EQ(result->IsServerError(), c.code >= 500);
+      EXPECT_FALSE(result->IsRedirect());
+      EXPECT_EQ(res.error().Text(), want);
+    }
+  }
+}
+
+}  // namespace
