@@ -330,10 +330,14 @@ class ClientEmitter:
         ns = self.api.client_ns()
         n = self.root_name
         incs = "".join(f'#include "{self.path(t, t.client_file)}.h"\n' for t in self.api.tags)
+        # The root names the tag clients only; callers include the tag clients they call, so
+        # that a file using one tag does not compile every other.
+        fwd = "".join(f"namespace {t.package} {{\nclass ClientService;\n}}\n" for t in self.api.tags)
         fields = "".join(f"  std::shared_ptr<{t.package}::ClientService> {t.field};\n" for t in self.api.tags)
         h = (f"#pragma once\n{BANNER}\n\n#include <memory>\n#include <optional>\n#include <string>\n#include <vector>\n\n"
-             f"#include \"platform/openapi/runtime.h\"\n{incs}\nnamespace {ns} {{\n\n"
-             f"// {n}: the API client root, one client per tag, all over one transport.\n"
+             f"#include \"platform/openapi/runtime.h\"\n\nnamespace {ns} {{\n\n{fwd}\n"
+             f"// {n}: the API client root, one client per tag, all over one transport. Include the\n"
+             f"// header of a tag's client (client/<tag>/<tag>_client.h) to call its operations.\n"
              f"class {n} {{\n public:\n{fields}"
              f"  std::shared_ptr<platform::openapi::ClientTransport> Transport;\n\n"
              f"  // Sets Transport, then hands it to every tag client in field order.\n"
@@ -350,7 +354,7 @@ class ClientEmitter:
              f"}}  // namespace {ns}\n")
         makes = "".join(f"  api->{t.field} = {t.package}::New(transport, f);\n" for t in self.api.tags)
         sets = "".join(f"  {t.field}->SetTransport(transport);\n" for t in self.api.tags)
-        cpp = (f"{BANNER}\n\n#include \"{base}.h\"\n\n#include \"platform/http/curl_transport.h\"\n\n"
+        cpp = (f"{BANNER}\n\n#include \"{base}.h\"\n\n#include \"platform/http/curl_transport.h\"\n{incs}\n"
                f"namespace {ns} {{\n\n"
                f"std::shared_ptr<{n}> New(std::shared_ptr<platform::openapi::ClientTransport> transport,\n"
                f"                        std::optional<platform::openapi::Formats> formats) {{\n"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "apifixture/client/fixture_api_client.h"
+#include "apifixture/client/widget_keys/widgetkeys_client.h"
+#include "apifixture/client/widgets/widgets_client.h"
 #include "fake_service.h"
 #include "platform/http/curl_transport.h"
 #include "quorva/client/vantor_iaas_client.h"
