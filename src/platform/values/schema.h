@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,9 +50,9 @@ class RecordSchema {
   RecordSchema&& Secret(std::string name, M T::*member, std::string_view tags = {}) && {
     return std::move(Add(std::move(name), member, tags, true));
   }
-  // A field computed from the whole struct.
+  // A field computed from the whole struct; it may hold a value of any kind.
   RecordSchema&& Computed(std::string name, std::function<Value(const T&)> get, std::string_view tags = {}) && {
-    type_->fields.push_back(FieldInfo{std::move(name), false, ParseTags(tags)});
+    type_->fields.push_back(FieldInfo{std::move(name), false, ParseTags(tags), true});
     getters_.push_back(std::move(get));
     return std::move(*this);
   }
@@ -66,8 +68,12 @@ class RecordSchema {
 
  private:
   template <class M>
+  static constexpr bool kOpen = std::is_same_v<M, Value> || std::is_same_v<M, std::optional<Value>> ||
+                                std::is_same_v<M, std::shared_ptr<Value>>;
+
+  template <class M>
   RecordSchema& Add(std::string name, M T::*member, std::string_view tags, bool secret) {
-    type_->fields.push_back(FieldInfo{std::move(name), secret, ParseTags(tags)});
+    type_->fields.push_back(FieldInfo{std::move(name), secret, ParseTags(tags), kOpen<M>});
     getters_.push_back([member](const T& obj) { return From(obj.*member); });
     return *this;
   }

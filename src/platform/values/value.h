@@ -24,6 +24,7 @@ struct FieldInfo {
   std::string name;
   bool secret = false;  // generic prints show a mask instead of the value
   std::vector<std::pair<std::string, std::string>> tags;
+  bool open = false;  // the field may hold a value of any kind (its declared type is Value)
 
   // The tag's value, empty when the field has none under that key.
   std::string_view Tag(std::string_view key) const;

@@ -156,6 +156,14 @@ TEST(Formatter, CellTexts) {
             "[x 1e-05 true],{acc1 c-123 my cloud us-east},[map[k:1]],,2024-05-20T13:00:00.500+02:00,{}\n");
 }
 
+TEST(Formatter, MapCellsAndOpenFields) {
+  Event e{{{"a", "1"}, {"a b", "2"}}, Value::MakeMap(platform::values::Map{{"k", Value::Text("v")}, {"j", Value::Int(2)}})};
+  // entries sorted as texts: "a b: 2" comes before "a: 1"; a map in an open field takes the nested form
+  EXPECT_EQ(Format(From(e), "table"), "labels          metadata      \n{a b: 2, a: 1}  map[j:2 k:v]  \n");
+  e.Metadata = Value::Text("plain");
+  EXPECT_EQ(Format(From(e), "csv"), "labels,metadata\n\"{a b: 2, a: 1}\",plain\n");
+}
+
 TEST(Formatter, CSVQuotesOnlyWhatNeedsIt) {
   Config c{"say \"hi\"", "two\nlines", "a,b", "it's: -x"};
   EXPECT_EQ(Format(From(c), "csv"),

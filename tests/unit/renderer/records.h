@@ -58,4 +58,16 @@ struct Disk {
   }
 };
 
+// An event-like record with a field of open type.
+struct Event {
+  std::map<std::string, std::string> Labels;
+  pv::Value Metadata;
+  pv::Value ToValue() const {
+    static const auto schema = pv::RecordSchema<Event>("cmd.Event")
+                                   .Field("Labels", &Event::Labels, R"(json:"labels")")
+                                   .Field("Metadata", &Event::Metadata, R"(json:"metadata")");
+    return schema.Make(*this);
+  }
+};
+
 }  // namespace renderer_test

@@ -1,5 +1,6 @@
 #include "quorva/util/renderer/table.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/values/sprintf.h"
@@ -14,7 +15,8 @@ using platform::values::Value;
 
 struct Column {
   std::string title;
-  size_t index;  // field index in the record, or entry index in a map
+  size_t index;       // field index in the record, or entry index in a map
+  bool open = false;  // the field may hold any kind of value
 };
 
 std::vector<Column> ColumnsOf(const Value& sample, std::string_view format) {
@@ -27,7 +29,7 @@ std::vector<Column> ColumnsOf(const Value& sample, std::string_view format) {
   const auto& fields = sample.AsRecord().type->fields;
   for (size_t i = 0; i < fields.size(); ++i) {
     std::string_view title = ColumnTitle(fields[i], format);
-    if (title != "-") cols.push_back({std::string(title), i});
+    if (title != "-") cols.push_back({std::string(title), i, fields[i].open});
   }
   return cols;
 }
@@ -52,17 +54,17 @@ std::string TypeOf(const Value& v) { return platform::values::TypeName(v); }
 
 }  // namespace
 
-std::string CellText(const Value& v) {
+std::string CellText(const Value& v, bool openField) {
   if (v.IsNull()) return {};
-  if (v.kind() != Kind::Map) return platform::values::ToText(v, false);
+  if (v.kind() != Kind::Map || openField) return platform::values::ToText(v, false);
+  std::vector<std::string> entries;
+  entries.reserve(v.AsMap().size());
+  for (const auto& [k, val] : v.AsMap()) entries.push_back(k + ": " + platform::values::ToText(val, false));
+  std::sort(entries.begin(), entries.end());
   std::string out = "{";
-  bool first = true;
-  for (const auto& [k, val] : v.AsMap()) {
-    if (!first) out += ", ";
-    first = false;
-    out += k;
-    out += ": ";
-    out += platform::values::ToText(val, false);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i) out += ", ";
+    out += entries[i];
   }
   out += '}';
   return out;
@@ -102,7 +104,7 @@ std::expected<std::string, std::string> WriteTable(const Value& object, std::str
   WriteLine(out, cells, csv);
   for (const Value* row : rows) {
     cells.clear();
-    for (const auto& c : cols) cells.push_back(CellText(Cell(*row, c.index)));
+    for (const auto& c : cols) cells.push_back(CellText(Cell(*row, c.index), c.open));
     WriteLine(out, cells, csv);
   }
   return out;

@@ -9,9 +9,11 @@
 
 namespace quorva::util::renderer {
 
-// The text of one field in a row: empty for an absent value, a map as {k: v, k2: v2} sorted by key,
-// anything else in its plain form (shortest floats, lists [a b], records {a b}, nested maps map[k:v]).
-std::string CellText(const platform::values::Value& v);
+// The text of one field in a row: empty for an absent value, a map as {k: v, k2: v2} (the entries
+// sorted as texts), anything else in its plain form (shortest floats, lists [a b], records {a b},
+// nested maps map[k:v]). A field that may hold any kind of value shows a map it holds in the nested
+// form too (openField).
+std::string CellText(const platform::values::Value& v, bool openField = false);
 
 // A CSV cell as written: wrapped in double quotes, inner quotes doubled, when it holds a comma, a
 // double quote or a line break; otherwise unchanged.
