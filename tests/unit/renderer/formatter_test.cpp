@@ -170,6 +170,14 @@ TEST(Formatter, CSVQuotesOnlyWhatNeedsIt) {
             "account_id,cloud_id,cloud_name,region\n\"say \"\"hi\"\"\",\"two\nlines\",\"a,b\",it's: -x\n");
 }
 
+TEST(Formatter, LineBreaksInTableCellsStartANewLine) {
+  // a line break ends the row's line there; the rest of the row continues on the next line
+  EXPECT_EQ(Format(From(Config{"a", "line1\nline2", "c", "d"}), "table"),
+            "AccountID  CloudID  CloudName  Region  \n"
+            "a          line1\n"
+            "line2      c  d  \n");
+}
+
 TEST(Formatter, UnsupportedShapesFailInTablesOnly) {
   Value texts = Value::MakeList({Value::Text("a")});
   EXPECT_EQ(Format(texts, "table"), "ERROR: cannot write a list holding string as rows");
