@@ -14,6 +14,8 @@
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/exit.h"
+#include "quorva/util/renderer/render.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   userprefs::Init();  // seam: preferences
 
   auto root = cmd::root::NewRootCmd();
+  util::renderer::SetFormatSource(cmd::root::GetFormat);
   auto compute = cmd::root::NewComputeCmd();
   auto config = cmd::root::NewConfigCmd();
 
@@ -48,7 +51,5 @@ int main(int argc, char** argv) {
   }
 
   std::vector<std::string> args(argv + 1, argv + argc);
-  int status = platform::cli::Execute(*root, args);
-  // seam: exit — end through the process exit that flushes the logger.
-  return status;
+  util::Exit(platform::cli::Execute(*root, args));
 }

@@ -7,6 +7,10 @@ namespace quorva::cmd::root {
 using msgs::Localize;
 using platform::cli::Command;
 
+std::unique_ptr<Command> NewConfigFeatureListCmd();
+std::unique_ptr<Command> NewConfigFeatureEnableCmd();
+std::unique_ptr<Command> NewConfigFeatureDisableCmd();
+
 namespace {
 
 std::unique_ptr<Command> NewConfigSetCmd() {
@@ -23,6 +27,9 @@ std::unique_ptr<Command> NewConfigFeatureCmd() {
   cmd->longText = Localize("QuorvaConfigFeatureLong", "Manage experimental feature flags.");
   cmd->run = GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
+  cmd->Add(NewConfigFeatureListCmd());
+  cmd->Add(NewConfigFeatureEnableCmd());
+  cmd->Add(NewConfigFeatureDisableCmd());
   return cmd;
 }
 
