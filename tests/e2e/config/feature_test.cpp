@@ -89,3 +89,23 @@ TEST(ConfigFeature, UnwritableConfigFails) {
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.starts_with("[error] Failed to enable feature spp: ")) << r.err;
 }
+
+TEST(ConfigFeature, VerbosityAndFileLevelsApplyToTheResult) {
+  Sandbox box;
+  auto r = box.Run({"config", "feature", "list", "-V", "error"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "\nCONFIGURATION WARNING: Log levels higher than INFO will omit rendering the resulting data.\n\n");
+
+  r = box.Run({"-V", "nonsense", "config", "feature", "list"});
+  EXPECT_EQ(r.err, "\nCONFIGURATION ERROR: log level incorrect; defaulting to info.\n\n");
+  EXPECT_EQ(r.out, Table(false, false, false, false));
+
+  // Results and errors reach the day's file when its levels say so; the log.file flag renames it.
+  box.WriteFile("quorva/config.json", R"({"log":{"fileLevels":["info","error"]}})");
+  box.Run({"config", "feature", "enable", "bogus", "-L", "other.log"});
+  box.Run({"config", "feature", "enable", "web-login", "--log.file=other.log"});
+  EXPECT_EQ(box.ReadFile("quorva/logs/other.log"),
+            "[error] Unknown feature flag: bogus. Use 'quorva config feature list' to see available features.\n"
+            "Feature 'web-login' enabled successfully.\n");
+}
