@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "platform/cli/execute.h"
+#include "quorva/auth/auth.h"
+#include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
+#include "quorva/client/vantor_iaas_client.h"
 #include "quorva/cmd/root/root.h"
+#include "quorva/cmd/root/version.h"
+#include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
@@ -30,8 +35,13 @@ int main(int argc, char** argv) {
   logging::Init();    // seam: logging
   msgs::Init();       // seam: catalog
   userprefs::Init();  // seam: preferences
+  quorva::client::RefreshClient(userprefs::Prefs().GetServiceHost(), userprefs::Prefs().GetServiceBasePath());
+  auth::Init();
+  creds::Init();
+  broker::Init();
 
   auto root = cmd::root::NewRootCmd();
+  root->Add(cmd::root::NewVersionCmd());
   util::renderer::SetFormatSource(cmd::root::GetFormat);
   auto compute = cmd::root::NewComputeCmd();
   auto config = cmd::root::NewConfigCmd();

@@ -1,0 +1,135 @@
+#include "quorva/auth/vantor_iaas_auth.h"
+
+#include <ctime>
+#include <string>
+
+#include "client/authentication/authentication_client.h"
+#include "platform/openapi/request.h"
+#include "quorva/auth/texts.h"
+#include "quorva/client/api_error.h"
+#include "quorva/client/vantor_iaas_client.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_failures.h"
+
+namespace quorva::auth {
+
+using logging::Log;
+namespace authn = ::client::authentication;
+
+std::shared_ptr<Authorize> Authorizer;
+
+void Init() { Authorizer = std::make_shared<VantorIaasAuthorize>(client::APIClient); }
+
+namespace {
+
+// A failed retrieval: the FailedToRetrieve text around the cleaned error, also a debug entry.
+std::unexpected<Error> Retrieval(std::string_view data, const msgs::ErrArg& err) {
+  Error e(msgs::GetErrorFailedToRetrieve(data, err));
+  Log.Debug(e.Text());
+  return std::unexpected(std::move(e));
+}
+
+std::unexpected<Error> RefreshFailure(std::string_view err) {
+  Error e(GetFailedToRefreshToken(err));
+  Log.Debug(e.Text());
+  return std::unexpected(std::move(e));
+}
+
+platform::values::DateTime LocalDateTime(std::chrono::system_clock::time_point t) {
+  std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  std::tm local{};
+  localtime_r(&secs, &local);
+  return {std::chrono::floor<std::chrono::microseconds>(t), static_cast<int>(local.tm_gmtoff / 60), false};
+}
+
+}  // namespace
+
+std::expected<models::DeviceCode, Error> VantorIaasAuthorize::RequestDeviceCode() {
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthDeviceCodePost(authn::NewServiceBrokerAuthDeviceCodePostParams());
+  if (!res) return Retrieval("device code authorization", client::ToError(std::move(res.error())));
+  return (*res)->Payload.value_or(models::DeviceCode{});
+}
+
+std::expected<models::Token, Error> VantorIaasAuthorize::RequestToken(std::string_view deviceCode) {
+  auto params = authn::NewServiceBrokerAuthDeviceTokenPostParams();
+  params.Body.DeviceCode = std::string(deviceCode);
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthDeviceTokenPost(std::move(params));
+  if (!res) return Retrieval("Access Token", client::ToError(std::move(res.error())));
+  return (*res)->Payload.value_or(models::Token{});
+}
+
+std::expected<models::TokenExtra, Error> VantorIaasAuthorize::TokenExtraInfo(std::string_view accessToken) {
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthInfoToken(
+      authn::NewServiceBrokerAuthInfoTokenParams(), platform::openapi::BearerToken(std::string(accessToken)));
+  if (!res) return Retrieval("token info", client::ToError(std::move(res.error())));
+  return (*res)->Payload.value_or(models::TokenExtra{});
+}
+
+std::expected<models::UserInfo, Error> VantorIaasAuthorize::UserInfo(std::string_view accessToken) {
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthInfoUser(
+      authn::NewServiceBrokerAuthInfoUserParams(), platform::openapi::BearerToken(std::string(accessToken)));
+  if (!res) return Retrieval("user info", client::ToError(std::move(res.error())));
+  return (*res)->Payload.value_or(models::UserInfo{});
+}
+
+std::expected<void, Error> VantorIaasAuthorize::Revoke(std::string_view accessToken) {
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthLogout(
+      authn::NewServiceBrokerAuthLogoutParams(), platform::openapi::BearerToken(std::string(accessToken)));
+  if (!res) {
+    Error e("failed to revoke token: " + res.error().Text());
+    Log.Debug(e.Text());
+    return std::unexpected(std::move(e));
+  }
+  return {};
+}
+
+std::expected<models::Token, Error> VantorIaasAuthorize::RefreshToken(std::string_view refreshToken) {
+  models::TokenRequest body;
+  body.RefreshToken = std::string(refreshToken);
+  body.Source = "cli";
+  auto params = authn::NewServiceBrokerAuthTokenPostParams();
+  params.Body = std::move(body);
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthTokenPost(std::move(params));
+  if (!res) return RefreshFailure(res.error().Text());
+  // A token that cannot be used or whose end is unknown is no renewal: nothing of it is kept.
+  const std::optional<models::Token>& answer = (*res)->Payload;
+  if (!answer || !answer->AccessToken) return RefreshFailure("the service's answer holds no access token");
+  if (!answer->Expires) return RefreshFailure("the service's answer holds no expiry");
+  models::Token token = *answer;
+  token.RefreshToken = std::string(refreshToken);
+  return token;
+}
+
+std::expected<models::RefreshTokenResponse, Error> VantorIaasAuthorize::RequestRefreshToken(
+    std::string_view accessToken) {
+  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthRefreshToken(
+      authn::NewServiceBrokerAuthRefreshTokenParams(), platform::openapi::BearerToken(std::string(accessToken)));
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  return (*res)->Payload.value_or(models::RefreshTokenResponse{});
+}
+
+std::expected<models::Token, Error> VantorIaasAuthorize::FixTokenExpiration(models::Token token) {
+  auto extra = TokenExtraInfo(token.AccessToken.value_or(""));
+  if (!extra) return Retrieval("extra info", extra.error());
+  // Without the service's clock, or without an expiry, there is nothing to correct by: refuse
+  // rather than keep an expiry that may be wrong by any amount.
+  if (!extra->ServerTime) return Retrieval("extra info", "the token information holds no server time");
+  if (!token.Expires) return Retrieval("extra info", "the token holds no expiry");
+
+  const auto now = now_();
+  const platform::values::DateTime& server = extra->ServerTime->Value();
+  Log.Debugf("server time: %v", server);
+  Log.Debugf("local time: %v", LocalDateTime(now));
+
+  const auto delta = std::chrono::duration_cast<std::chrono::seconds>(now - server.instant);
+  Log.Debugf("time delta from localhost to server: %v seconds", static_cast<std::int64_t>(delta.count()));
+
+  platform::values::DateTime expires = token.Expires->Value();
+  Log.Debugf("old expires: %v", expires);
+  expires.instant += delta;
+  token.Expires = platform::payload::DateTime(expires);
+  Log.Debugf("new expires: %v", expires);
+  return token;
+}
+
+}  // namespace quorva::auth

@@ -1,0 +1,181 @@
+#include "quorva/creds/filesystem_vault.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/gob/decoder.h"
+#include "platform/gob/encoder.h"
+#include "quorva/creds/credential_file.h"
+#include "quorva/creds/texts.h"
+#include "quorva/creds/time_convert.h"
+#include "quorva/defaults/defaults.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_failures.h"
+
+namespace quorva::creds {
+
+using logging::Log;
+namespace gob = platform::gob;
+
+namespace {
+
+constexpr const char* kCredentials = "credentials";
+constexpr const char* kUserInfo = "userinfo";
+constexpr auto kValidityMargin = std::chrono::seconds(10);
+
+// A catalog-text error, written as a debug entry before it is returned.
+std::unexpected<Error> Failed(std::string text) {
+  Log.Debug(text);
+  return std::unexpected(Error(std::move(text)));
+}
+
+std::unexpected<Error> FileFailed(std::string_view op, const char* fileName, const std::string& err) {
+  return Failed(msgs::GetUnableToPerformOp(op, fileName, err));
+}
+
+// Creates the folder and any missing parents, each with mode 0755.
+std::expected<void, std::string> MakeFolders(const std::string& dir) {
+  for (std::size_t at = dir.find('/', 1);; at = dir.find('/', at + 1)) {
+    std::string part = dir.substr(0, at);
+    if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      return std::unexpected("mkdir " + part + ": " + std::strerror(errno));
+    }
+    if (at == std::string::npos) break;
+  }
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return std::unexpected("stat " + dir + ": " + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) return std::unexpected("mkdir " + dir + ": not a directory");
+  return {};
+}
+
+// Reads one record of type from the file; the error is already written as a debug entry.
+template <class R>
+std::expected<R, Error> LoadRecord(const std::string& path, const char* fileName, const gob::RecordType& type,
+                                   R (*from)(const gob::Record&)) {
+  auto content = ReadCredentialFile(path, [](const std::string& closeError) { Log.Debug(closeError); });
+  if (!content) {
+    return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName, content.error().text);
+  }
+  gob::Decoded decoded = gob::Decode(*content, type);
+  if (!decoded.ok()) return FileFailed("decode", fileName, decoded.error);
+  return from(decoded.record);
+}
+
+std::expected<void, Error> WriteRecord(const std::string& path, const char* fileName, const gob::RecordType& type,
+                                       const gob::Record& record) {
+  auto written = ReplaceCredentialFile(path, gob::Encode(type, record));
+  if (!written) {
+    return FileFailed(written.error().failure == Failure::kOpen ? "open" : "encode", fileName, written.error().text);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool FilesystemCredentialsVault::Valid(const Token& token, std::chrono::system_clock::time_point now) {
+  if (token.AccessToken.empty()) return false;
+  return token.Expiry.IsZero() || Instant(token.Expiry) - kValidityMargin >= now;
+}
+
+std::string FilesystemCredentialsVault::Describe() const {
+  return std::string("{token:") + (token_ ? "present" : "<nil>") + " userInfo:" + (userInfo_ ? "present" : "<nil>") +
+         "}";
+}
+
+std::string FilesystemCredentialsVault::Path(const char* name) const {
+  return (options_.appDir.empty() ? defaults::AppDir : options_.appDir) + "/" + name;
+}
+
+std::chrono::system_clock::time_point FilesystemCredentialsVault::Now() const {
+  return options_.now ? options_.now() : std::chrono::system_clock::now();
+}
+
+auth::Authorize& FilesystemCredentialsVault::Authorizer() const {
+  return options_.authorizer ? *options_.authorizer : *auth::Authorizer;
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::LoadToken() {
+  auto token = LoadRecord<Token>(Path(kCredentials), kCredentials, TokenType(), TokenFrom);
+  if (!token) return std::unexpected(token.error());
+  token_ = std::move(*token);
+  return {};
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::LoadUserInfo() {
+  auto info = LoadRecord<creds::UserInfo>(Path(kUserInfo), kUserInfo, UserInfoType(), UserInfoFrom);
+  if (!info) return std::unexpected(info.error());
+  userInfo_ = std::move(*info);
+  return {};
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::initVault() {
+  const std::string dir = options_.appDir.empty() ? defaults::AppDir : options_.appDir;
+  if (auto made = MakeFolders(dir); !made) Log.Fatal(msgs::GetUnableToCreateDir(dir, made.error()));
+  (void)LoadToken();
+  (void)LoadUserInfo();
+  return {};
+}
+
+std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
+  if (!token_) return Failed(GetCredentialsMissing());
+  if (Valid(*token_, Now())) return token_->AccessToken;
+
+  Log.Debug("accessToken has expired; requesting a refresh token");
+  auto renewed = Authorizer().RefreshToken(token_->RefreshToken);
+  if (!renewed) return Failed(GetUnableToRefreshToken(renewed.error().Text()));
+  auto fixed = Authorizer().FixTokenExpiration(std::move(*renewed));
+  if (!fixed) return Failed(GetUnableToFixExpirationTime(fixed.error().Text()));
+  if (auto stored = UpdateCredentials(*fixed); !stored) {
+    return FileFailed("store", kCredentials, stored.error().Text());
+  }
+  return token_->AccessToken;
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::StoreToken(Token token) {
+  token_ = std::move(token);
+  return WriteRecord(Path(kCredentials), kCredentials, TokenType(), ToRecord(*token_));
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::UpdateCredentials(const models::Token& token) {
+  Token t;
+  t.AccessToken = token.AccessToken.value_or("");
+  t.TokenType = token.Type.value_or("");
+  t.RefreshToken = token.RefreshToken.value_or("");
+  if (token.Expires) t.Expiry = FromDateTime(token.Expires->Value());
+  return StoreToken(std::move(t));
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::UpdateUserInfo(const models::UserInfo& info) {
+  userInfo_ = creds::UserInfo{info.Name.value_or(""), info.Email.value_or(""), info.MemberOf.value_or(std::vector<std::string>{})};
+  return WriteRecord(Path(kUserInfo), kUserInfo, UserInfoType(), ToRecord(*userInfo_));
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::RevokeCredentials() {
+  token_.reset();
+  userInfo_.reset();
+  for (const char* name : {kCredentials, kUserInfo}) {
+    if (::unlink(Path(name).c_str()) != 0) {
+      return FileFailed("remove", name, "remove " + Path(name) + ": " + std::strerror(errno));
+    }
+  }
+  return {};
+}
+
+std::expected<void, Error> FilesystemCredentialsVault::ExpireAccessToken() {
+  if (!token_) {
+    if (auto loaded = LoadToken(); !loaded) return loaded;
+  }
+  if (!token_) return std::unexpected(Error("no token to expire"));
+  Token expired = *token_;
+  expired.Expiry = LocalTime(Now() - std::chrono::hours(1));
+  expired.ExpiresIn = 0;
+  return StoreToken(std::move(expired));
+}
+
+std::vector<std::string> FilesystemCredentialsVault::MemberOf() { return userInfo_ ? userInfo_->MemberOf : std::vector<std::string>{}; }
+std::string FilesystemCredentialsVault::UserEmail() { return userInfo_ ? userInfo_->Email : ""; }
+std::string FilesystemCredentialsVault::UserName() { return userInfo_ ? userInfo_->Name : ""; }
+
+}  // namespace quorva::creds

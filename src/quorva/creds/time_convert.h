@@ -1,0 +1,23 @@
+#pragma once
+// Between the record stream's times, the payloads' date-times and the system clock.
+
+#include <chrono>
+
+#include "platform/gob/record.h"
+#include "platform/values/datetime.h"
+
+namespace quorva::creds {
+
+using Clock = std::chrono::system_clock;
+
+// The same instant and zone offset; a date-time written with "Z" is UTC itself.
+platform::gob::Time FromDateTime(const platform::values::DateTime& dt);
+// The same instant (to the microsecond) and zone offset.
+platform::values::DateTime ToDateTime(const platform::gob::Time& t);
+
+// The instant of a time.
+Clock::time_point Instant(const platform::gob::Time& t);
+// An instant with the local zone's offset at that instant.
+platform::gob::Time LocalTime(Clock::time_point t);
+
+}  // namespace quorva::creds
