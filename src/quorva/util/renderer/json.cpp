@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/values/json_text.h"
 #include "platform/values/datetime.h"
 #include "platform/values/float_text.h"
 #include "platform/values/quote.h"
@@ -14,47 +15,7 @@ namespace {
 using platform::values::Kind;
 using platform::values::Value;
 
-void Quoted(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '<': case '>': case '&':
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-          break;
-        default:
-          if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-          } else {
-            out += static_cast<char>(c);
-          }
-      }
-      ++i;
-      continue;
-    }
-    size_t len;
-    int32_t r = platform::values::DecodeUTF8(s, i, len);
-    if (r < 0) out += "\\ufffd";
-    else if (r == 0x2028) out += "\\u2028";
-    else if (r == 0x2029) out += "\\u2029";
-    else out.append(s, i, len);
-    i += len;
-  }
-  out += '"';
-}
+void Quoted(std::string& out, std::string_view s) { platform::values::AppendJSONString(out, s, true); }
 
 class Encoder {
  public:
