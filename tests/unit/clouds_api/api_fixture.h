@@ -1,0 +1,59 @@
+#pragma once
+// The generated client over the real transport, talking to the fake service on loopback, with the
+// helpers the cloud-instance, tenant and SSH-key tests share.
+
+#include <gtest/gtest.h>
+
+#include <expected>
+#include <memory>
+#include <string>
+
+#include "fake_service.h"
+#include "platform/openapi/error.h"
+#include "platform/openapi/runtime.h"
+#include "quorva/client/vantor_iaas_client.h"
+
+namespace clouds_api_test {
+
+using quorva::testing::CannedAnswer;
+using quorva::testing::FakeService;
+using Failure = platform::openapi::Error;
+
+class ApiTest : public ::testing::Test {
+ protected:
+  FakeService fake;
+  std::shared_ptr<client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
+  platform::openapi::AuthInfoWriter bearer = platform::openapi::BearerToken("tok-123");
+};
+
+// The text of a call's one success result, or the call's failure.
+template <class R>
+std::expected<std::string, Failure> TextOf(const std::expected<std::shared_ptr<R>, Failure>& res) {
+  if (!res) return std::unexpected(res.error());
+  return (*res)->Error();
+}
+
+// The same for a method with two success slots (OK, Created): exactly one of them must be set.
+template <class S>
+  requires requires(S s) {
+    s.OK;
+    s.Created;
+  }
+std::expected<std::string, Failure> TextOf(const std::expected<S, Failure>& res) {
+  if (!res) return std::unexpected(res.error());
+  EXPECT_NE(res->OK == nullptr, res->Created == nullptr) << "exactly one success slot is set";
+  return res->OK ? res->OK->Error() : res->Created->Error();
+}
+
+// Whether the value behind a failure is a T.
+template <class T>
+bool IsA(const Failure& f) {
+  return f.As<T>() != nullptr;
+}
+
+// The text of the generic API error for an undocumented status, its raw response written as {}.
+inline std::string GenericError(const std::string& method, const std::string& path, const std::string& id, int code) {
+  return "[" + method + " " + path + "] " + id + " (status " + std::to_string(code) + "): {}";
+}
+
+}  // namespace clouds_api_test

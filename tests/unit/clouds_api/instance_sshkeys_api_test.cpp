@@ -1,0 +1,196 @@
+// The cloud-instance SSH-key operations: every status they do not list is their default answer,
+// an error outside 2xx and the generic API error inside it.
+
+#include <functional>
+#include <vector>
+
+#include "api_fixture.h"
+#include "client/quorva_instance_ssh_keys/quorva_instance_ssh_keys_client.h"
+
+namespace clouds_api_test {
+namespace {
+
+namespace cik = client::quorva_instance_ssh_keys;
+
+constexpr const char* kKeys = "/quorva/v1/cloud-instances/ci-1/sshkeys";
+constexpr const char* kKey = "/quorva/v1/cloud-instances/ci-1/sshkeys/k1";
+
+template <class T>
+const platform::openapi::Result* AsResult(const Failure& f) {
+  return f.As<T>();
+}
+
+class InstanceSSHKeysApi : public ApiTest {
+ protected:
+  auto Delete() {
+    return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysDelete(
+        cik::QuorvaCloudinstancesSshkeysDeleteParams().WithCloudInstanceID("ci-1").WithSshkeyName("k1"), bearer);
+  }
+  auto Get() {
+    return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysGet(
+        cik::QuorvaCloudinstancesSshkeysGetParams().WithCloudInstanceID("ci-1").WithSshkeyName("k1"), bearer);
+  }
+  auto Getall() {
+    return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysGetall(
+        cik::QuorvaCloudinstancesSshkeysGetallParams().WithCloudInstanceID("ci-1"), bearer);
+  }
+  auto Post() {
+    models::SSHKey key;
+    key.Name = "k1";
+    key.SSHKey = "ssh-rsa A";
+    return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysPost(
+        cik::QuorvaCloudinstancesSshkeysPostParams().WithCloudInstanceID("ci-1").WithBody(key), bearer);
+  }
+  auto Put() {
+    return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysPut(
+        cik::QuorvaCloudinstancesSshkeysPutParams().WithCloudInstanceID("ci-1").WithSshkeyName("k1"), bearer);
+  }
+};
+
+// Unlisted error codes, redirects included, come back as the operation's default type.
+TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
+  struct Case {
+    const char* what;
+    std::string method, path;
+    int status;
+    std::function<std::expected<std::string, Failure>()> call;
+    std::function<const platform::openapi::Result*(const Failure&)> as;
+    std::string textStart;
+  };
+  std::vector<Case> cases = {
+      {"delete 404", "DELETE", kKey, 404, [&] { return TextOf(Delete()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysDeleteDefault>,
+       "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][404] "
+       "quorva.cloudinstances.sshkeys.delete default "},
+      {"getall 403", "GET", kKeys, 403, [&] { return TextOf(Getall()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysGetallDefault>,
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][403] quorva.cloudinstances.sshkeys.getall default "},
+      {"put 409", "PUT", kKey, 409, [&] { return TextOf(Put()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPutDefault>,
+       "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][409] "
+       "quorva.cloudinstances.sshkeys.put default "},
+      {"post 503", "POST", kKeys, 503, [&] { return TextOf(Post()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPostDefault>,
+       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][503] quorva.cloudinstances.sshkeys.post default "},
+      {"get 302", "GET", kKey, 302, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][302] "
+       "quorva.cloudinstances.sshkeys.get default "},
+      {"get 300", "GET", kKey, 300, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][300] "
+       "quorva.cloudinstances.sshkeys.get default "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.On(c.method, c.path, {c.status, R"({"message":"m","code":9})"});
+    auto res = c.call();
+    ASSERT_FALSE(res);
+    const platform::openapi::Result* def = c.as(res.error());
+    ASSERT_TRUE(def) << res.error().Text();
+    EXPECT_EQ(def->Code(), c.status);
+    EXPECT_TRUE(def->IsCode(c.status));
+    EXPECT_EQ(def->IsClientError(), c.status / 100 == 4);
+    EXPECT_EQ(def->IsServerError(), c.status / 100 == 5);
+    EXPECT_EQ(def->IsRedirect(), c.status / 100 == 3);
+    EXPECT_FALSE(def->IsSuccess());
+    EXPECT_EQ(res.error().Text(), c.textStart + R"({"code":9,"message":"m"})");
+    ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
+    EXPECT_EQ(quorva::client::ErrorPayload(res.error())->Message, "m");
+  }
+}
+
+// A listed code keeps its own type even where a sister operation's code is the default.
+TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
+  fake.On("GET", kKey, {404, ""});
+  auto get = Get();
+  ASSERT_FALSE(get);
+  EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysGetNotFound>(get.error()));
+  EXPECT_EQ(get.error().Text(),
+            "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][404] "
+            "quorvaCloudinstancesSshkeysGetNotFound {}");
+
+  fake.On("POST", kKeys, {409, R"({"error":"exists"})"});
+  auto post = Post();
+  ASSERT_FALSE(post);
+  EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysPostConflict>(post.error()));
+  EXPECT_EQ(post.error().Text(),
+            R"([POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][409] quorvaCloudinstancesSshkeysPostConflict {"error":"exists"})");
+
+  fake.On("DELETE", kKey, {410, ""});
+  auto del = Delete();
+  ASSERT_FALSE(del);
+  EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysDeleteGone>(del.error()));
+}
+
+// An unlisted 2xx is the default answer handed back as the generic API error, never a success.
+TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault) {
+  const std::string lead = "unexpected success response: content available as default response in error";
+  struct Case {
+    const char* what;
+    std::string method, path;
+    int status;
+    std::function<std::expected<std::string, Failure>()> call;
+    std::string defaultText;
+  };
+  std::vector<Case> cases = {
+      {"post 202", "POST", kKeys, 202, [&] { return TextOf(Post()); },
+       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][202] quorva.cloudinstances.sshkeys.post default {}"},
+      {"delete 202", "DELETE", kKey, 202, [&] { return TextOf(Delete()); },
+       "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][202] "
+       "quorva.cloudinstances.sshkeys.delete default {}"},
+      {"getall 204", "GET", kKeys, 204, [&] { return TextOf(Getall()); },
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][204] quorva.cloudinstances.sshkeys.getall default {}"},
+      {"put 299", "PUT", kKey, 299, [&] { return TextOf(Put()); },
+       "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][299] "
+       "quorva.cloudinstances.sshkeys.put default {}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.On(c.method, c.path, {c.status, ""});
+    auto res = c.call();
+    ASSERT_FALSE(res);
+    const auto* generic = res.error().As<platform::openapi::APIError>();
+    ASSERT_TRUE(generic) << res.error().Text();
+    EXPECT_EQ(generic->OperationName, lead);
+    EXPECT_EQ(generic->Code, c.status);
+    ASSERT_TRUE(generic->Response);
+    EXPECT_TRUE(generic->Response->IsSuccess());
+    EXPECT_EQ(generic->Response->Error(), c.defaultText);
+    EXPECT_EQ(res.error().Text(), lead + " (status " + std::to_string(c.status) + "): '" + c.defaultText + "'");
+    // The default's empty error payload is still reachable for the service's explanation.
+    ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
+  }
+}
+
+TEST_F(InstanceSSHKeysApi, CreationFillsTheSlotOfItsStatus) {
+  fake.On("POST", kKeys, {201, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  auto created = Post();
+  ASSERT_TRUE(created) << created.error().Text();
+  EXPECT_FALSE(created->OK);
+  ASSERT_TRUE(created->Created);
+  EXPECT_EQ(*created->Created->GetPayload()->Name, "k1");
+
+  fake.On("POST", kKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  auto ok = Post();
+  ASSERT_TRUE(ok) << ok.error().Text();
+  EXPECT_FALSE(ok->Created);
+  ASSERT_TRUE(ok->OK);
+  EXPECT_EQ(*ok->OK->GetPayload()->SSHKey, "ssh-rsa A");
+}
+
+TEST_F(InstanceSSHKeysApi, BodiesOfAnswers) {
+  fake.On("DELETE", kKey, {200, ""});
+  auto del = Delete();
+  ASSERT_TRUE(del) << del.error().Text();
+  EXPECT_TRUE((*del)->GetPayload().IsNull());
+  EXPECT_EQ((*del)->Error(),
+            "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][200] "
+            "quorvaCloudinstancesSshkeysDeleteOK null");
+
+  // A default answer whose body is not JSON: the decoder's failure and no default.
+  fake.On("GET", kKeys, {404, "<html>not here</html>"});
+  auto broken = Getall();
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().Value(), nullptr);
+  EXPECT_FALSE(broken.error().Text().empty());
+}
+
+}  // namespace
+}  // namespace clouds_api_test
