@@ -276,6 +276,15 @@ TEST_F(Operations, PathParametersAreEncodedAsOneSegment) {
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_EQ(*(*res)->GetPayload()->Name, "my key/old");
   EXPECT_EQ(fake.LastRequest().path, "/quorva/v1/tenants/t%201/sshkeys/my%20key%2Fold");
+
+  // A name that would address the collection or its parent is refused before anything is sent.
+  fake.Clear();
+  for (std::string bad : {"", ".", ".."}) {
+    auto del = api->QuorvaTenantsSSHKeys->QuorvaTenantsSshkeysDelete(
+        tk::QuorvaTenantsSshkeysDeleteParams().WithTenantID("t-1").WithSshkeyName(bad), bearer);
+    EXPECT_FALSE(del) << "'" << bad << "'";
+  }
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 }  // namespace
