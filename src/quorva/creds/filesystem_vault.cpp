@@ -92,8 +92,8 @@ std::chrono::system_clock::time_point FilesystemCredentialsVault::Now() const {
   return options_.now ? options_.now() : std::chrono::system_clock::now();
 }
 
-auth::Authorize& FilesystemCredentialsVault::Authorizer() const {
-  return options_.authorizer ? *options_.authorizer : *auth::Authorizer;
+auth::Authorize* FilesystemCredentialsVault::Authorizer() const {
+  return options_.authorizer ? options_.authorizer.get() : auth::Authorizer.get();
 }
 
 std::expected<void, Error> FilesystemCredentialsVault::LoadToken() {
@@ -123,9 +123,11 @@ std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
   if (Valid(*token_, Now())) return token_->AccessToken;
 
   Log.Debug("accessToken has expired; requesting a refresh token");
-  auto renewed = Authorizer().RefreshToken(token_->RefreshToken);
+  auth::Authorize* authorizer = Authorizer();
+  if (!authorizer) return Failed(GetUnableToRefreshToken("the authorisation service is not set up"));
+  auto renewed = authorizer->RefreshToken(token_->RefreshToken);
   if (!renewed) return Failed(GetUnableToRefreshToken(renewed.error().Text()));
-  auto fixed = Authorizer().FixTokenExpiration(std::move(*renewed));
+  auto fixed = authorizer->FixTokenExpiration(std::move(*renewed));
   if (!fixed) return Failed(GetUnableToFixExpirationTime(fixed.error().Text()));
   if (auto stored = UpdateCredentials(*fixed); !stored) {
     return FileFailed("store", kCredentials, stored.error().Text());

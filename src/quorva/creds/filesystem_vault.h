@@ -46,7 +46,7 @@ class FilesystemCredentialsVault final : public CredentialsVault {
  private:
   std::string Path(const char* name) const;
   std::chrono::system_clock::time_point Now() const;
-  auth::Authorize& Authorizer() const;
+  auth::Authorize* Authorizer() const;
   // Loads `credentials` into token_ (kept as it was on failure); the error is the debug entry's text.
   std::expected<void, Error> LoadToken();
   std::expected<void, Error> LoadUserInfo();
