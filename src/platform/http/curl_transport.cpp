@@ -1,6 +1,6 @@
 #include "platform/http/curl_transport.h"
 
-#include <curl/curl.h>
+#include "platform/http/curl_api.h"
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -66,11 +66,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return 0;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 const char* EnvOrNull(const char* name) {
   const char* v = std::getenv(name);
   return (v && *v) ? v : nullptr;
@@ -78,13 +73,10 @@ const char* EnvOrNull(const char* name) {
 
 }  // namespace
 
-CurlTransport::CurlTransport() {
-  GlobalInit();
-  handle_ = curl_easy_init();
-}
+CurlTransport::CurlTransport() = default;
 
 CurlTransport::~CurlTransport() {
-  if (handle_) curl_easy_cleanup(static_cast<CURL*>(handle_));
+  if (handle_) api_->easy_cleanup(static_cast<CURL*>(handle_));
 }
 
 Result CurlTransport::RoundTrip(Request& req) {
@@ -92,28 +84,34 @@ Result CurlTransport::RoundTrip(Request& req) {
   auto fail = [&](Error::Kind kind, std::string_view why) {
     return std::unexpected(Error{kind, fmt::format("{} \"{}\": {}", req.method, req.url, why)});
   };
+  if (!api_) {
+    std::string why;
+    api_ = curl::Load(why);
+    if (!api_) return fail(Error::Kind::kTransport, why);
+  }
+  if (!handle_) handle_ = api_->easy_init();
   CURL* h = static_cast<CURL*>(handle_);
   if (!h) return fail(Error::Kind::kTransport, "cannot start the HTTP client");
-  curl_easy_reset(h);
+  api_->easy_reset(h);
 
   Exchange ex;
   ex.context = req.context.get();
   char errbuf[CURL_ERROR_SIZE] = {0};
 
-  curl_easy_setopt(h, CURLOPT_URL, req.url.c_str());
-  curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (const char* file = EnvOrNull("SSL_CERT_FILE")) curl_easy_setopt(h, CURLOPT_CAINFO, file);
-  if (const char* dir = EnvOrNull("SSL_CERT_DIR")) curl_easy_setopt(h, CURLOPT_CAPATH, dir);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
+  api_->easy_setopt(h, CURLOPT_URL, req.url.c_str());
+  api_->easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+  api_->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  api_->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  api_->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  api_->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  api_->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (const char* file = EnvOrNull("SSL_CERT_FILE")) api_->easy_setopt(h, CURLOPT_CAINFO, file);
+  if (const char* dir = EnvOrNull("SSL_CERT_DIR")) api_->easy_setopt(h, CURLOPT_CAPATH, dir);
+  api_->easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  api_->easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+  api_->easy_setopt(h, CURLOPT_WRITEDATA, &ex);
+  api_->easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+  api_->easy_setopt(h, CURLOPT_HEADERDATA, &ex);
 
   // Time-outs: the request's own, and the context's deadline and cancellation.
   auto timeout = req.timeout;
@@ -122,22 +120,22 @@ Result CurlTransport::RoundTrip(Request& req) {
     if (left.count() < 1) left = Duration(1);
     if (timeout.count() == 0 || left < timeout) timeout = left;
   }
-  if (timeout.count() > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  if (timeout.count() > 0) api_->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
   if (req.context) {
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ex);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    api_->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    api_->easy_setopt(h, CURLOPT_XFERINFODATA, &ex);
+    api_->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   }
 
   if (req.method == "HEAD") {
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    api_->easy_setopt(h, CURLOPT_NOBODY, 1L);
   } else if (req.method == "GET" && !req.hasBody) {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    api_->easy_setopt(h, CURLOPT_HTTPGET, 1L);
   } else {
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, req.method.c_str());
+    api_->easy_setopt(h, CURLOPT_CUSTOMREQUEST, req.method.c_str());
     if (req.hasBody || req.method == "POST" || req.method == "PUT" || req.method == "PATCH") {
-      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
-      curl_easy_setopt(h, CURLOPT_POSTFIELDS, req.body.c_str());
+      api_->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+      api_->easy_setopt(h, CURLOPT_POSTFIELDS, req.body.c_str());
     }
   }
 
@@ -145,17 +143,17 @@ Result CurlTransport::RoundTrip(Request& req) {
   for (const auto& [name, value] : req.headers.All()) {
     // An empty value needs the "Name;" form, or libcurl would drop the header.
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    list = curl_slist_append(list, line.c_str());
+    list = api_->slist_append(list, line.c_str());
   }
   // No form-encoding default for bodies, and no waiting for "100 Continue".
-  if (!req.headers.Get("Content-Type")) list = curl_slist_append(list, "Content-Type:");
-  list = curl_slist_append(list, "Expect:");
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
+  if (!req.headers.Get("Content-Type")) list = api_->slist_append(list, "Content-Type:");
+  list = api_->slist_append(list, "Expect:");
+  api_->easy_setopt(h, CURLOPT_HTTPHEADER, list);
 
-  CURLcode rc = curl_easy_perform(h);
-  curl_slist_free_all(list);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+  CURLcode rc = api_->easy_perform(h);
+  api_->slist_free_all(list);
+  api_->easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+  api_->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
 
   if (rc != CURLE_OK) {
     if (ex.tooLarge) return fail(Error::Kind::kTransport, "answer larger than 256 MiB");
@@ -163,11 +161,11 @@ Result CurlTransport::RoundTrip(Request& req) {
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
     }
-    std::string why = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);
   }
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  api_->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   ex.response.status = static_cast<int>(status);
   return std::move(ex.response);
 }

@@ -10,6 +10,10 @@
 
 namespace platform::http {
 
+namespace curl {
+struct Api;
+}  // namespace curl
+
 class CurlTransport final : public RoundTripper {
  public:
   CurlTransport();
@@ -24,7 +28,8 @@ class CurlTransport final : public RoundTripper {
 
  private:
   std::mutex mu_;
-  void* handle_ = nullptr;  // one connection cache, used one request at a time
+  const curl::Api* api_ = nullptr;  // loaded by the first request
+  void* handle_ = nullptr;          // one connection cache, used one request at a time
 };
 
 }  // namespace platform::http
