@@ -110,15 +110,16 @@ TEST(Wire, IntegerForms) {
 TEST(Wire, ReadsNeverPassTheEnd) {
   std::uint64_t u;
   std::string_view s;
-  wire::Reader tooWide(Bytes("F7 01 02 03 04 05 06 07 08 09"));  // nine bytes announced
-  EXPECT_FALSE(tooWide.Uint(u));
-  wire::Reader shortInt(Bytes("FE 04"));
-  EXPECT_FALSE(shortInt.Uint(u));
-  EXPECT_EQ(shortInt.Left(), 2u);
-  wire::Reader longText(Bytes("05 41 42"));
-  EXPECT_FALSE(longText.Text(s));
-  wire::Reader hugeText(Bytes("F8 7F FF FF FF FF FF FF FF"));
-  EXPECT_FALSE(hugeText.Text(s));
+  const std::string tooWide = Bytes("F7 01 02 03 04 05 06 07 08 09");  // nine bytes announced
+  EXPECT_FALSE(wire::Reader(tooWide).Uint(u));
+  const std::string shortInt = Bytes("FE 04");
+  wire::Reader shortReader(shortInt);
+  EXPECT_FALSE(shortReader.Uint(u));
+  EXPECT_EQ(shortReader.Left(), 2u);
+  const std::string longText = Bytes("05 41 42");
+  EXPECT_FALSE(wire::Reader(longText).Text(s));
+  const std::string hugeText = Bytes("F8 7F FF FF FF FF FF FF FF");
+  EXPECT_FALSE(wire::Reader(hugeText).Text(s));
 }
 
 TEST(TimeForm, GivenExamples) {
