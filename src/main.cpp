@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cli/execute.h"
+#include "platform/openapi/contract.h"
 #include "quorva/auth/auth.h"
 #include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
@@ -15,6 +16,7 @@
 #include "quorva/cmd/root/version.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
+#include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-// seam: preferences — the feature gates ask the preferences (config.json and the environment).
+// The feature gates ask the preferences (config.json and the environment).
 bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs().IsFeatureEnabled(feature); }
 
 }  // namespace
@@ -32,10 +34,15 @@ bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs(
 int main(int argc, char** argv) {
   using namespace quorva;
   defaults::Init();
-  logging::Init();    // seam: logging
-  msgs::Init();       // seam: catalog
-  userprefs::Init();  // seam: preferences
+  logging::Init();
+  msgs::Init();
+  userprefs::Init();
   quorva::client::RefreshClient(userprefs::Prefs().GetServiceHost(), userprefs::Prefs().GetServiceBasePath());
+  // A reader and its method that disagree on a result type is a program fault: stop like one.
+  platform::openapi::SetContractStopHandler([](const std::string& text) {
+    logging::Log.Error(text);
+    util::Exit(2);
+  });
   auth::Init();
   creds::Init();
   broker::Init();
