@@ -1,6 +1,7 @@
 #include "platform/gob/decoder.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -100,7 +101,10 @@ Decoded Parser::Run(std::string_view data) {
       result.error = "a message ends early";
       return result;
     }
-    bool ok = id < 0 ? TypeMessage(-id, r) : ValueMessage(id, r, result.record);
+    // The smallest integer has no positive twin: no type can carry it.
+    bool ok = id == std::numeric_limits<std::int64_t>::min() ? Fail("a type id out of range")
+              : id < 0                                        ? TypeMessage(-id, r)
+                                                              : ValueMessage(id, r, result.record);
     if (ok && !r.AtEnd()) ok = Fail("a message holds more than its content");
     if (!ok) {
       result.error = error_;

@@ -302,6 +302,7 @@ TEST(Decode, DamagedStreamsAreUndecodable) {
       {"value with bytes after the record", tokenDesc + timeDesc + Message("FF 80 01 01 41 00 00")},
       {"field number out of range", tokenDesc + timeDesc + Message("FF 80 06 01 41 00")},
       {"huge message count", Bytes("F8 7F FF FF FF FF FF FF FF") + good},
+      {"type id at the smallest integer", Message("F8 FF FF FF FF FF FF FF FF") + good},
       {"description with two members", Message("FF 83 02 01 01 01 41 01 FF 84 00 01 0C 00 01 01 01 01 41 00 00 00")},
   };
   for (const Case& c : cases) EXPECT_FALSE(Decode(c.stream, kToken).ok()) << c.name;
