@@ -2,11 +2,11 @@
 // can be broken.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "files.h"
 
 namespace {
 
@@ -14,17 +14,8 @@ namespace fs = std::filesystem;
 using quorva::testing::RunResult;
 using quorva::testing::Sandbox;
 
-unsigned Mode(const fs::path& p) {
-  struct stat st {};
-  return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using quorva::testing::Mode;
+using quorva::testing::Names;
 
 TEST(ConfigFile, MissingFileIsGeneratedEmpty) {
   Sandbox sb;

@@ -11,6 +11,7 @@
 #include "quorva/auth/vantor_iaas_auth.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/logging/logger.h"
+#include "debug_log.h"
 
 namespace quorva::auth {
 namespace {
@@ -35,16 +36,8 @@ std::optional<Error> ErrorOf(const std::expected<T, Error>& r) {
 
 class AuthService : public ::testing::Test {
  protected:
-  void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
-    using logging::Level;
-    logging::Log.SetLevel(Level::Debug);
-    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
-  }
-  void TearDown() override {
-    logging::Log.ReplaceHooks({});
-    logging::Log.SetLevel(logging::Level::Info);
-  }
+  void SetUp() override { quorva::testing::ClearProxyEnvironment(); }
+  quorva::testing::DebugLogToStderr log_;  // debug and error entries on stderr
 
   models::Token Token(std::string access, std::string expires) {
     models::Token t;

@@ -5,12 +5,13 @@
 
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
+#include "debug_log.h"
 
 namespace quorva::config {
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
 
 // Preferences held in memory; a set fails when failure is non-empty.
 class MemoryPrefs final : public userprefs::UserPrefs {
@@ -45,15 +46,7 @@ const std::string kCloudNotSet =
 
 class ConfigureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    using logging::Level;
-    logging::Log.SetLevel(Level::Debug);
-    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
-  }
-  void TearDown() override {
-    logging::Log.ReplaceHooks({});
-    logging::Log.SetLevel(logging::Level::Info);
-  }
+  quorva::testing::DebugLogToStderr log_;  // debug and error entries on stderr
   MemoryPrefs prefs_;
   VantorIaasConfigure configure_{prefs_};
 };
@@ -80,7 +73,7 @@ TEST_F(ConfigureTest, UnsetValuesGiveThePropertyNotSetText) {
 TEST_F(ConfigureTest, MustGetCloudIDEndsWithStatus1WhenUnset) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   prefs_.cloud = "";
-  EXPECT_EXIT(configure_.MustGetCloudID(), testing::ExitedWithCode(1),
+  EXPECT_EXIT(configure_.MustGetCloudID(), ::testing::ExitedWithCode(1),
               "^\\[debug\\] GetCloudID\n\\[error\\] " + kCloudNotSet + "\n$");
 }
 

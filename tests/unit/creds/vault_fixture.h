@@ -17,6 +17,7 @@
 #include "quorva/auth/auth.h"
 #include "quorva/creds/filesystem_vault.h"
 #include "quorva/logging/logger.h"
+#include "debug_log.h"
 
 namespace quorva::creds::testing {
 
@@ -76,15 +77,10 @@ class VaultTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     dir_ = root_ / "app";
-    using logging::Level;
-    logging::Log.SetLevel(Level::Debug);
-    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
   }
-  void TearDown() override {
-    logging::Log.ReplaceHooks({});
-    logging::Log.SetLevel(logging::Level::Info);
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  quorva::testing::DebugLogToStderr log_;  // debug and error entries on stderr
 
   std::unique_ptr<FilesystemCredentialsVault> NewVault() {
     return std::make_unique<FilesystemCredentialsVault>(

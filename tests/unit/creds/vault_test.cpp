@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "platform/gob/encoder.h"
 #include "platform/openapi/request.h"
 #include "quorva/creds/records.h"
 #include "quorva/creds/time_convert.h"
 #include "vault_fixture.h"
+#include "files.h"
 
 namespace quorva::creds::testing {
 namespace {
@@ -18,17 +18,8 @@ using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-unsigned Mode(const fs::path& p) {
-  struct stat st {};
-  return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using quorva::testing::Mode;
+using quorva::testing::Names;
 
 const std::string kMissing =
     "Auth credentials are missing: try to get new credentials by performing authentication steps.";
