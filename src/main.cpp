@@ -14,12 +14,14 @@
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
+#include "quorva/cmd/tasks/tasks.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
 #include "quorva/util/renderer/render.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   auth::Init();
   creds::Init();
   broker::Init();
+  tasks::Init();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   }
   root->Add(std::move(compute));
   root->Add(std::move(config));
+  root->Add(cmd::tasks::NewTasksCmd());
   if (FeatureEnabled("spp")) {
     // spp joins compute here.
   }

@@ -3,23 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
+
+#include "quorva/util/system_error.h"
 
 namespace quorva::util {
-
-namespace {
-
-Error SystemError(std::string_view op, std::string_view path, int err) {
-  std::string reason = std::strerror(err);
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  std::string text(op);
-  text.append(" ").append(path).append(": ").append(reason);
-  return Error(std::move(text));
-}
-
-}  // namespace
 
 std::expected<std::string, Error> ReadFile(std::string_view path) {
   const std::string p(path);

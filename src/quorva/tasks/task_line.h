@@ -1,0 +1,30 @@
+#pragma once
+// The task-ID line: the debug entry that a command starting a task writes, with its command line
+// and the task's ID, so that `tasks list` can find both in the log files later.
+//
+// The message is "TaskID for command [<command line>] :  <task ID> " (two blanks after the colon,
+// one at the end); the logger writes it as "[debug] <message>" and files written by earlier runs
+// must still be read, so the form never changes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorva::tasks {
+
+// The message of the task-ID line.
+std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID);
+
+// Writes the task-ID line at debug level.
+void LogTaskID(std::string_view commandLine, std::string_view taskID);
+
+struct TaskIDLine {
+  std::string taskID;
+  std::string command;
+};
+
+// The task ID and the command line of a log-file line (without its line end) that is a task-ID
+// line, else nothing.
+std::optional<TaskIDLine> ParseTaskIDLine(std::string_view line);
+
+}  // namespace quorva::tasks
