@@ -1,36 +1,23 @@
 // Logging through the binary: start-up effects, the global flags and the log settings of config.json.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorva::testing::RunResult;
 using quorva::testing::Sandbox;
+using quorva::testing::Mode;
+using quorva::testing::Today;
 
 const std::string kConfigError = "\nCONFIGURATION ERROR: log level incorrect; defaulting to info.\n\n";
 const std::string kConfigWarning =
     "\nCONFIGURATION WARNING: Log levels higher than INFO will omit rendering the resulting data.\n\n";
-
-std::string Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
-  return buf;
-}
-
-unsigned Mode(const fs::path& p) {
-  struct stat st {};
-  return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 TEST(Logging, StartUpCreatesTheLogFolderAndAnEmptyDayFile) {
   Sandbox sb;

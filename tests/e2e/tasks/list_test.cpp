@@ -11,27 +11,20 @@
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorva::testing::RunResult;
 using quorva::testing::Sandbox;
+using quorva::testing::Today;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 // A task-ID line as the logger writes it into a file.
 std::string TaskLine(const std::string& command, const std::string& id) {
   return "[debug] TaskID for command [" + command + "] :  " + id + " \n";
-}
-
-std::string Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%Y.%m.%d", &local);
-  return buf;
 }
 
 class TasksList : public ::testing::Test {
