@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "fake_service.h"
+#include "one_token_vault.h"
 #include "quorva/broker/vantor_iaas_broker.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
@@ -16,27 +17,10 @@ namespace quorva::broker {
 namespace {
 
 using quorva::testing::FakeService;
+using quorva::testing::OneTokenVault;
 using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
-
-// A store that holds one access token, or none.
-class OneTokenVault final : public creds::CredentialsVault {
- public:
-  std::string token;
-  std::expected<std::string, Error> AccessToken() override {
-    if (token.empty()) return std::unexpected(Error("Auth credentials are missing"));
-    return token;
-  }
-  std::expected<void, Error> ExpireAccessToken() override { return {}; }
-  std::vector<std::string> MemberOf() override { return {}; }
-  std::expected<void, Error> RevokeCredentials() override { return {}; }
-  std::expected<void, Error> UpdateCredentials(const models::Token&) override { return {}; }
-  std::expected<void, Error> UpdateUserInfo(const models::UserInfo&) override { return {}; }
-  std::string UserEmail() override { return ""; }
-  std::string UserName() override { return ""; }
-  std::expected<void, Error> initVault() override { return {}; }
-};
 
 class BrokerService : public ::testing::Test {
  protected:
