@@ -1,6 +1,7 @@
 #pragma once
 // For unit tests of services: a credentials store that holds one access token, or none.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,20 @@ class OneTokenVault final : public creds::CredentialsVault {
   std::string UserEmail() override { return ""; }
   std::string UserName() override { return ""; }
   std::expected<void, Error> initVault() override { return {}; }
+};
+
+// A OneTokenVault in place of the process-wide store for as long as this lives.
+class OneTokenVaultInPlace {
+ public:
+  OneTokenVaultInPlace() { creds::Vault = vault; }
+  ~OneTokenVaultInPlace() { creds::Vault = saved_; }
+  OneTokenVaultInPlace(const OneTokenVaultInPlace&) = delete;
+  OneTokenVaultInPlace& operator=(const OneTokenVaultInPlace&) = delete;
+
+  const std::shared_ptr<OneTokenVault> vault = std::make_shared<OneTokenVault>();
+
+ private:
+  const std::shared_ptr<creds::CredentialsVault> saved_ = creds::Vault;
 };
 
 }  // namespace quorva::testing

@@ -32,8 +32,8 @@ class Clouds {
   virtual ~Clouds() = default;
 
   // Creates a cloud instance from the body; the path carries cloudID (the configured instance).
-  virtual std::expected<models::CloudInstance, Error> Create(std::string_view cloudID,
-                                                             const models::CloudInstancePublicCreate& body) = 0;
+  virtual std::expected<models::CloudInstance, Error> Create(
+      std::string_view cloudID, const models::CloudInstancePublicCreate& body) = 0;
   // The answer's payload when it has one; an answer without body is a success without payload.
   virtual std::expected<std::optional<models::Object>, Error> Delete(std::string_view cloudID) = 0;
   virtual std::expected<models::CloudInstance, Error> Describe(std::string_view cloudID) = 0;
@@ -47,7 +47,8 @@ class Clouds {
   // The storage types by region; empty when the answer has none.
   virtual std::expected<models::StorageTypes, Error> GetStorageTypes(std::string_view cloudID) = 0;
   // The account's cloud instances in the service's order; empty (never absent) when it has none.
-  virtual std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view accountID) = 0;
+  virtual std::expected<std::vector<models::CloudInstanceReference>, Error> List(
+      std::string_view accountID) = 0;
   // Nothing when the cloud instance can be read, else why not.
   virtual std::expected<void, Error> Valid(std::string_view cloudID) = 0;
 };

@@ -19,7 +19,9 @@ namespace tenants = ::client::quorva_tenants;
 
 std::shared_ptr<Clouds> Service;
 
-void Init() { Service = std::make_shared<VantorIaasClouds>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasClouds>(client::APIClient);
+}
 
 namespace {
 
@@ -43,12 +45,13 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::getCloudInstance(
   return (*res)->Payload.value_or(models::CloudInstance{});
 }
 
-std::expected<models::CloudInstance, Error> VantorIaasClouds::Create(std::string_view cloudID,
-                                                                     const models::CloudInstancePublicCreate& body) {
+std::expected<models::CloudInstance, Error> VantorIaasClouds::Create(
+    std::string_view cloudID, const models::CloudInstancePublicCreate& body) {
   auto authInfo = Authoriser();
   if (!authInfo) return std::unexpected(authInfo.error());
   const std::string accountID = userprefs::Prefs().GetAccountID();
-  auto params = instances::NewQuorvaCloudinstancesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto params =
+      instances::NewQuorvaCloudinstancesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
   auto res = client->QuorvaInstances->QuorvaCloudinstancesPost(std::move(params), *authInfo);
   if (!res) {
     Log.Debugf("unable to create cloud instance for account ID %s based on cloud ID %s", accountID, cloudID);
@@ -118,7 +121,8 @@ std::expected<std::vector<std::optional<models::CloudRegion>>, Error> VantorIaas
     std::string_view cloudID) {
   auto authInfo = Authoriser();
   if (!authInfo) return std::unexpected(authInfo.error());
-  auto params = instances::NewQuorvaCloudinstancesRegionsListParams().WithCloudInstanceID(std::string(cloudID));
+  auto params =
+      instances::NewQuorvaCloudinstancesRegionsListParams().WithCloudInstanceID(std::string(cloudID));
   auto res = client->QuorvaInstances->QuorvaCloudinstancesRegionsList(std::move(params), *authInfo);
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   return (*res)->Payload.value_or(std::vector<std::optional<models::CloudRegion>>{});
@@ -133,13 +137,15 @@ std::expected<models::StorageTypes, Error> VantorIaasClouds::GetStorageTypes(std
   return (*res)->Payload.value_or(models::StorageTypes{});
 }
 
-std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClouds::List(std::string_view accountID) {
+std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClouds::List(
+    std::string_view accountID) {
   auto authInfo = Authoriser();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = tenants::NewQuorvaTenantsGetParams().WithTenantID(std::string(accountID));
   auto res = client->QuorvaTenants->QuorvaTenantsGet(std::move(params), *authInfo);
   if (!res) {
-    return std::unexpected(Error(msgs::GetErrorFailedToRetrieve("Account", client::ToError(std::move(res.error())))));
+    return std::unexpected(
+        Error(msgs::GetErrorFailedToRetrieve("Account", client::ToError(std::move(res.error())))));
   }
   std::vector<models::CloudInstanceReference> refs;
   const auto& tenant = (*res)->Payload;

@@ -20,7 +20,8 @@ class VantorIaasClouds final : public Clouds {
   std::expected<models::CloudInstance, Error> Describe(std::string_view cloudID) override;
   CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>& refs) override;
   std::expected<std::string, Error> GetKCN(std::string_view accountID) override;
-  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(std::string_view cloudID) override;
+  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
+      std::string_view cloudID) override;
   std::expected<models::StorageTypes, Error> GetStorageTypes(std::string_view cloudID) override;
   std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view accountID) override;
   std::expected<void, Error> Valid(std::string_view cloudID) override;
@@ -30,8 +31,8 @@ class VantorIaasClouds final : public Clouds {
 
  private:
   // The one read of a cloud instance that Describe, GetClouds and Valid share.
-  std::expected<models::CloudInstance, Error> getCloudInstance(std::string_view cloudID,
-                                                              const platform::openapi::AuthInfoWriter& authInfo);
+  std::expected<models::CloudInstance, Error> getCloudInstance(
+      std::string_view cloudID, const platform::openapi::AuthInfoWriter& authInfo);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

@@ -8,7 +8,9 @@ namespace {
 std::istream* input = &std::cin;
 }  // namespace
 
-void SetConsoleInput(std::istream& in) { input = &in; }
+void SetConsoleInput(std::istream& in) {
+  input = &in;
+}
 
 std::expected<std::string, std::string> ReadConsoleLine() {
   std::string line;

@@ -59,7 +59,8 @@ ChoiceFailure Failed(std::string text, bool endOfInput = false) {
 }
 
 std::string UnableToReadConsoleInput(std::string_view why) {
-  return msgs::Localize("UnableToReadConsoleInput", "Unable to read console input selection: {{.Err}}", {{"Err", why}});
+  return msgs::Localize("UnableToReadConsoleInput", "Unable to read console input selection: {{.Err}}",
+                        {{"Err", why}});
 }
 
 }  // namespace
@@ -74,11 +75,12 @@ bool PromptForConfirmation(std::string_view question) {
   return answer == "1" || answer == "y";
 }
 
-bool ConfirmActionOnResourceTypeAndResource(std::string_view action, std::string_view objType, std::string_view obj) {
+bool ConfirmActionOnResourceTypeAndResource(std::string_view action, std::string_view objType,
+                                            std::string_view obj) {
   Log.Debug("ConfirmActionOnResourceTypeAndResource");
-  return PromptForConfirmation(
-      msgs::Localize("Confirmation", "WARNING: {{.ActionType}} of {{.ObjType}} \"{{.Obj}}\", are you sure ? (1=yes/[0=no])",
-                     {{"ActionType", action}, {"ObjType", objType}, {"Obj", obj}}));
+  return PromptForConfirmation(msgs::Localize(
+      "Confirmation", "WARNING: {{.ActionType}} of {{.ObjType}} \"{{.Obj}}\", are you sure ? (1=yes/[0=no])",
+      {{"ActionType", action}, {"ObjType", objType}, {"Obj", obj}}));
 }
 
 std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(std::string_view heading,
@@ -91,15 +93,17 @@ std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(std::string_view he
   if (!line) return std::unexpected(Failed(UnableToReadConsoleInput(line.error()), true));
   auto answer = ReadWholeNumber(*line);
   if (!answer) return std::unexpected(Failed(UnableToReadConsoleInput(answer.error())));
-  if (answer->tooLarge || answer->number < 0 || static_cast<std::uint64_t>(answer->number) >= entries.size()) {
+  if (answer->tooLarge || answer->number < 0 ||
+      static_cast<std::uint64_t>(answer->number) >= entries.size()) {
     const auto max = static_cast<std::int64_t>(entries.size()) - 1;
-    return std::unexpected(
-        Failed(msgs::Localize("SelectionNotInRange", "Selection is not in range [0-{{.Max}}]", {{"Max", max}})));
+    return std::unexpected(Failed(
+        msgs::Localize("SelectionNotInRange", "Selection is not in range [0-{{.Max}}]", {{"Max", max}})));
   }
   return static_cast<std::size_t>(answer->number);
 }
 
-std::expected<std::size_t, Error> ChooseNumbered(std::string_view heading, const std::vector<std::string>& entries) {
+std::expected<std::size_t, Error> ChooseNumbered(std::string_view heading,
+                                                 const std::vector<std::string>& entries) {
   for (;;) {
     auto choice = ReadNumberedChoice(heading, entries);
     if (choice) return *choice;

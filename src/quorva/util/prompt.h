@@ -17,7 +17,8 @@ namespace quorva::util {
 bool PromptForConfirmation(std::string_view question);
 
 // The Confirmation question about acting on one object, e.g. ("deletion", "volume", "vol-1").
-bool ConfirmActionOnResourceTypeAndResource(std::string_view action, std::string_view objType, std::string_view obj);
+bool ConfirmActionOnResourceTypeAndResource(std::string_view action, std::string_view objType,
+                                            std::string_view obj);
 
 // One attempt at a numbered choice, failed: the UnableToReadConsoleInput or SelectionNotInRange
 // text, already written at error level.
@@ -33,6 +34,7 @@ std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(std::string_view he
 
 // Attempts until one gives an index; at the end of input the choice fails once instead of asking
 // again.
-std::expected<std::size_t, Error> ChooseNumbered(std::string_view heading, const std::vector<std::string>& entries);
+std::expected<std::size_t, Error> ChooseNumbered(std::string_view heading,
+                                                 const std::vector<std::string>& entries);
 
 }  // namespace quorva::util

@@ -79,9 +79,10 @@ TEST_F(ConfigList, Failures) {
   RunResult r = sb.Run({"config", "list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "[error] Error while retrieving valid Config:\n Config information are missing: try to set Config "
-            "information by performing authentication steps.\n");
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while retrieving valid Config:\n Config information are missing: try to set Config "
+      "information by performing authentication steps.\n");
 
   WriteConfig({{"tenantID", "t-1"}, {"cloudID", "c-1"}});
   fake.On("GET", "/quorva/v1/cloud-instances/c-1", {200, R"({"name":"one"})"});
@@ -92,7 +93,8 @@ TEST_F(ConfigList, Failures) {
 
   r = sb.Run({"config", "list", "extra"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, ::testing::StartsWith("Error: provided too many arguments.  You must provide exactly 0\n"));
+  EXPECT_THAT(r.err,
+              ::testing::StartsWith("Error: provided too many arguments.  You must provide exactly 0\n"));
 }
 
 }  // namespace

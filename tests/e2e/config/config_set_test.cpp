@@ -37,7 +37,8 @@ TEST_F(ConfigSetCloud, AReachableCloudIsStored) {
 
 TEST_F(ConfigSetCloud, AnUnusableCloudShowsTheAccountsClouds) {
   const std::string text =
-      "[error] Error: cannot set \"c-9\" Cloud ID in config.\n For \"t-1\" account ID, \"c-9\" CloudID value is not "
+      "[error] Error: cannot set \"c-9\" Cloud ID in config.\n For \"t-1\" account ID, \"c-9\" CloudID value "
+      "is not "
       "valid.\n Possible values for CloudID are: \"c-1,c-2\".\n";
   // Why the ID is refused is not shown: a 404 and a 500 alike.
   for (CannedAnswer answer : {CannedAnswer{404, R"({"description":"not found here"})"},
@@ -54,18 +55,21 @@ TEST_F(ConfigSetCloud, AnUnusableCloudShowsTheAccountsClouds) {
   RunResult r = sb.Run({"config", "set", "cloud", "c-9"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "[error] Error: cannot set \"c-9\" Cloud ID in config.\n Error while retrieving valid Account:\n not your "
+            "[error] Error: cannot set \"c-9\" Cloud ID in config.\n Error while retrieving valid Account:\n "
+            "not your "
             "account\n");
   EXPECT_EQ(Config()["core"]["cloudid"], "c-old");
 }
 
 TEST_F(ConfigSetCloud, WithoutAUsableSignInNothingIsStored) {
   const std::string start =
-      "[error] Error: cannot set \"c-1\" Cloud ID in config.\n Error while retrieving valid bearer token:\n Unable to "
+      "[error] Error: cannot set \"c-1\" Cloud ID in config.\n Error while retrieving valid bearer token:\n "
+      "Unable to "
       "get Access Token from \"credentials\" File:\n ";
   // An expired token whose renewal is refused.
-  sb.WriteFile("quorva/credentials", quorva::testing::credfile::Credentials(
-                                         "at-old", "Bearer", "rt-1", std::chrono::system_clock::now() - std::chrono::hours(2)));
+  sb.WriteFile("quorva/credentials",
+               quorva::testing::credfile::Credentials(
+                   "at-old", "Bearer", "rt-1", std::chrono::system_clock::now() - std::chrono::hours(2)));
   fake.On("POST", "/auth/v1/token", {400, R"({"description":"refresh token revoked"})"});
   RunResult r = sb.Run({"config", "set", "cloud", "c-1"});
   EXPECT_EQ(r.status, 1);
@@ -76,8 +80,10 @@ TEST_F(ConfigSetCloud, WithoutAUsableSignInNothingIsStored) {
   fake.Clear();
   r = sb.Run({"config", "set", "cloud", "c-1"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, start + "Auth credentials are missing: try to get new credentials by performing authentication "
-                           "steps.\n");
+  EXPECT_EQ(r.err,
+            start +
+                "Auth credentials are missing: try to get new credentials by performing authentication "
+                "steps.\n");
   EXPECT_TRUE(fake.Requests().empty());
   EXPECT_EQ(Config()["core"]["cloudid"], "c-old");
 }
@@ -85,11 +91,13 @@ TEST_F(ConfigSetCloud, WithoutAUsableSignInNothingIsStored) {
 TEST_F(ConfigSetCloud, WrongArguments) {
   RunResult r = sb.Run({"config", "set", "cloud"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, StartsWith("Error: required argument not set:\n- CloudID\n\nTo help determie the arguments to "
-                                "pass use the following command:\n- quorva compute clouds list\n"));
+  EXPECT_THAT(r.err,
+              StartsWith("Error: required argument not set:\n- CloudID\n\nTo help determie the arguments to "
+                         "pass use the following command:\n- quorva compute clouds list\n"));
   r = sb.Run({"config", "set", "account", "t-1", "t-2"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- AccountID\n"));
+  EXPECT_THAT(r.err,
+              StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- AccountID\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
@@ -121,14 +129,16 @@ TEST_F(ConfigSetAccount, NotAMemberOfTheAccount) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
-            "[error] Error: cannot set \"t-9\" account ID in config.\n For \"Ann\" User, \"t-9\" account ID value is "
+            "[error] Error: cannot set \"t-9\" account ID in config.\n For \"Ann\" User, \"t-9\" account ID "
+            "value is "
             "not valid.\n Possible values for account ID are: \"t-1,t-2\".\n");
   // Nobody signed in: no user and no accounts.
   SignOut();
   r = sb.Run({"config", "set", "account", "t-1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "[error] Error: cannot set \"t-1\" account ID in config.\n For \"\" User, \"t-1\" account ID value is not "
+            "[error] Error: cannot set \"t-1\" account ID in config.\n For \"\" User, \"t-1\" account ID "
+            "value is not "
             "valid.\n Possible values for account ID are: \"\".\n");
   EXPECT_EQ(Config()["core"], Core("t-1", "c-old"));
   EXPECT_TRUE(fake.Requests().empty());
@@ -151,9 +161,11 @@ TEST_F(ConfigSetAccount, TheNamedCloudIsStoredWithoutAsking) {
   RunResult r = sb.Run({"config", "set", "account", "t-2", "-c", "Two"});
   EXPECT_EQ(r.status, 1);
   const std::string text =
-      "You specified --cloudInstance of Two but the only ones available to you are:\n\n\t- c-3 (c-1)\n\t- two "
+      "You specified --cloudInstance of Two but the only ones available to you are:\n\n\t- c-3 (c-1)\n\t- "
+      "two "
       "(c-2)\n\t- three (c-3)\n\t- two (c-4)\n";
-  EXPECT_EQ(r.err, "[error] " + text + "\n[error] " + text + "\n");  // the selection's text, then the command's
+  EXPECT_EQ(r.err,
+            "[error] " + text + "\n[error] " + text + "\n");  // the selection's text, then the command's
 }
 
 TEST_F(ConfigSetAccount, TheOnlyCloudIsTakenAtOnce) {
@@ -195,7 +207,8 @@ TEST_F(ConfigSetAccount, TheAccountsCloudsCannotBeHad) {
   fake.On("GET", "/quorva/v1/tenants/t-2", {500, R"({"description":"tenant store down"})"});
   RunResult r = sb.Run({"config", "set", "account", "t-2"});
   EXPECT_EQ(r.status, 1);
-  const std::string text = "[error] " + prefix + "Error while retrieving valid Account:\n tenant store down\n";
+  const std::string text =
+      "[error] " + prefix + "Error while retrieving valid Account:\n tenant store down\n";
   EXPECT_EQ(r.err, text + text);
 
   AccountClouds("t-2", {});

@@ -21,8 +21,9 @@ class SignedIn : public ::testing::Test {
   void SetUp() override {
     ClearProxyEnvironment();
     WriteConfig({});
-    sb.WriteFile("quorva/credentials", credfile::Credentials("at-1", "Bearer", "rt-1",
-                                                              std::chrono::system_clock::now() + std::chrono::hours(1)));
+    sb.WriteFile("quorva/credentials",
+                 credfile::Credentials("at-1", "Bearer", "rt-1",
+                                       std::chrono::system_clock::now() + std::chrono::hours(1)));
     sb.WriteFile("quorva/userinfo", credfile::UserInfo("Ann", "ann@example.com", {"t-1", "t-2"}));
   }
 
@@ -45,7 +46,8 @@ class SignedIn : public ::testing::Test {
   }
 
   // The account's cloud instances as the tenant endpoint answers them.
-  void AccountClouds(const std::string& account, const std::vector<std::pair<std::string, std::string>>& idNames) {
+  void AccountClouds(const std::string& account,
+                     const std::vector<std::pair<std::string, std::string>>& idNames) {
     nlohmann::json refs = nlohmann::json::array();
     for (const auto& [id, name] : idNames) refs.push_back({{"cloudInstanceID", id}, {"name", name}});
     fake.On("GET", "/quorva/v1/tenants/" + account, {200, nlohmann::json({{"cloudInstances", refs}}).dump()});

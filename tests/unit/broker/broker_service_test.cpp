@@ -26,22 +26,19 @@ class BrokerService : public ::testing::Test {
  protected:
   void SetUp() override {
     quorva::testing::ClearProxyEnvironment();
-    saved_ = creds::Vault;
-    creds::Vault = vault_;
     using logging::Level;
     logging::Log.SetLevel(Level::Debug);
     logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
   }
   void TearDown() override {
-    creds::Vault = saved_;
     logging::Log.ReplaceHooks({});
     logging::Log.SetLevel(logging::Level::Info);
   }
 
   FakeService fake;
   VantorIaasBroker broker{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  std::shared_ptr<OneTokenVault> vault_ = std::make_shared<OneTokenVault>();
-  std::shared_ptr<creds::CredentialsVault> saved_;
+  quorva::testing::OneTokenVaultInPlace signIn;
+  const std::shared_ptr<OneTokenVault>& vault_ = signIn.vault;
 };
 
 TEST_F(BrokerService, VersionWithoutCredentialsSendsNothing) {

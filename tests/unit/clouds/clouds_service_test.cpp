@@ -33,17 +33,12 @@ models::CloudInstanceReference Ref(const std::string& id) {
 
 class CloudsService : public ::testing::Test {
  protected:
-  void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
-    saved_ = creds::Vault;
-    creds::Vault = vault_;
-  }
-  void TearDown() override { creds::Vault = saved_; }
+  void SetUp() override { quorva::testing::ClearProxyEnvironment(); }
 
   FakeService fake;
   VantorIaasClouds clouds{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  std::shared_ptr<OneTokenVault> vault_ = std::make_shared<OneTokenVault>();
-  std::shared_ptr<creds::CredentialsVault> saved_;
+  quorva::testing::OneTokenVaultInPlace signIn;
+  const std::shared_ptr<OneTokenVault>& vault_ = signIn.vault;
   quorva::testing::DebugLogToStderr debugLog;
 };
 
@@ -83,8 +78,9 @@ std::vector<Call> Calls() {
        }},
       {"Describe", "GET", kCloudPath, R"({"cloudInstanceID":"c-1","name":"one","region":"dal"})", 200,
        [](VantorIaasClouds& c) {
-         return Outcome<std::expected<models::CloudInstance, Error>>(
-             c.Describe("c-1"), [](const auto& v) { return v.Name.value_or("?") + "/" + v.Region.value_or("?"); });
+         return Outcome<std::expected<models::CloudInstance, Error>>(c.Describe("c-1"), [](const auto& v) {
+           return v.Name.value_or("?") + "/" + v.Region.value_or("?");
+         });
        }},
       {"GetKCN", "GET", kTenantPath, R"({"kcn":"k-42"})", 200,
        [](VantorIaasClouds& c) {
@@ -93,7 +89,8 @@ std::vector<Call> Calls() {
       {"GetRegions", "GET", kCloudPath + "/regions", R"([{"region":"dal","location":"Dallas"},null])", 200,
        [](VantorIaasClouds& c) {
          return Outcome<std::expected<std::vector<std::optional<models::CloudRegion>>, Error>>(
-             c.GetRegions("c-1"), [](const auto& v) { return std::to_string(v.size()) + ":" + *v[0]->Region; });
+             c.GetRegions("c-1"),
+             [](const auto& v) { return std::to_string(v.size()) + ":" + *v[0]->Region; });
        }},
       {"GetStorageTypes", "GET", kCloudPath + "/storage-types", R"({"dal":[{"type":"tier1"}]})", 200,
        [](VantorIaasClouds& c) {
@@ -117,8 +114,9 @@ std::vector<Call> Calls() {
 
 TEST_F(CloudsService, EachMethodSendsItsRequestAndReadsItsAnswer) {
   const std::map<std::string, std::string> expected = {
-      {"Create", "ok:c-2"},    {"Delete", "ok:payload"},     {"Describe", "ok:one/dal"}, {"GetKCN", "ok:k-42"},
-      {"GetRegions", "ok:2:dal"}, {"GetStorageTypes", "ok:tier1"}, {"List", "ok:c-1,c-2,"}, {"Valid", "ok:"},
+      {"Create", "ok:c-2"},    {"Delete", "ok:payload"},   {"Describe", "ok:one/dal"},
+      {"GetKCN", "ok:k-42"},   {"GetRegions", "ok:2:dal"}, {"GetStorageTypes", "ok:tier1"},
+      {"List", "ok:c-1,c-2,"}, {"Valid", "ok:"},
   };
   vault_->token = "at-1";
   for (const Call& call : Calls()) {
@@ -155,7 +153,8 @@ TEST_F(CloudsService, FailuresKeepTheServicesExplanationOrWrapIt) {
 
 TEST_F(CloudsService, WithoutATokenNothingIsSent) {
   const std::string text =
-      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n Auth "
+      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n "
+      "Auth "
       "credentials are missing";
   for (const Call& call : Calls()) {
     CaptureStderr();
@@ -217,7 +216,8 @@ TEST_F(CloudsService, DebugEntriesOfFailures) {
   EXPECT_FALSE(clouds.CheckCloudID("c-1"));
   std::string log = GetCapturedStderr();
   EXPECT_THAT(log, HasSubstr("[debug] \"t-1\" Tenant not found\n"));
-  EXPECT_THAT(log, HasSubstr("[debug] unable to create cloud instance for account ID  based on cloud ID c-1\n"));
+  EXPECT_THAT(log,
+              HasSubstr("[debug] unable to create cloud instance for account ID  based on cloud ID c-1\n"));
   EXPECT_THAT(log, HasSubstr("[debug] \"c-1\" Cloud not found\n"));
 }
 

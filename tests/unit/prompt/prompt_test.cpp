@@ -1,5 +1,7 @@
 // The confirmation question and the numbered choice, reading from a given input.
 
+#include "quorva/util/prompt.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 
 #include "quorva/logging/logger.h"
 #include "quorva/util/console_input.h"
-#include "quorva/util/prompt.h"
 
 namespace quorva::util {
 namespace {
@@ -41,9 +42,9 @@ TEST_F(Prompt, ConfirmationIsYesOnlyForOneOrY) {
     std::string answer;
     bool yes;
   } cases[] = {
-      {"1\n", true},  {"y\n", true},   {"Y\n", true},    {"  y \r\n", true}, {"1", true},
-      {"yes\n", false}, {"0\n", false}, {"\n", false},    {"y n\n", false},  {"n\n", false},
-      {"", false},    {"11\n", false}, {"YES\n", false},
+      {"1\n", true},    {"y\n", true},   {"Y\n", true},    {"  y \r\n", true}, {"1", true},
+      {"yes\n", false}, {"0\n", false},  {"\n", false},    {"y n\n", false},   {"n\n", false},
+      {"", false},      {"11\n", false}, {"YES\n", false},
   };
   for (const Case& c : cases) {
     Feed(c.answer);
@@ -69,13 +70,13 @@ TEST_F(Prompt, EachFailedAttemptSaysWhyAndAsksAgain) {
   CaptureStderr();
   auto choice = ChooseNumbered("Pick:", {"a", "b", "c"});
   EXPECT_EQ(GetCapturedStderr(),
-            list + "[error] Selection is not in range [0-2]\n" +                          //
-                list + "[error] Selection is not in range [0-2]\n" +                      //
-                list + "[error] Unable to read console input selection: \"abc\" is not a whole number\n" +
-                list + "[error] Unable to read console input selection: no number was entered\n" +
-                list + "[error] Unable to read console input selection: \"2 1\" is not a whole number\n" +
-                list + "[error] Unable to read console input selection: \"+1x\" is not a whole number\n" +
+            list + "[error] Selection is not in range [0-2]\n" +      //
                 list + "[error] Selection is not in range [0-2]\n" +  //
+                list + "[error] Unable to read console input selection: \"abc\" is not a whole number\n" +
+                list + "[error] Unable to read console input selection: no number was entered\n" + list +
+                "[error] Unable to read console input selection: \"2 1\" is not a whole number\n" + list +
+                "[error] Unable to read console input selection: \"+1x\" is not a whole number\n" + list +
+                "[error] Selection is not in range [0-2]\n" +  //
                 list);
   ASSERT_TRUE(choice);
   EXPECT_EQ(*choice, 1u);
@@ -89,8 +90,9 @@ TEST_F(Prompt, TheEndOfInputEndsTheChoiceOnce) {
     const std::string log = GetCapturedStderr();
     ASSERT_FALSE(choice);
     EXPECT_EQ(choice.error().Text(), "Unable to read console input selection: end of input");
-    EXPECT_TRUE(log.ends_with("Pick:\n  [0]: a\n  [1]: b\n\n[error] Unable to read console input selection: end of "
-                              "input\n"))
+    EXPECT_TRUE(
+        log.ends_with("Pick:\n  [0]: a\n  [1]: b\n\n[error] Unable to read console input selection: end of "
+                      "input\n"))
         << log;
   }
   // One attempt on its own reports the end of input to its caller.

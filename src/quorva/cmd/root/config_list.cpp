@@ -50,7 +50,8 @@ RunResult configList(Command&, const std::vector<std::string>&) {
   formatter.LoadObject(util::Config{accountID, cloudID, std::move(name), std::move(region)});
   auto text = formatter.FormatObject(GetFormat("yaml"));
   if (!text) {
-    Log.Error(Localize("UnableToListConfig", "Unable to list config: {{.Err}}", {{"Err", text.error().Text()}}));
+    Log.Error(
+        Localize("UnableToListConfig", "Unable to list config: {{.Err}}", {{"Err", text.error().Text()}}));
     return 1;
   }
   Log.Info(std::move(*text));

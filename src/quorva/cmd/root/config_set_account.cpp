@@ -28,9 +28,10 @@ RunResult setAccountID(Command& cmd, const std::vector<std::string>& args) {
   const std::string& accountID = args[0];
   const std::vector<std::string> memberOf = creds::Vault->MemberOf();
   if (std::find(memberOf.begin(), memberOf.end(), accountID) == memberOf.end()) {
-    Log.Error(msgs::GetErrorConfigSet(accountID, "account ID",
-                                      msgs::GetInvalidValueSuggestPossible(creds::Vault->UserName(), "User", accountID,
-                                                                           "account ID", msgs::Join(memberOf, ","))));
+    Log.Error(msgs::GetErrorConfigSet(
+        accountID, "account ID",
+        msgs::GetInvalidValueSuggestPossible(creds::Vault->UserName(), "User", accountID, "account ID",
+                                             msgs::Join(memberOf, ","))));
     return 1;
   }
   if (auto stored = userprefs::Prefs().SetAccountID(accountID); !stored) {
@@ -38,7 +39,8 @@ RunResult setAccountID(Command& cmd, const std::vector<std::string>& args) {
     return 1;
   }
   // The selection writes its own failure; it is repeated as the command's outcome.
-  auto selected = util::cloudselect::SelectCloudInstance(accountID, cmd.LookupFlag("cloudInstance")->String());
+  auto selected =
+      util::cloudselect::SelectCloudInstance(accountID, cmd.LookupFlag("cloudInstance")->String());
   if (!selected) {
     Log.Error(selected.error().Text());
     return 1;
@@ -52,7 +54,8 @@ std::unique_ptr<Command> NewConfigSetAccountCmd() {
   auto cmd = std::make_unique<Command>("account <AccountID>");
   cmd->shortText = Localize("QuorvaConfigSetAccountShort", "Set Account");
   cmd->longText = Localize("QuorvaConfigSetAccountLong", "Set Account property");
-  cmd->Flags().String("cloudInstance", "c", "", "Set the Cloud Instance (via name or ID) after authentication");
+  cmd->Flags().String("cloudInstance", "c", "",
+                      "Set the Cloud Instance (via name or ID) after authentication");
   cmd->args = util::CheckNamedParams({{"AccountID", "one"}});
   cmd->run = setAccountID;
   return cmd;

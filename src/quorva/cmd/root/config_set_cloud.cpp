@@ -27,9 +27,9 @@ std::string InvalidCloudText(const std::string& cloudID) {
   std::vector<std::string> possible;
   for (const auto& ref : *refs) possible.push_back(ref.CloudInstanceID.value_or(""));
   Log.Debugf("possible=%v", possible);
-  return msgs::GetErrorConfigSet(
-      cloudID, "Cloud ID",
-      msgs::GetInvalidValueSuggestPossible(accountID, "account ID", cloudID, "CloudID", msgs::Join(possible, ",")));
+  return msgs::GetErrorConfigSet(cloudID, "Cloud ID",
+                                 msgs::GetInvalidValueSuggestPossible(accountID, "account ID", cloudID,
+                                                                      "CloudID", msgs::Join(possible, ",")));
 }
 
 RunResult setCloudID(Command&, const std::vector<std::string>& args) {

@@ -17,7 +17,8 @@ namespace quorva::util::cloudselect {
 std::expected<void, Error> SelectCloudInstance(std::string_view accountID, std::string_view requested);
 
 // The only reference, stored at once, or SelectCloudID.
-std::expected<void, Error> promptForSelectCloudInstance(const std::vector<models::CloudInstanceReference>& refs);
+std::expected<void, Error> promptForSelectCloudInstance(
+    const std::vector<models::CloudInstanceReference>& refs);
 
 // The user's pick from the numbered list of two or more references, stored. A wrong answer shows the
 // error and the list again; the end of input ends the choice with an error.
