@@ -30,7 +30,7 @@ const std::string* RecordedRequest::Header(std::string_view name) const {
 
 namespace {
 std::string TestData(const char* name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "testdata" / name).string();
+  return (std::filesystem::path(QUORVA_TEST_DATA) / name).string();
 }
 }  // namespace
 
