@@ -12,6 +12,7 @@
 #include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
 #include "quorva/client/vantor_iaas_client.h"
+#include "quorva/clouds/clouds.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   auth::Init();
   creds::Init();
   broker::Init();
+  clouds::Init();
   tasks::Init();
 
   auto root = cmd::root::NewRootCmd();

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorva::testing::credfile {
 
@@ -68,6 +69,39 @@ inline std::string Credentials(const std::string& access, const std::string& typ
   }
   value.push_back('\0');
   std::string out = kDescriptions;
+  Uint(out, value.size());
+  return out + value;
+}
+
+// The descriptions of "UserInfo" (64) and its list of texts (65), byte for byte.
+inline const std::string kUserInfoDescriptions = FromHex(
+    "36 7F 03 01 01 08 55 73 65 72 49 6E 66 6F 01 FF 80 00 01 03 01 04 4E 61 6D 65 01 0C 00 01 05 45 6D 61 69 6C "
+    "01 0C 00 01 08 4D 65 6D 62 65 72 4F 66 01 FF 82 00 00 00 "
+    "16 FF 81 02 01 01 08 5B 5D 73 74 72 69 6E 67 01 FF 82 00 01 0C 00 00");
+
+// A `userinfo` file with the name, the e-mail address and the billing accounts.
+inline std::string UserInfo(const std::string& name, const std::string& email, const std::vector<std::string>& memberOf) {
+  std::string value = FromHex("FF 80");
+  int last = -1;
+  auto field = [&](int n) {
+    Uint(value, n - last);
+    last = n;
+  };
+  if (!name.empty()) {
+    field(0);
+    Text(value, name);
+  }
+  if (!email.empty()) {
+    field(1);
+    Text(value, email);
+  }
+  if (!memberOf.empty()) {
+    field(2);
+    Uint(value, memberOf.size());
+    for (const auto& m : memberOf) Text(value, m);
+  }
+  value.push_back('\0');
+  std::string out = kUserInfoDescriptions;
   Uint(out, value.size());
   return out + value;
 }

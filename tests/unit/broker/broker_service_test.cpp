@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "fake_service.h"
+#include "one_token_vault.h"
 #include "quorva/broker/vantor_iaas_broker.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
@@ -16,48 +17,28 @@ namespace quorva::broker {
 namespace {
 
 using quorva::testing::FakeService;
+using quorva::testing::OneTokenVault;
 using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
-
-// A store that holds one access token, or none.
-class OneTokenVault final : public creds::CredentialsVault {
- public:
-  std::string token;
-  std::expected<std::string, Error> AccessToken() override {
-    if (token.empty()) return std::unexpected(Error("Auth credentials are missing"));
-    return token;
-  }
-  std::expected<void, Error> ExpireAccessToken() override { return {}; }
-  std::vector<std::string> MemberOf() override { return {}; }
-  std::expected<void, Error> RevokeCredentials() override { return {}; }
-  std::expected<void, Error> UpdateCredentials(const models::Token&) override { return {}; }
-  std::expected<void, Error> UpdateUserInfo(const models::UserInfo&) override { return {}; }
-  std::string UserEmail() override { return ""; }
-  std::string UserName() override { return ""; }
-  std::expected<void, Error> initVault() override { return {}; }
-};
 
 class BrokerService : public ::testing::Test {
  protected:
   void SetUp() override {
     quorva::testing::ClearProxyEnvironment();
-    saved_ = creds::Vault;
-    creds::Vault = vault_;
     using logging::Level;
     logging::Log.SetLevel(Level::Debug);
     logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error, Level::Debug}), false}});
   }
   void TearDown() override {
-    creds::Vault = saved_;
     logging::Log.ReplaceHooks({});
     logging::Log.SetLevel(logging::Level::Info);
   }
 
   FakeService fake;
   VantorIaasBroker broker{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  std::shared_ptr<OneTokenVault> vault_ = std::make_shared<OneTokenVault>();
-  std::shared_ptr<creds::CredentialsVault> saved_;
+  quorva::testing::OneTokenVaultInPlace signIn;
+  const std::shared_ptr<OneTokenVault>& vault_ = signIn.vault;
 };
 
 TEST_F(BrokerService, VersionWithoutCredentialsSendsNothing) {

@@ -10,6 +10,9 @@ using platform::cli::Command;
 std::unique_ptr<Command> NewConfigFeatureListCmd();
 std::unique_ptr<Command> NewConfigFeatureEnableCmd();
 std::unique_ptr<Command> NewConfigFeatureDisableCmd();
+std::unique_ptr<Command> NewConfigListCmd();
+std::unique_ptr<Command> NewConfigSetCloudCmd();
+std::unique_ptr<Command> NewConfigSetAccountCmd();
 
 namespace {
 
@@ -18,6 +21,8 @@ std::unique_ptr<Command> NewConfigSetCmd() {
   cmd->shortText = Localize("QuorvaConfigSetShort", "Set quorva configurations");
   cmd->longText = Localize("QuorvaConfigSetLong", "Set Configuration Parameters");
   cmd->args = platform::cli::ArbitraryArgs();
+  cmd->Add(NewConfigSetCloudCmd());
+  cmd->Add(NewConfigSetAccountCmd());
   return cmd;
 }
 
@@ -43,6 +48,7 @@ std::unique_ptr<Command> NewConfigCmd() {
   cmd->run = GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewConfigFeatureCmd());
+  cmd->Add(NewConfigListCmd());
   cmd->Add(NewConfigSetCmd());
   return cmd;
 }
