@@ -101,7 +101,9 @@ class ModelEmitter:
             fields += comment(p.description, "  ")
             fields += f"  {t} {p.field}{{}};\n"
         h = self._open(d, [p.schema for p in d.properties])
-        h += f"struct {n} {{\n{fields}\n{self._common_decls(n)}}};\n\n}}  // namespace {self.m}\n"
+        h += (f"struct {n} {{\n{fields}\n{self._common_decls(n)}"
+              f"  // Whether every field is absent, empty, false or 0.\n  bool IsZero() const;\n}};\n\n"
+              f"}}  // namespace {self.m}\n")
 
         cpp = self._source_open(d)
         cpp += self._enum_tables(d)
@@ -124,6 +126,8 @@ class ModelEmitter:
             for p in d.properties)
         cpp += (f"void {n}::WriteJSON(platform::payload::JsonWriter& w) const {{\n  w.BeginObject();\n{writes}"
                 f"  w.EndObject();\n}}\n\n")
+        zero = " &&\n         ".join(f"platform::payload::IsZero({p.field})" for p in d.properties) or "true"
+        cpp += f"bool {n}::IsZero() const {{\n  return {zero};\n}}\n\n"
         schema_fields = "".join(
             f"\n      .{'Secret' if p.secret else 'Field'}(\"{p.field}\", &{self.m}::{n}::{p.field}, R\"(json:\"{p.key}\")\")"
             for p in d.properties)
@@ -204,11 +208,16 @@ class ModelEmitter:
                                if elem.startswith("std::optional<") else "{}")
 
     def _map(self, d):
-        val = self.types.element(d.schema.get("additionalProperties") or {})
-        base = f"std::map<std::string, {val}>"
-        return self._container(d, base, [d.schema.get("additionalProperties") or {}],
-                               "platform::payload::ValidateMapValues(*this)"
-                               if val.startswith("std::optional<") else "{}")
+        vs = d.schema.get("additionalProperties") or {}
+        if vs.get("x-by-value"):
+            val, cat = self.types.value(vs)
+            if cat != "record":
+                raise SpecError(f"{d.name}: x-by-value needs a record as the map's value")
+            validate = "platform::payload::ValidateMapRecords(*this)"
+        else:
+            val = self.types.element(vs)
+            validate = "platform::payload::ValidateMapValues(*this)" if val.startswith("std::optional<") else "{}"
+        return self._container(d, f"std::map<std::string, {val}>", [vs], validate)
 
     def _enum(self, d):
         n = d.name

@@ -38,13 +38,21 @@ def upper_camel(name):
 
 
 def operation_name(operation_id):
-    """serviceBroker.storagetypes.get -> ServiceBrokerStoragetypesGet: each dotted word capitalised."""
-    return "".join(w[0].upper() + w[1:] for w in operation_id.split(".") if w)
+    """serviceBroker.storagetypes.get -> ServiceBrokerStoragetypesGet: each word between dots and
+    dashes capitalised (storage-pools.get -> StoragePoolsGet)."""
+    return "".join(w[0].upper() + w[1:] for w in re.split(r"[.-]", operation_id) if w)
 
 
 def snake(name):
-    """ServiceBrokerStoragetypesGet -> service_broker_storagetypes_get."""
-    return "_".join(w.lower() for w in split_words(name))
+    """ServiceBrokerStoragetypesGet -> service_broker_storagetypes_get; digits stay with the word
+    before them (InternalV1Storage -> internal_v1_storage)."""
+    words = []
+    for w in split_words(name):
+        if w.isdigit() and words:
+            words[-1] += w
+        else:
+            words.append(w.lower())
+    return "_".join(words)
 
 
 def lower_first(name):

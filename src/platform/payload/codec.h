@@ -169,6 +169,29 @@ bool IsEmpty(const std::optional<T>& v) {
   }
 }
 
+// ---- zero values: nothing set at all (a present but empty list is set) ----
+
+inline bool IsZero(const std::string& v) { return v.empty(); }
+inline bool IsZero(std::int64_t v) { return v == 0; }
+inline bool IsZero(double v) { return v == 0; }
+inline bool IsZero(bool v) { return !v; }
+inline bool IsZero(const DateTime& v) { return v.IsZero(); }
+inline bool IsZero(const Any& v) { return v.IsNull(); }
+template <class T>
+bool IsZero(const std::optional<T>& v) {
+  return !v.has_value();
+}
+// A record held by value is zero when its every field is; a named list, map or enumeration when
+// it holds nothing.
+template <Record T>
+bool IsZero(const T& v) {
+  if constexpr (requires { v.empty(); }) {
+    return v.empty();
+  } else {
+    return v.IsZero();
+  }
+}
+
 template <class T>
 void Member(JsonWriter& w, std::string_view key, const T& v) {
   w.Key(key);

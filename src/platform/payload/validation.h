@@ -126,4 +126,15 @@ Validation ValidateMapValues(const Map& map) {
   return {};
 }
 
+// Validate of a map whose records are held by value: an entry with nothing set fails as required
+// under its key, any other is validated; the first failure alone, prefixed with the entry's key.
+template <class Map>
+Validation ValidateMapRecords(const Map& map) {
+  for (const auto& [key, value] : map) {
+    if (value.IsZero()) return std::unexpected(ValidationError::Required(key, kInBody));
+    if (Validation r = value.Validate(); !r) return std::unexpected(std::move(r.error()).Prefixed(key));
+  }
+  return {};
+}
+
 }  // namespace platform::payload
