@@ -43,8 +43,15 @@ def operation_name(operation_id):
 
 
 def snake(name):
-    """ServiceBrokerStoragetypesGet -> service_broker_storagetypes_get."""
-    return "_".join(w.lower() for w in split_words(name))
+    """ServiceBrokerStoragetypesGet -> service_broker_storagetypes_get; a number stays with the word
+    before it: QuorvaV2VolumesPost -> quorva_v2_volumes_post."""
+    words = []
+    for w in split_words(name):
+        if w.isdigit() and words:
+            words[-1] += w
+        else:
+            words.append(w.lower())
+    return "_".join(words)
 
 
 def lower_first(name):
