@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "quorva/client/vantor_iaas_client.h"
 #include "volumes_fixture.h"
 
 namespace volumes_api_test {
@@ -17,7 +16,8 @@ const std::string kVolumesPath = "/quorva/v1/cloud-instances/ci-1/volumes";
 const std::string kVolumePath = kVolumesPath + "/v-1";
 const std::string kAttachedPath = "/quorva/v1/cloud-instances/ci-1/vvm-instances/i-1/volumes";
 const std::string kVolumes = "/quorva/v1/cloud-instances/{cloud_instance_id}/volumes";
-const std::string kAttached = "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes";
+const std::string kAttached =
+    "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes";
 
 class VolumesApi : public ApiTest {
  protected:
@@ -32,7 +32,8 @@ class VolumesApi : public ApiTest {
   }
   auto Delete() {
     return api->QuorvaVolumes->QuorvaCloudinstancesVolumesDelete(
-        vol::QuorvaCloudinstancesVolumesDeleteParams().WithCloudInstanceID("ci-1").WithVolumeID("v-1"), bearer);
+        vol::QuorvaCloudinstancesVolumesDeleteParams().WithCloudInstanceID("ci-1").WithVolumeID("v-1"),
+        bearer);
   }
   auto Post() {
     return api->QuorvaVolumes->QuorvaCloudinstancesVolumesPost(
@@ -43,98 +44,86 @@ class VolumesApi : public ApiTest {
                     &vol::QuorvaCloudinstancesVolumesPostSuccess::Accepted);
   }
   auto MultiPost() {
-    return api->QuorvaVolumes->QuorvaV2VolumesPost(vol::QuorvaV2VolumesPostParams().WithCloudInstanceID("ci-1"), bearer);
+    return api->QuorvaVolumes->QuorvaV2VolumesPost(
+        vol::QuorvaV2VolumesPostParams().WithCloudInstanceID("ci-1"), bearer);
   }
   auto Attach() {
-    return api->QuorvaVolumes->QuorvaVvminstancesVolumesPost(
-        vol::QuorvaVvminstancesVolumesPostParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1").WithVolumeID("v-1"),
-        bearer);
+    return api->QuorvaVolumes->QuorvaVvminstancesVolumesPost(vol::QuorvaVvminstancesVolumesPostParams()
+                                                                 .WithCloudInstanceID("ci-1")
+                                                                 .WithVvmInstanceID("i-1")
+                                                                 .WithVolumeID("v-1"),
+                                                             bearer);
   }
   auto AttachMany() {
     return api->QuorvaVolumes->QuorvaV2VvminstancesVolumesPost(
-        vol::QuorvaV2VvminstancesVolumesPostParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1"), bearer);
+        vol::QuorvaV2VvminstancesVolumesPostParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1"),
+        bearer);
   }
   auto Detach() {
-    return api->QuorvaVolumes->QuorvaVvminstancesVolumesDelete(
-        vol::QuorvaVvminstancesVolumesDeleteParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1").WithVolumeID(
-            "v-1"),
-        bearer);
+    return api->QuorvaVolumes->QuorvaVvminstancesVolumesDelete(vol::QuorvaVvminstancesVolumesDeleteParams()
+                                                                   .WithCloudInstanceID("ci-1")
+                                                                   .WithVvmInstanceID("i-1")
+                                                                   .WithVolumeID("v-1"),
+                                                               bearer);
   }
   auto UpdateAttachment() {
-    return api->QuorvaVolumes->QuorvaVvminstancesVolumesPut(
-        vol::QuorvaVvminstancesVolumesPutParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1").WithVolumeID("v-1"),
-        bearer);
+    return api->QuorvaVolumes->QuorvaVvminstancesVolumesPut(vol::QuorvaVvminstancesVolumesPutParams()
+                                                                .WithCloudInstanceID("ci-1")
+                                                                .WithVvmInstanceID("i-1")
+                                                                .WithVolumeID("v-1"),
+                                                            bearer);
   }
 };
 
 // Each operation documents its own codes; a sister's code, success codes included, is the generic error.
 TEST_F(VolumesApi, StatusesAreTypedOnlyWhereTheOperationDocumentsThem) {
-  struct Case {
-    const char* what;
-    std::string method, path;
-    int status;
-    std::function<std::expected<std::string, Failure>()> call;
-    std::function<bool(const Failure&)> typed;  // null: the generic API error is expected
-    std::string want;
-  };
-  const std::string errBody = R"({"description":"a<b","code":7})";
-  const std::string errText = R"({"code":7,"description":"a\u003cb"})";
-  std::vector<Case> cases = {
-      {"v2 create 202", "POST", "/quorva/v2/cloud-instances/ci-1/volumes", 202, [&] { return TextOf(MultiPost()); },
-       nullptr, GenericError("POST", "/quorva/v2/cloud-instances/{cloud_instance_id}/volumes", "quorva.v2.volumes.post", 202)},
+  std::vector<StatusCase> cases = {
+      {"v2 create 202", "POST", "/quorva/v2/cloud-instances/ci-1/volumes", 202,
+       [&] { return TextOf(MultiPost()); }, nullptr,
+       GenericError("POST", "/quorva/v2/cloud-instances/{cloud_instance_id}/volumes",
+                    "quorva.v2.volumes.post", 202)},
       {"listing 403", "GET", kVolumesPath, 403, [&] { return TextOf(Getall()); }, nullptr,
        GenericError("GET", kVolumes, "quorva.cloudinstances.volumes.getall", 403)},
       {"delete 410", "DELETE", kVolumePath, 410, [&] { return TextOf(Delete()); },
        IsA<vol::QuorvaCloudinstancesVolumesDeleteGone>,
-       "[DELETE " + kVolumes + "/{volume_id}][410] quorvaCloudinstancesVolumesDeleteGone " + errText},
+       "[DELETE " + kVolumes + "/{volume_id}][410] quorvaCloudinstancesVolumesDeleteGone " + kErrorText},
       {"delete 404", "DELETE", kVolumePath, 404, [&] { return TextOf(Delete()); }, nullptr,
        GenericError("DELETE", kVolumes + "/{volume_id}", "quorva.cloudinstances.volumes.delete", 404)},
       {"read 500", "GET", kVolumePath, 500, [&] { return TextOf(Get()); },
        IsA<vol::QuorvaCloudinstancesVolumesGetInternalServerError>,
-       "[GET " + kVolumes + "/{volume_id}][500] quorvaCloudinstancesVolumesGetInternalServerError " + errText},
+       "[GET " + kVolumes + "/{volume_id}][500] quorvaCloudinstancesVolumesGetInternalServerError " +
+           kErrorText},
       {"v1 create 422", "POST", kVolumesPath, 422, [&] { return PostText(); },
        IsA<vol::QuorvaCloudinstancesVolumesPostUnprocessableEntity>,
-       "[POST " + kVolumes + "][422] quorvaCloudinstancesVolumesPostUnprocessableEntity " + errText},
+       "[POST " + kVolumes + "][422] quorvaCloudinstancesVolumesPostUnprocessableEntity " + kErrorText},
       {"v1 create 200", "POST", kVolumesPath, 200, [&] { return PostText(); }, nullptr,
        GenericError("POST", kVolumes, "quorva.cloudinstances.volumes.post", 200)},
       {"v1 attach 409", "POST", kAttachedPath + "/v-1", 409, [&] { return TextOf(Attach()); },
        IsA<vol::QuorvaVvminstancesVolumesPostConflict>,
-       "[POST " + kAttached + "/{volume_id}][409] quorvaVvminstancesVolumesPostConflict " + errText},
+       "[POST " + kAttached + "/{volume_id}][409] quorvaVvminstancesVolumesPostConflict " + kErrorText},
       {"v1 attach 202", "POST", kAttachedPath + "/v-1", 202, [&] { return TextOf(Attach()); }, nullptr,
        GenericError("POST", kAttached + "/{volume_id}", "quorva.vvminstances.volumes.post", 202)},
       {"v2 attach 403", "POST", "/quorva/v2/cloud-instances/ci-1/vvm-instances/i-1/volumes", 403,
        [&] { return TextOf(AttachMany()); }, nullptr,
-       GenericError("POST", "/quorva/v2/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes",
+       GenericError("POST",
+                    "/quorva/v2/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes",
                     "quorva.v2.vvminstances.volumes.post", 403)},
       {"detach 403", "DELETE", kAttachedPath + "/v-1", 403, [&] { return TextOf(Detach()); },
        IsA<vol::QuorvaVvminstancesVolumesDeleteForbidden>,
-       "[DELETE " + kAttached + "/{volume_id}][403] quorvaVvminstancesVolumesDeleteForbidden " + errText},
+       "[DELETE " + kAttached + "/{volume_id}][403] quorvaVvminstancesVolumesDeleteForbidden " + kErrorText},
       {"detach 200", "DELETE", kAttachedPath + "/v-1", 200, [&] { return TextOf(Detach()); }, nullptr,
        GenericError("DELETE", kAttached + "/{volume_id}", "quorva.vvminstances.volumes.delete", 200)},
-      {"attachment update 400", "PUT", kAttachedPath + "/v-1", 400, [&] { return TextOf(UpdateAttachment()); },
-       IsA<vol::QuorvaVvminstancesVolumesPutBadRequest>,
-       "[PUT " + kAttached + "/{volume_id}][400] quorvaVvminstancesVolumesPutBadRequest " + errText},
-      {"attachment update 404", "PUT", kAttachedPath + "/v-1", 404, [&] { return TextOf(UpdateAttachment()); }, nullptr,
+      {"attachment update 400", "PUT", kAttachedPath + "/v-1", 400,
+       [&] { return TextOf(UpdateAttachment()); }, IsA<vol::QuorvaVvminstancesVolumesPutBadRequest>,
+       "[PUT " + kAttached + "/{volume_id}][400] quorvaVvminstancesVolumesPutBadRequest " + kErrorText},
+      {"attachment update 404", "PUT", kAttachedPath + "/v-1", 404,
+       [&] { return TextOf(UpdateAttachment()); }, nullptr,
        GenericError("PUT", kAttached + "/{volume_id}", "quorva.vvminstances.volumes.put", 404)},
-      {"attachment update 401", "PUT", kAttachedPath + "/v-1", 401, [&] { return TextOf(UpdateAttachment()); }, nullptr,
+      {"attachment update 401", "PUT", kAttachedPath + "/v-1", 401,
+       [&] { return TextOf(UpdateAttachment()); }, nullptr,
        GenericError("PUT", kAttached + "/{volume_id}", "quorva.vvminstances.volumes.put", 401)},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fake.On(c.method, c.path, {c.status, errBody});
-    auto res = c.call();
-    ASSERT_FALSE(res);
-    EXPECT_EQ(res.error().Text(), c.want);
-    if (c.typed) {
-      EXPECT_TRUE(c.typed(res.error()));
-      ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
-      EXPECT_EQ(quorva::client::ErrorPayload(res.error())->Description, "a<b");
-    } else {
-      const auto* generic = res.error().As<platform::openapi::APIError>();
-      ASSERT_TRUE(generic);
-      EXPECT_EQ(generic->Code, c.status);
-    }
-  }
+  RunStatuses(fake, cases);
 
   fake.On("DELETE", kVolumePath, {410, ""});
   auto gone = Delete();
@@ -155,7 +144,8 @@ TEST_F(VolumesApi, TheV1CreationFillsOneSlotPerCode) {
   EXPECT_FALSE(created->Accepted);
   ASSERT_TRUE(created->Created->GetPayload()->Volumes);
   EXPECT_EQ(*(*created->Created->GetPayload()->Volumes)[0]->VolumeID, "v-2");
-  EXPECT_EQ(created->Created->Error().rfind("[POST " + kVolumes + "][201] quorvaCloudinstancesVolumesPostCreated {", 0),
+  EXPECT_EQ(created->Created->Error().rfind(
+                "[POST " + kVolumes + "][201] quorvaCloudinstancesVolumesPostCreated {", 0),
             0u);
 
   fake.On("POST", kVolumesPath, {202, R"({"volumeID":"v-3"})"});
@@ -174,7 +164,8 @@ TEST_F(VolumesApi, EmptyBodies) {
   auto deleted = Delete();
   ASSERT_TRUE(deleted) << deleted.error().Text();
   EXPECT_TRUE((*deleted)->GetPayload().IsNull());
-  EXPECT_EQ((*deleted)->Error(), "[DELETE " + kVolumes + "/{volume_id}][200] quorvaCloudinstancesVolumesDeleteOK null");
+  EXPECT_EQ((*deleted)->Error(),
+            "[DELETE " + kVolumes + "/{volume_id}][200] quorvaCloudinstancesVolumesDeleteOK null");
 
   fake.On("GET", kVolumePath, {200, ""});
   auto read = Get();
@@ -191,7 +182,9 @@ TEST_F(VolumesApi, EmptyBodies) {
 
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/vvm-instances/i-1/volume-attachments", {200, ""});
   auto attachments = api->QuorvaVolumes->QuorvaVvminstancesVolumeattachmentsGetall(
-      vol::QuorvaVvminstancesVolumeattachmentsGetallParams().WithCloudInstanceID("ci-1").WithVvmInstanceID("i-1"), bearer);
+      vol::QuorvaVvminstancesVolumeattachmentsGetallParams().WithCloudInstanceID("ci-1").WithVvmInstanceID(
+          "i-1"),
+      bearer);
   ASSERT_TRUE(attachments) << attachments.error().Text();
   ASSERT_TRUE((*attachments)->GetPayload());
   EXPECT_FALSE((*attachments)->GetPayload()->VolumeAttachments);
@@ -253,8 +246,10 @@ TEST_F(VolumesApi, PathParameters) {
   for (std::string bad : {"", ".", ".."}) {
     EXPECT_FALSE(Get(bad)) << "'" << bad << "'";
     EXPECT_FALSE(api->QuorvaVolumes->QuorvaVvminstancesVolumesSetbootPut(
-        vol::QuorvaVvminstancesVolumesSetbootPutParams().WithCloudInstanceID("ci-1").WithVvmInstanceID(bad).WithVolumeID(
-            "v-1"),
+        vol::QuorvaVvminstancesVolumesSetbootPutParams()
+            .WithCloudInstanceID("ci-1")
+            .WithVvmInstanceID(bad)
+            .WithVolumeID("v-1"),
         bearer))
         << "'" << bad << "'";
   }
@@ -267,31 +262,16 @@ TEST_F(VolumesApi, PathParameters) {
   EXPECT_EQ(vol::NewQuorvaV2VvminstancesVolumesPostParams().timeout, std::chrono::seconds(30));
 }
 
-// A transport that hands back a result of another operation: the reader's contract is broken.
-class WrongResultTransport final : public platform::openapi::ClientTransport {
- public:
-  platform::openapi::ReadOutcome Submit(platform::openapi::ClientOperation&) override {
-    return std::make_shared<vol::QuorvaCloudinstancesVolumesGetOK>();
-  }
-};
-
 TEST(VolumesApiContract, ForeignSuccessesStopTheProcess) {
-  EXPECT_EXIT(
-      {
-        auto volumes = vol::New(std::make_shared<WrongResultTransport>());
-        (void)volumes->QuorvaCloudinstancesVolumesPost(std::nullopt, platform::openapi::BearerToken("t"));
-      },
-      ::testing::ExitedWithCode(2),
-      "unexpected success response for quorva_volumes: API contract not enforced by server. Client "
-      "expected to get an error, but got: .*QuorvaCloudinstancesVolumesGetOK");
-  EXPECT_EXIT(
-      {
-        auto volumes = vol::New(std::make_shared<WrongResultTransport>());
-        (void)volumes->QuorvaV2VolumesPost(std::nullopt, platform::openapi::BearerToken("t"));
-      },
-      ::testing::ExitedWithCode(2),
-      "unexpected success response for quorva.v2.volumes.post: API contract not enforced by server. Client "
-      "expected to get an error, but got: .*QuorvaCloudinstancesVolumesGetOK");
+  using Wrong = WrongResultTransport<vol::QuorvaCloudinstancesVolumesGetOK>;
+  EXPECT_EXIT((void)vol::New(std::make_shared<Wrong>())
+                  ->QuorvaCloudinstancesVolumesPost(std::nullopt, platform::openapi::BearerToken("t")),
+              ::testing::ExitedWithCode(2),
+              ContractStopPattern("quorva_volumes", "QuorvaCloudinstancesVolumesGetOK"));
+  EXPECT_EXIT((void)vol::New(std::make_shared<Wrong>())
+                  ->QuorvaV2VolumesPost(std::nullopt, platform::openapi::BearerToken("t")),
+              ::testing::ExitedWithCode(2),
+              ContractStopPattern("quorva.v2.volumes.post", "QuorvaCloudinstancesVolumesGetOK"));
 }
 
 }  // namespace

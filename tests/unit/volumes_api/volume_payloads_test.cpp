@@ -21,17 +21,6 @@
 namespace volumes_api_test {
 namespace {
 
-const std::string kList = "validation failure list:\n";
-
-// What Validate reports and how the record is written.
-struct Outcome {
-  std::string failures, written;
-};
-
-template <class M>
-Outcome Of(const M& m) {
-  return {Failures(m), Written(m)};
-}
 
 const std::string kRef =
     R"({"bootable":false,"creationDate":"2024-01-02T03:04:05Z","diskType":"tier1","href":"/v","lastUpdateDate":"",)"
@@ -55,15 +44,18 @@ TEST(VolumePayloads, ChecksAndWrittenForms) {
   action.StorageType = "";
 
   std::vector<Case> cases = {
-      {"policy in another case", Of(Read<models::CreateDataVolume>(R"({"name":"n","size":1,"affinityPolicy":"Affinity"})")),
+      {"policy in another case",
+       Of(Read<models::CreateDataVolume>(R"({"name":"n","size":1,"affinityPolicy":"Affinity"})")),
        kList + "affinityPolicy in body should be one of [affinity anti-affinity]",
        R"({"affinityPolicy":"Affinity","antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"name":"n","size":1})"},
       {"policy set empty", Of(Read<models::CreateDataVolume>(R"({"name":"n","size":1,"affinityPolicy":""})")),
        kList + "affinityPolicy in body should be one of [affinity anti-affinity]",
        R"({"affinityPolicy":"","antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"name":"n","size":1})"},
-      {"policy absent, empty name", Of(Read<models::CreateDataVolume>(R"({"name":"","size":1,"affinityPolicy":null})")), "",
+      {"policy absent, empty name",
+       Of(Read<models::CreateDataVolume>(R"({"name":"","size":1,"affinityPolicy":null})")), "",
        R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"name":"","size":1})"},
-      {"anti-affinity with lists", Of(Read<models::CreateDataVolume>(
+      {"anti-affinity with lists",
+       Of(Read<models::CreateDataVolume>(
            R"({"name":"n","size":1.5,"affinityPolicy":"anti-affinity","antiAffinityVolumes":["a"],"antiAffinityVVMInstances":[]})")),
        "",
        R"({"affinityPolicy":"anti-affinity","antiAffinityVVMInstances":[],"antiAffinityVolumes":["a"],"name":"n","size":1.5})"},
@@ -73,7 +65,8 @@ TEST(VolumePayloads, ChecksAndWrittenForms) {
       {"multi create: count 0, shareable false", Of(multi), "",
        R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"name":"m","shareable":false,"size":1})"},
       {"multi create: policy case",
-       Of(Read<models::MultiVolumesCreate>(R"({"name":"m","size":2,"count":2,"affinityPolicy":"Anti-affinity"})")),
+       Of(Read<models::MultiVolumesCreate>(
+           R"({"name":"m","size":2,"count":2,"affinityPolicy":"Anti-affinity"})")),
        kList + "affinityPolicy in body should be one of [affinity anti-affinity]",
        R"({"affinityPolicy":"Anti-affinity","antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"count":2,)"
        R"("name":"m","size":2})"},
@@ -81,11 +74,13 @@ TEST(VolumePayloads, ChecksAndWrittenForms) {
       {"empty update", Of(models::UpdateVolume{}), "", "{}"},
       {"action with an empty type", Of(action), "", R"({"storageType":""})"},
       {"volume without creationDate",
-       Of(Read<models::Volume>(R"({"lastUpdateDate":"2024-01-01T00:00:00Z","name":"v","size":1,"volumeID":"v"})")),
+       Of(Read<models::Volume>(
+           R"({"lastUpdateDate":"2024-01-01T00:00:00Z","name":"v","size":1,"volumeID":"v"})")),
        kList + "creationDate in body is required",
        R"({"creationDate":null,"lastUpdateDate":"2024-01-01T00:00:00.000Z","name":"v","vvmInstanceIDs":null,"size":1,)"
        R"("volumeID":"v"})"},
-      {"volume dates", Of(Read<models::Volume>(
+      {"volume dates",
+       Of(Read<models::Volume>(
            R"({"creationDate":"","lastUpdateDate":"2024-05-06T07:08:30.123456+02:00","name":"","size":0,"volumeID":"",)"
            R"("wwn":"w","auxVolumeName":"","bootVolume":false,"masterVolumeName":""})")),
        "",
@@ -93,41 +88,47 @@ TEST(VolumePayloads, ChecksAndWrittenForms) {
        R"("lastUpdateDate":"2024-05-06T07:08:30.123+02:00","name":"","vvmInstanceIDs":null,"size":0,"volumeID":"",)"
        R"("wwn":"w"})"},
       {"empty volume", Of(models::Volume{}),
-       kList + "creationDate in body is required\nlastUpdateDate in body is required\nname in body is required\n"
-               "size in body is required\nvolumeID in body is required",
+       kList +
+           "creationDate in body is required\nlastUpdateDate in body is required\nname in body is required\n"
+           "size in body is required\nvolumeID in body is required",
        R"({"creationDate":null,"lastUpdateDate":null,"name":null,"vvmInstanceIDs":null,"size":null,"volumeID":null})"},
-      {"reference with unknown keys and a wwn", Of(Read<models::VolumeReference>(kRef + R"(,"wwn":"","pool":{"a":1}})")),
-       "",
+      {"reference with unknown keys and a wwn",
+       Of(Read<models::VolumeReference>(kRef + R"(,"wwn":"","pool":{"a":1}})")), "",
        R"({"bootable":false,"creationDate":"2024-01-02T03:04:05.000Z","diskType":"tier1","href":"/v",)"
        R"("lastUpdateDate":"1970-01-01T00:00:00.000Z","name":"v","vvmInstanceIDs":null,"shareable":false,"size":0,)"
        R"("state":"available","volumeID":"v","wwn":""})"},
       {"empty reference", Of(models::VolumeReference{}),
-       kList + "bootable in body is required\ncreationDate in body is required\ndiskType in body is required\n"
-               "href in body is required\nlastUpdateDate in body is required\nname in body is required\n"
-               "shareable in body is required\nsize in body is required\nstate in body is required\n"
-               "volumeID in body is required",
+       kList +
+           "bootable in body is required\ncreationDate in body is required\ndiskType in body is required\n"
+           "href in body is required\nlastUpdateDate in body is required\nname in body is required\n"
+           "shareable in body is required\nsize in body is required\nstate in body is required\n"
+           "volumeID in body is required",
        R"({"bootable":null,"creationDate":null,"diskType":null,"href":null,"lastUpdateDate":null,"name":null,)"
        R"("vvmInstanceIDs":null,"shareable":null,"size":null,"state":null,"volumeID":null})"},
-      {"volumes key missing", Of(Read<models::Volumes>(R"({"other":[]})")), kList + "volumes in body is required",
-       R"({"volumes":null})"},
+      {"volumes key missing", Of(Read<models::Volumes>(R"({"other":[]})")),
+       kList + "volumes in body is required", R"({"volumes":null})"},
       {"volumes empty", Of(Read<models::Volumes>(R"({"volumes":[]})")), "", R"({"volumes":[]})"},
       {"a null volume", Of(Read<models::Volumes>(R"({"volumes":[null]})")), "", R"({"volumes":[null]})"},
       {"only the first failing volume",
-       Of(Read<models::Volumes>(R"({"volumes":[)" + kRef + "}," + kRef + R"(,"state":null},{"volumeID":"x"}]})")),
+       Of(Read<models::Volumes>(R"({"volumes":[)" + kRef + "}," + kRef +
+                                R"(,"state":null},{"volumeID":"x"}]})")),
        kList + kList + "volumes.1.state in body is required", ""},
-      {"volume info", Of(Read<models::VolumeInfo>(R"({"name":"","volumeID":"v"})")), "", R"({"volumeID":"v"})"},
+      {"volume info", Of(Read<models::VolumeInfo>(R"({"name":"","volumeID":"v"})")), "",
+       R"({"volumeID":"v"})"},
 
-      {"attachment update false", Of(Read<models::VVMInstanceVolumeUpdate>(R"({"deleteOnTermination":false})")), "",
+      {"attachment update false",
+       Of(Read<models::VVMInstanceVolumeUpdate>(R"({"deleteOnTermination":false})")), "",
        R"({"deleteOnTermination":false})"},
-      {"attachment update absent", Of(models::VVMInstanceVolumeUpdate{}), kList + "deleteOnTermination in body is required",
-       R"({"deleteOnTermination":null})"},
-      {"attach an empty list", Of(Read<models::VolumesAttach>(R"({"volumeIDs":[]})")), "", R"({"volumeIDs":[]})"},
+      {"attachment update absent", Of(models::VVMInstanceVolumeUpdate{}),
+       kList + "deleteOnTermination in body is required", R"({"deleteOnTermination":null})"},
+      {"attach an empty list", Of(Read<models::VolumesAttach>(R"({"volumeIDs":[]})")), "",
+       R"({"volumeIDs":[]})"},
       {"attach without a list", Of(models::VolumesAttach{}), kList + "volumeIDs in body is required",
        R"({"volumeIDs":null})"},
       {"attachment summary empty", Of(Read<models::VolumesAttachmentResponse>(R"({"summary":""})")), "",
        R"({"summary":""})"},
-      {"attachment summary absent", Of(models::VolumesAttachmentResponse{}), kList + "summary in body is required",
-       R"({"summary":null})"},
+      {"attachment summary absent", Of(models::VolumesAttachmentResponse{}),
+       kList + "summary in body is required", R"({"summary":null})"},
       {"attachment with an empty volume name",
        Of(Read<models::VolumeAttachment>(
            R"({"bootIndex":1,"device":"d","id":"a","serverID":"s","volumeID":"v","volumeName":""})")),
@@ -142,7 +143,8 @@ TEST(VolumePayloads, ChecksAndWrittenForms) {
       {"only the first failing attachment",
        Of(Read<models::VolumeAttachments>(
            R"({"volumeAttachments":[null,{"bootIndex":0,"serverID":"s","volumeID":"v"},{}]})")),
-       kList + kList + "volumeAttachments.1.device in body is required\nvolumeAttachments.1.id in body is required",
+       kList + kList +
+           "volumeAttachments.1.device in body is required\nvolumeAttachments.1.id in body is required",
        R"({"volumeAttachments":[null,{"bootIndex":0,"device":null,"id":null,"serverID":"s","volumeID":"v"},)"
        R"({"bootIndex":null,"device":null,"id":null,"serverID":null,"volumeID":null}]})"},
   };

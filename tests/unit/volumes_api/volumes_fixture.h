@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/quorva_volumes/quorva_volumes_client.h"
+#include "quorva/client/vantor_iaas_client.h"
 #include "unit/clouds_api/api_fixture.h"
 #include "unit/clouds_api/payload_checks.h"
 
@@ -28,13 +29,26 @@ namespace vol = client::quorva_volumes;
 
 // The text of a two-slot call's one success result, or its failure; exactly one slot must be set.
 template <class S, class A, class B>
-std::expected<std::string, Failure> SlotText(const std::expected<S, Failure>& res, std::shared_ptr<A> S::*first,
-                                             std::shared_ptr<B> S::*second) {
+std::expected<std::string, Failure> SlotText(const std::expected<S, Failure>& res,
+                                             std::shared_ptr<A> S::*first, std::shared_ptr<B> S::*second) {
   if (!res) return std::unexpected(res.error());
   const auto& a = (*res).*first;
   const auto& b = (*res).*second;
   EXPECT_NE(a == nullptr, b == nullptr) << "exactly one success slot is set";
   return a ? a->Error() : b->Error();
+}
+
+// The head of Validate's failure text.
+inline const std::string kList = "validation failure list:\n";
+
+// What Validate reports of a record and how the record is written.
+struct Outcome {
+  std::string failures, written;
+};
+
+template <class M>
+Outcome Of(const M& m) {
+  return {Failures(m), Written(m)};
 }
 
 // One operation of a table: the call, what the fake must receive and the success text it must give.
@@ -77,6 +91,54 @@ inline void RunOperations(quorva::testing::FakeService& fake, client::VantorIaas
       EXPECT_EQ(*req.Header("Content-Type"), "application/json");
     }
   }
+}
+
+// One error answer of a table: the status the fake gives and what the call must fail with.
+struct StatusCase {
+  const char* what;
+  std::string method, path;
+  int status;
+  std::function<std::expected<std::string, Failure>()> call;
+  std::function<bool(const Failure&)> typed;  // null: the generic API error is expected
+  std::string want;                           // the failure's text
+};
+
+// The error body every status case is answered with, and how a typed result shows it.
+inline const std::string kErrorBody = R"({"description":"a<b","code":7})";
+inline const std::string kErrorText = R"({"code":7,"description":"a\u003cb"})";
+
+inline void RunStatuses(quorva::testing::FakeService& fake, const std::vector<StatusCase>& cases) {
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.On(c.method, c.path, {c.status, kErrorBody});
+    auto res = c.call();
+    ASSERT_FALSE(res);
+    EXPECT_EQ(res.error().Text(), c.want);
+    if (c.typed) {
+      EXPECT_TRUE(c.typed(res.error()));
+      ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
+      EXPECT_EQ(quorva::client::ErrorPayload(res.error())->Description, "a<b");
+    } else {
+      const auto* generic = res.error().As<platform::openapi::APIError>();
+      ASSERT_TRUE(generic);
+      EXPECT_EQ(generic->Code, c.status);
+    }
+  }
+}
+
+// A transport that hands every call a fresh R, as if the reader had broken its contract.
+template <class R>
+class WrongResultTransport final : public platform::openapi::ClientTransport {
+ public:
+  platform::openapi::ReadOutcome Submit(platform::openapi::ClientOperation&) override {
+    return std::make_shared<R>();
+  }
+};
+
+// The text of the process stop for a success the method does not accept, as a death-test pattern.
+inline std::string ContractStopPattern(const std::string& name, const std::string& got) {
+  return "unexpected success response for " + name +
+         ": API contract not enforced by server. Client expected to get an error, but got: .*" + got;
 }
 
 }  // namespace volumes_api_test
