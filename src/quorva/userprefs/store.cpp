@@ -14,6 +14,33 @@ namespace quorva::userprefs {
 
 namespace {
 
+// Arrays and objects nested deeper than this make the file invalid: the merges and the writer
+// below recurse once per level.
+constexpr int kMaxNesting = 1000;
+
+// True when arrays and objects in text nest deeper than limit; brackets inside strings do not count.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -134,6 +161,10 @@ std::expected<void, ReadError> ConfigStore::ReadInConfig() {
       unreadable_ = error;
       return std::unexpected(ReadError{ReadFailure::Unreadable, error});
     case FileState::Read: break;
+  }
+  if (NestsDeeperThan(content, kMaxNesting)) {
+    return std::unexpected(
+        ReadError{ReadFailure::Invalid, "nesting deeper than " + std::to_string(kMaxNesting) + " levels"});
   }
   nlohmann::ordered_json parsed;
   try {

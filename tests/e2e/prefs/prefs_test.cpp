@@ -92,6 +92,38 @@ TEST(ConfigFile, InvalidFileIsKeptAsABackupBeforeANewOneIsWritten) {
   EXPECT_FALSE(fs::exists(sb.appDir() / "config.json.bak.2"));
 }
 
+TEST(ConfigFile, FileNestedTooDeeplyIsTreatedAsInvalid) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {[] {
+         std::string s;
+         for (int i = 0; i < 25000; ++i) s += "{\"a\": ";
+         return s + "1" + std::string(25000, '}');
+       }(),
+       {"--help"}, ""},
+      {"{\"extra\": " + std::string(25000, '[') + std::string(25000, ']') + "}",
+       {"config", "feature", "enable", "spp"}, "Feature 'spp' enabled successfully.\n"},
+  };
+  for (const auto& c : cases) {
+    Sandbox sb;
+    sb.WriteFile("quorva/config.json", c.content);
+    RunResult r = sb.Run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0];
+    EXPECT_NE(r.err.find("is not valid JSON (nesting deeper than 1000 levels); its content was kept in " +
+                         (sb.appDir() / "config.json.bak").string()),
+              std::string::npos)
+        << r.err;
+    if (!c.out.empty()) {
+      EXPECT_EQ(r.out, c.out);
+    }
+    EXPECT_EQ(sb.ReadFile("quorva/config.json.bak"), c.content);
+    EXPECT_EQ(sb.ReadFile("quorva/config.json").find("extra"), std::string::npos);
+  }
+}
+
 TEST(ConfigFile, InvalidFileThatCannotBeSetAsideStopsTheRunUnchanged) {
   if (!fs::exists("/proc/version")) GTEST_SKIP() << "needs a readable file whose folder refuses renames";
   Sandbox sb;

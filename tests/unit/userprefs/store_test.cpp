@@ -112,6 +112,23 @@ TEST_F(StoreTest, ReadFailuresAreTold) {
   }
 }
 
+TEST_F(StoreTest, NestingIsBoundedAtAThousandLevels) {
+  auto nested = [](int levels) {
+    return "{\"a\": " + std::string(levels - 1, '[') + "\"[{\"" + std::string(levels - 1, ']') + "}";
+  };
+  ConfigStore store;
+  store.SetConfigFile(Path("config.json"));
+  Write("config.json", nested(1000));
+  ASSERT_TRUE(store.ReadInConfig());
+  EXPECT_TRUE(store.Get("a")->is_array());
+  EXPECT_NE(store.Serialize().find("\"[{\""), std::string::npos);
+  Write("config.json", nested(1001));
+  auto read = store.ReadInConfig();
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().kind, ReadFailure::Invalid);
+  EXPECT_EQ(read.error().text, "nesting deeper than 1000 levels");
+}
+
 TEST_F(StoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
   fs::create_directory(root_ / "config.json");  // reading a folder fails
   ConfigStore store;
