@@ -83,7 +83,7 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
     for (size_t i = 0; i < topic.size(); ++i) list += (i ? " `" : "`") + topic[i] + "`";
     io.err("Unknown help topic " + list + "]\n");
     io.err(root.UsageString());
-    return 0;
+    return 1;
   }
   io.out(f.cmd->HelpString());
   return 0;

@@ -119,6 +119,7 @@ TEST(Root, GlobalFlagsAreAcceptedAnywhere) {
 TEST(Root, HelpCommandWithUnknownTopic) {
   Sandbox box;
   auto r = box.Run({"help", "nosuch"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
   EXPECT_TRUE(r.err.starts_with("Unknown help topic [`nosuch`]\nUsage:\n  quorva [flags]\n")) << r.err;
 }

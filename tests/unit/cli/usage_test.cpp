@@ -185,7 +185,7 @@ TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
   EXPECT_EQ(Execute(*t.root, {"group", "whatever"}, g.io()), 0);
   EXPECT_EQ(g.out, t.group->HelpString());
   Captured unknown;
-  EXPECT_EQ(Execute(*t.root, {"help", "nope"}, unknown.io()), 0);
+  EXPECT_EQ(Execute(*t.root, {"help", "nope"}, unknown.io()), 1);
   EXPECT_EQ(unknown.err, "Unknown help topic [`nope`]\n" + t.root->UsageString());
 }
 
