@@ -88,7 +88,14 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
             case 'n': t.text += '\n'; break;
             case 't': t.text += '\t'; break;
             case 'r': t.text += '\r'; break;
-            default: t.text += e; break;
+            case '"':
+            case '\'':
+            case '\\': t.text += e; break;
+            // Any other escape is kept whole, so that "\d" reaches a regular expression as written.
+            default:
+              t.text += '\\';
+              t.text += e;
+              break;
           }
           continue;
         }

@@ -109,6 +109,16 @@ TEST(Expression, Table) {
       {"ServerName =~ \"^web-[0-9]+$\"", True},
       {"ServerName !~ \"^db\"", True},
       {"ServerName =~ \"(a+)+$\"", False},
+      // escapes of text literals: unknown ones reach the pattern as written
+      {R"(ServerName =~ "^web-\d+$")", True},
+      {R"(ServerName =~ '^web-\d+$')", True},
+      {R"(ServerName =~ "^web-\\d+$")", True},
+      {R"(ServerName =~ "^web\-\d\d$")", True},
+      {R"(ServerName == "web\-01")", False},
+      {R"("it's" == 'it\'s')", True},
+      {R"('say "hi"' == "say \"hi\"")", True},
+      {R"("a\\b" =~ "^a\\\\b$")", True},
+      {"\"a\\tb\\n\" == 'a\tb\n'", True},
       // date-times, against each other and against text literals
       {"CreationDate == \"2024-05-20T11:00:00Z\"", True},
       {"CreationDate > \"2024-05-20T10:59:59Z\"", True},
