@@ -98,6 +98,21 @@ TEST(Aligner, ColumnBlocks) {
   EXPECT_EQ(AlignColumns("aaaa\tb\t\nx\n\tlong-cell\t\n"), "aaaa  b  \nx\n  long-cell  \n");
   EXPECT_EQ(AlignColumns(""), "");
   EXPECT_EQ(AlignColumns("no tabs"), "no tabs");
+  // blocks of a later column nest inside those of an earlier one
+  EXPECT_EQ(AlignColumns("a\tb\tc\t\nlong\tx\n\tyy\tz\t\nq\tr\ts\t\n"),
+            "a     b  c  \nlong  x\n      yy  z  \nq     r   s  \n");
+}
+
+TEST(Aligner, ManyColumnsKeepTheStackFlat) {
+  std::string header, row, want;
+  for (int i = 0; i < 500000; ++i) {
+    header += "h\t";
+    row += "vv\t";
+    want += "h   ";
+  }
+  want += "\n";
+  for (int i = 0; i < 500000; ++i) want += "vv  ";
+  EXPECT_EQ(AlignColumns(header + "\n" + row + "\n"), want + "\n");
 }
 
 }  // namespace

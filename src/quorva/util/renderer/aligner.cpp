@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "quorva/util/renderer/table.h"
@@ -48,23 +49,35 @@ class Aligner {
 
   bool HasCell(size_t line, size_t column) const { return column + 1 < lines_[line].cells.size(); }
 
-  // A column block: consecutive lines that all have a cell in the column share its width.
-  void Format(size_t line0, size_t line1) {
-    size_t column = widths_.size();
-    for (size_t line = line0; line < line1; ++line) {
-      if (!HasCell(line, column)) continue;
-      Write(line0, line);
-      line0 = line;
+  // A column block: consecutive lines that all have a cell in the column share its width. Each
+  // block holds the blocks of the next column among its lines; they are walked with a stack of
+  // their own, as a table may have any number of columns.
+  void Format(size_t first, size_t last) {
+    struct Block {
+      size_t line0;  // the first line not yet written
+      size_t line1;  // the end of the block
+      size_t line;   // the next line to look at
+    };
+    std::vector<Block> blocks{{first, last, first}};
+    while (!blocks.empty()) {
+      Block& b = blocks.back();
+      const size_t column = widths_.size();
+      while (b.line < b.line1 && !HasCell(b.line, column)) ++b.line;
+      if (b.line == b.line1) {
+        Write(b.line0, b.line1);
+        blocks.pop_back();
+        if (!blocks.empty()) widths_.pop_back();
+        continue;
+      }
+      Write(b.line0, b.line);
+      const size_t begin = b.line;
       size_t width = 0;
-      for (; line < line1 && HasCell(line, column); ++line)
-        width = std::max(width, Width(lines_[line].cells[column]) + kPadding);
+      for (; b.line < b.line1 && HasCell(b.line, column); ++b.line)
+        width = std::max(width, Width(lines_[b.line].cells[column]) + kPadding);
+      b.line0 = b.line;
       widths_.push_back(width);
-      Format(line0, line);
-      widths_.pop_back();
-      line0 = line;
-      if (line == line1) break;
+      blocks.push_back({begin, b.line, begin});
     }
-    Write(line0, line1);
   }
 
   void Write(size_t line0, size_t line1) {
