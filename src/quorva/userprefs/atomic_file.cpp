@@ -120,6 +120,21 @@ std::expected<void, std::string> WriteFileAtomically(const std::string& path, st
   return {};
 }
 
+mode_t CreationMode(mode_t perms) {
+  // The kernel reports the umask without changing it; only where it does not is it set and restored.
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return perms & ~static_cast<mode_t>(mask) & 07777;
+  }
+  mode_t mask = ::umask(022);
+  ::umask(mask);
+  return perms & ~mask & 07777;
+}
+
 std::expected<std::string, std::string> BackUpFile(const std::string& path) {
   auto resolved = ResolveLinks(path);
   if (!resolved) return std::unexpected(resolved.error());

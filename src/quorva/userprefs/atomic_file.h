@@ -19,6 +19,10 @@ std::expected<std::string, std::string> ResolveLinks(const std::string& path);
 std::expected<void, std::string> WriteFileAtomically(const std::string& path, std::string_view content,
                                                      mode_t newFileMode);
 
+// The permissions a file created now with perms gets, as open(2) gives them: perms less the
+// process umask.
+mode_t CreationMode(mode_t perms);
+
 // Renames the file (a symbolic link's target) to the first free name of path.bak, path.bak.1,
 // path.bak.2, ... without ever replacing an existing file. Returns the backup's path.
 std::expected<std::string, std::string> BackUpFile(const std::string& path);

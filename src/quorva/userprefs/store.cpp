@@ -211,12 +211,12 @@ std::string ConfigStore::Serialize() const {
   return AllSettings().dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::expected<void, std::string> ConfigStore::WriteConfig(mode_t newFileMode) const {
+std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> newFileMode) const {
   if (file_.empty()) return std::unexpected(std::string("no configuration file is set"));
   if (unreadable_) {
     return std::unexpected("the existing file could not be read (" + *unreadable_ + "); it is left unchanged");
   }
-  return WriteFileAtomically(file_, Serialize(), newFileMode);
+  return WriteFileAtomically(file_, Serialize(), newFileMode ? *newFileMode : CreationMode(0644));
 }
 
 }  // namespace quorva::userprefs

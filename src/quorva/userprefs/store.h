@@ -56,8 +56,8 @@ class ConfigStore {
   std::string Serialize() const;
 
   // Replaces the file with Serialize() atomically; an existing file keeps its permissions, a new one
-  // gets newFileMode.
-  std::expected<void, std::string> WriteConfig(mode_t newFileMode = 0644) const;
+  // gets newFileMode, or rw-r--r-- less the process umask when none is given.
+  std::expected<void, std::string> WriteConfig(std::optional<mode_t> newFileMode = std::nullopt) const;
 
  private:
   std::string file_;

@@ -128,7 +128,7 @@ void Init() {
   auto read = store.ReadInConfig();
   if (read) return;
   const std::string& path = store.ConfigFile();
-  mode_t mode = 0644;
+  std::optional<mode_t> mode;  // a new file's; rw-r--r-- less the umask unless set below
   switch (read.error().kind) {
     case ReadFailure::Unreadable:
       // Left as it is; the run goes on with the built-in values and the environment.

@@ -2,6 +2,7 @@
 // can be broken.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -25,6 +26,21 @@ TEST(ConfigFile, MissingFileIsGeneratedEmpty) {
   EXPECT_EQ(sb.ReadFile("quorva/config.json"), "{}");
   EXPECT_EQ(Mode(sb.appDir() / "config.json"), 0644u);
   EXPECT_EQ(Names(sb.appDir()), (std::vector<std::string>{"config.json", "i18n", "logs"}));
+}
+
+TEST(ConfigFile, NewFileIsCreatedWithTheUmaskApplied) {
+  struct Case {
+    mode_t umask;
+    unsigned want;
+  } cases[] = {{077, 0600}, {027, 0640}, {022, 0644}, {0, 0644}};
+  for (const auto& c : cases) {
+    Sandbox sb;
+    const mode_t before = ::umask(c.umask);
+    RunResult r = sb.Run({"--help"});
+    ::umask(before);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Mode(sb.appDir() / "config.json"), c.want) << std::oct << c.umask;
+  }
 }
 
 TEST(ConfigFile, GeneratedFileHoldsTheFeatureVariablesAsText) {
