@@ -1,6 +1,7 @@
 #include "platform/http/curl_transport.h"
 
 #include "platform/http/curl_api.h"
+#include "platform/http/proxy.h"
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -107,6 +108,10 @@ Result CurlTransport::RoundTrip(Request& req) {
   api_->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (const char* file = EnvOrNull("SSL_CERT_FILE")) api_->easy_setopt(h, CURLOPT_CAINFO, file);
   if (const char* dir = EnvOrNull("SSL_CERT_DIR")) api_->easy_setopt(h, CURLOPT_CAPATH, dir);
+  // The proxy is always set here, so that libcurl consults none of the variables on its own.
+  const ProxySettings proxy = ProxyFor(req.url, EnvOrNull);
+  api_->easy_setopt(h, CURLOPT_PROXY, proxy.proxy.c_str());
+  api_->easy_setopt(h, CURLOPT_NOPROXY, proxy.noProxy.c_str());
   api_->easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
   api_->easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
   api_->easy_setopt(h, CURLOPT_WRITEDATA, &ex);
