@@ -93,6 +93,55 @@ std::string_view KindName(Token t) {
   }
 }
 
+int Hex4(std::string_view s, std::size_t at) {
+  if (at + 4 > s.size()) return -1;
+  int v = 0;
+  for (char c : s.substr(at, 4)) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+// text with every escaped UTF-16 surrogate that is not half of a pair ("\ud83d" alone: an emoji cut
+// in half) turned into "\ufffd", as invalid UTF-8 bytes are; empty when there is none.
+std::string ReplaceLoneSurrogates(std::string_view text) {
+  std::string out;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      inString = !inString;
+      continue;
+    }
+    if (!inString || c != '\\' || i + 1 >= text.size()) continue;
+    if (text[i + 1] != 'u') {
+      ++i;  // the escaped character, a quote among them
+      continue;
+    }
+    const int unit = Hex4(text, i + 2);
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      i += unit < 0 ? 1 : 5;
+      continue;
+    }
+    if (unit <= 0xDBFF && i + 12 <= text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') {
+      const int low = Hex4(text, i + 8);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        i += 11;
+        continue;
+      }
+    }
+    if (out.empty()) out.assign(text);
+    out.replace(i, 6, "\\ufffd");
+    i += 5;
+  }
+  return out;
+}
+
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualFoldAscii(std::string_view a, std::string_view b) {
@@ -115,6 +164,8 @@ std::expected<JsonReader, DecodeError> JsonReader::Parse(std::string_view text, 
     replaced = ReplaceInvalidUTF8(text);
     text = replaced;
   }
+  std::string unpaired = ReplaceLoneSurrogates(text);
+  if (!unpaired.empty()) text = unpaired;
 
   JsonReader reader;
   reader.entries_.reserve(text.size() / 8 + 4);

@@ -41,8 +41,8 @@ using ReadStatus = std::expected<void, DecodeError>;
 class JsonReader {
  public:
   // Parses text. With allowTrailing, whatever follows the first value is ignored (as a stream
-  // decoder would leave it unread); otherwise it is a syntax error. Invalid UTF-8 is replaced by
-  // U+FFFD before parsing. A text holding nothing but white space fails with kEndOfInput.
+  // decoder would leave it unread); otherwise it is a syntax error. Invalid UTF-8, and escaped
+  // surrogates that are not half of a pair, are replaced by U+FFFD before parsing. A text holding nothing but white space fails with kEndOfInput.
   static std::expected<JsonReader, DecodeError> Parse(std::string_view text, bool allowTrailing = false);
 
   Token Peek() const { return pos_ < entries_.size() ? entries_[pos_].kind : Token::kEnd; }

@@ -113,6 +113,28 @@ TEST(Reading, InvalidUTF8IsReplacedAndDeepNestingFails) {
   EXPECT_TRUE(platform::payload::Decode(ok, a, "Object"));
 }
 
+TEST(Reading, EscapedSurrogatesOutsideAPairBecomeTheReplacementCharacter) {
+  const std::string kFFFD = "\xEF\xBF\xBD", kGrin = "\xF0\x9F\x98\x80";
+  struct Case {
+    std::string escaped, want;
+  } cases[] = {
+      {R"(cut \ud83d)", "cut " + kFFFD},
+      {R"(\ude00 alone)", kFFFD + " alone"},
+      {R"(\ud83d\u0041)", kFFFD + "A"},
+      {R"(\ud83d\ud83d\ude00)", kFFFD + kGrin},
+      {R"(\ud83d\ude00\ude00)", kGrin + kFFFD},
+      {R"(\uD83D\uDE00)", kGrin},
+      {R"(\\ud83d \" \ud83d)", "\\ud83d \" " + kFFFD},
+  };
+  for (const auto& c : cases) {
+    models::Error e;
+    auto st = e.UnmarshalBinary(R"({"description":")" + c.escaped + R"(", "message": "\ud800"})");
+    ASSERT_TRUE(st) << c.escaped << ": " << st.error().text;
+    EXPECT_EQ(e.Description, c.want) << c.escaped;
+    EXPECT_EQ(e.Message, kFFFD);
+  }
+}
+
 TEST(AnyValue, KeepsNumberTextsAndSortsKeys) {
   Any a;
   ASSERT_TRUE(platform::payload::Decode(R"({"z":1.0,"a":{"y":-0.50e+3,"b":[1e2,"s",false,null]},"m":12345678901234567890123})", a, "Object"));
