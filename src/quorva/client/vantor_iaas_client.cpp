@@ -38,11 +38,10 @@ void RefreshClient(std::string_view serviceHost, std::string_view basePath) {
 }
 
 const models::Error* ErrorPayload(const platform::openapi::Error& err) {
+  // Only a typed result exposes its payload: the generic API error of an undocumented success
+  // holds the service's success answer, which is no explanation of a failure.
   if (const auto* result = err.As<platform::openapi::Result>()) {
     return result->ErasedPayload().As<models::Error>();
-  }
-  if (const auto* api = err.As<platform::openapi::APIError>(); api && api->Response) {
-    return api->Response->ErasedPayload().As<models::Error>();
   }
   return nullptr;
 }

@@ -49,8 +49,8 @@ extern std::shared_ptr<::client::VantorIaasAPI> APIClient;
 // Builds the transport and sets APIClient, from the preferences' service host and base path.
 void RefreshClient(std::string_view serviceHost, std::string_view basePath);
 
-// The service's error payload behind an API failure: the payload of a result of an error
-// status, or of the default answer inside the generic API error; nullptr for any other error.
+// The service's error payload behind an API failure: the payload of a typed result; nullptr for
+// any other error, the generic API error of an undocumented success among them.
 const models::Error* ErrorPayload(const platform::openapi::Error& err);
 
 }  // namespace quorva::client

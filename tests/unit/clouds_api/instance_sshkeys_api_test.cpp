@@ -6,6 +6,8 @@
 
 #include "api_fixture.h"
 #include "client/quorva_instance_ssh_keys/quorva_instance_ssh_keys_client.h"
+#include "quorva/client/api_error.h"
+#include "quorva/errors/sanitize.h"
 
 namespace clouds_api_test {
 namespace {
@@ -154,9 +156,24 @@ TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault)
     EXPECT_TRUE(generic->Response->IsSuccess());
     EXPECT_EQ(generic->Response->Error(), c.defaultText);
     EXPECT_EQ(res.error().Text(), lead + " (status " + std::to_string(c.status) + "): '" + c.defaultText + "'");
-    // The default's empty error payload is still reachable for the service's explanation.
-    ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
+    // The generic error offers no payload: the success answer explains no failure.
+    EXPECT_FALSE(quorva::client::ErrorPayload(res.error()));
   }
+}
+
+TEST_F(InstanceSSHKeysApi, TheGenericErrorOfAnUnlistedSuccessSanitisesToItsOwnText) {
+  fake.On("DELETE", kKey, {202, R"({"description":"deletion queued","message":"m"})"});
+  auto del = Delete();
+  ASSERT_FALSE(del);
+  ASSERT_TRUE(del.error().As<platform::openapi::APIError>());
+  quorva::Error err = quorva::client::ToError(del.error());
+  EXPECT_FALSE(err.PayloadText());
+  EXPECT_EQ(quorva::SanitizeError(err).Text(), del.error().Text());
+  EXPECT_EQ(quorva::SanitizeError(err).Text().find("unexpected success response"), 0u);
+
+  // A typed error result still reads as the service's explanation.
+  fake.On("DELETE", kKey, {410, R"({"description":"gone for good"})"});
+  EXPECT_EQ(quorva::SanitizeError(quorva::client::ToError(Delete().error())).Text(), "gone for good");
 }
 
 TEST_F(InstanceSSHKeysApi, CreationFillsTheSlotOfItsStatus) {
