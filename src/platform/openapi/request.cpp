@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace platform::openapi {
 
 Status ClientRequest::SetPathParam(std::string_view name, std::string_view value) {
@@ -21,6 +23,10 @@ Status ClientRequest::SetQueryParam(std::string_view name, std::string_view valu
 Status ClientRequest::SetHeaderParam(std::string_view name, std::string_view value) {
   if (value.find_first_of("\r\n") != std::string_view::npos) {
     return std::unexpected(Error(fmt::format("header parameter {} cannot hold a line break", name)));
+  }
+  // Nor any other control character but tab: a NUL would end the header where it stands.
+  if (std::ranges::any_of(value, [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7f; })) {
+    return std::unexpected(Error(fmt::format("header parameter {} cannot hold a control character", name)));
   }
   headers_.Set(name, value);
   return {};

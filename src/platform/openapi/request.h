@@ -35,7 +35,7 @@ class ClientRequest {
   // "", "." and ".." are refused: they would change which resource the path names.
   Status SetPathParam(std::string_view name, std::string_view value);
   Status SetQueryParam(std::string_view name, std::string_view value);
-  // A header; values holding a line break are refused.
+  // A header; values holding a line break or another control character but tab are refused.
   Status SetHeaderParam(std::string_view name, std::string_view value);
   // The body: written by the JSON producer when the request is sent.
   template <class T>

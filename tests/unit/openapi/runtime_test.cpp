@@ -60,7 +60,27 @@ TEST(Request, PathsQueriesAndHeaders) {
   EXPECT_EQ(platform::openapi::EncodeQuery({{"b", {"x y"}}, {"a", {"1+1=2&c"}}}), "a=1%2B1%3D2%26c&b=x+y");
 
   platform::openapi::ClientRequest req;
-  EXPECT_FALSE(req.SetHeaderParam("X-A", "line\r\nInjected: 1"));
+  struct Case {
+    std::string value;
+    const char* error;  // nullptr: taken
+  } cases[] = {
+      {"line\r\nInjected: 1", "header parameter X-A cannot hold a line break"},
+      {"only\rreturn", "header parameter X-A cannot hold a line break"},
+      {std::string("Bearer at\0tail", 14), "header parameter X-A cannot hold a control character"},
+      {"bell\a", "header parameter X-A cannot hold a control character"},
+      {"del\x7f", "header parameter X-A cannot hold a control character"},
+      {"tab\tand UTF-8 \xc3\xa9", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto set = req.SetHeaderParam("X-A", c.value);
+    if (!c.error) {
+      EXPECT_TRUE(set) << c.value;
+      EXPECT_EQ(req.Headers().Get("X-A"), c.value);
+    } else {
+      ASSERT_FALSE(set) << c.value;
+      EXPECT_EQ(set.error().Text(), c.error);
+    }
+  }
   ASSERT_TRUE(platform::openapi::WriteHeader(req, "X-Empty", std::string()));
   EXPECT_EQ(req.Headers().Get("X-Empty"), "");
 }
