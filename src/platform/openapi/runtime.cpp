@@ -214,12 +214,10 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   out.url = PickScheme(op.Schemes) + "://" + host_ + BuildPath(basePath_, op.PathPattern, request.PathParams());
   if (std::string q = EncodeQuery(request.QueryParams()); !q.empty()) out.url += "?" + q;
 
-  // Without a context the request's own time-out bounds the exchange; a context alone bounds it.
-  if (op.Context) {
-    out.context = op.Context;
-  } else {
-    out.timeout = request.Timeout();
-  }
+  // The request's own time-out always bounds the exchange; a context's deadline and cancellation
+  // bound it as well.
+  out.timeout = request.Timeout();
+  out.context = op.Context;
   const http::Client* client = op.Client ? op.Client.get() : client_.get();
   if (!client) return std::unexpected(Error("no HTTP client"));
   auto answer = client->Do(std::move(out));

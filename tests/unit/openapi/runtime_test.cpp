@@ -99,6 +99,21 @@ TEST(Request, TheAuthoriserRunsOnlyWhereTheMethodTakesOne) {
   EXPECT_EQ(capture->seen[1].headers.Get("Accept"), "application/json");
 }
 
+TEST(Request, TheRequestTimeOutHoldsBesideAContext) {
+  using client::iaas_service_broker::NewServiceBrokerHealthParams;
+  auto capture = std::make_shared<Capture>();
+  auto http = std::make_shared<platform::http::Client>(capture, std::chrono::seconds(120));
+  auto api = client::New(std::make_shared<Runtime>("api.example.com", "", std::vector<std::string>{"https"}, http));
+  auto context = platform::http::Context::WithTimeout(std::chrono::minutes(5));
+  ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerHealth(NewServiceBrokerHealthParams().WithContext(context)));
+  ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerHealth(
+      NewServiceBrokerHealthParams().WithTimeout(std::chrono::seconds(1)).WithContext(context)));
+  ASSERT_EQ(capture->seen.size(), 2u);
+  for (const auto& seen : capture->seen) EXPECT_EQ(seen.context, context);
+  EXPECT_EQ(capture->seen[0].timeout, std::chrono::seconds(30));
+  EXPECT_EQ(capture->seen[1].timeout, std::chrono::seconds(1));
+}
+
 TEST(Texts, GenericApiErrorAndContract) {
   platform::openapi::APIError raw("[GET /x] op", nullptr, 503);
   EXPECT_EQ(raw.Error(), "[GET /x] op (status 503): {}");
