@@ -13,6 +13,7 @@
 #include "quorva/buildinfo.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
+#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::tasks::NewTasksCmd());
+  root->Add(cmd::auth::NewAuthCmd());
   if (FeatureEnabled("spp")) {
     // spp joins compute here.
   }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -48,6 +49,7 @@ struct FakeService::Impl {
   std::thread thread;
   mutable std::mutex mu;
   std::map<std::pair<std::string, std::string>, CannedAnswer> answers;
+  std::map<std::pair<std::string, std::string>, std::deque<CannedAnswer>> sequences;
   std::vector<RecordedRequest> requests;
 };
 
@@ -72,6 +74,10 @@ FakeService::FakeService(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
       impl_->requests.push_back(rec);
       auto it = impl_->answers.find({rec.method, rec.path});
       if (it != impl_->answers.end()) answer = it->second;
+      if (auto seq = impl_->sequences.find({rec.method, rec.path}); seq != impl_->sequences.end()) {
+        answer = seq->second.front();
+        if (seq->second.size() > 1) seq->second.pop_front();
+      }
     }
     if (answer.delay.count() > 0) std::this_thread::sleep_for(answer.delay);
     res.status = answer.status;
@@ -103,6 +109,12 @@ std::string FakeService::HostPort() const { return "127.0.0.1:" + std::to_string
 void FakeService::On(const std::string& method, const std::string& path, CannedAnswer answer) {
   std::lock_guard lock(impl_->mu);
   impl_->answers[{method, path}] = std::move(answer);
+}
+
+void FakeService::OnSequence(const std::string& method, const std::string& path, std::vector<CannedAnswer> answers) {
+  std::lock_guard lock(impl_->mu);
+  if (answers.empty()) return;
+  impl_->sequences[{method, path}] = std::deque<CannedAnswer>(answers.begin(), answers.end());
 }
 
 std::vector<RecordedRequest> FakeService::Requests() const {

@@ -58,6 +58,10 @@ class FakeService {
   void On(const std::string& method, const std::string& path, CannedAnswer answer);
   // Requests that match no registered answer get 404 with an empty body.
 
+  // Answers method and path with the answers in turn, the last one for every later request; a
+  // sequence takes the place of any answer that On gave for them.
+  void OnSequence(const std::string& method, const std::string& path, std::vector<CannedAnswer> answers);
+
   std::vector<RecordedRequest> Requests() const;
   // The PEM certificate of the HTTPS mode, to be named by SSL_CERT_FILE.
   static std::string CertificateFile();

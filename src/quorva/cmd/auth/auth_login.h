@@ -1,0 +1,55 @@
+#pragma once
+// The steps of signing in. `auth login` runs them from its flags; the browser sign-in enters the
+// same tail (updateQuorvaAuthStateWith, then chooseAccountAndCloud) with no flags.
+
+#include <expected>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "models/token.h"
+#include "models/user_info.h"
+#include "quorva/errors/error.h"
+
+namespace quorva::cmd::auth {
+
+// Every step returns an error whose text has already been written at error level.
+using Outcome = std::expected<void, Error>;
+
+class authLoginHandler {
+ public:
+  using Step = std::function<Outcome()>;
+  using Continuation = std::function<Outcome(const models::UserInfo&)>;
+
+  // The values of --cloudInstance, --account and --serviceAccountKey, each empty when not given.
+  authLoginHandler(std::string cloudInstance = "", std::string account = "", std::string serviceAccountKey = "")
+      : cloudInstance_(std::move(cloudInstance)),
+        account_(std::move(account)),
+        serviceAccountKey_(std::move(serviceAccountKey)) {}
+
+  // The key-file sign-in when a key file is named; the fallback when none is, or when the file
+  // cannot be used (after four warning lines).
+  Outcome withCredentialFile(const Step& fallback);
+  // A still-valid stored sign-in, else the device-code sign-in.
+  Outcome Login();
+  // Completes the sign-in with the token: user and token information, the expiry moved to the local
+  // clock, both credential records stored; then the continuation with the user's information.
+  Outcome updateQuorvaAuthStateWith(models::Token token, const Continuation& next);
+  // Stores the billing account and the cloud instance, then shows the configuration.
+  Outcome chooseAccountAndCloud(const std::vector<std::string>& memberOf);
+
+ private:
+  Outcome deviceCodeLogin();
+  std::expected<std::string, Error> getAccountID(const std::vector<std::string>& memberOf);
+  std::expected<std::string, Error> selectAccountID(const std::vector<std::string>& memberOf);
+  Outcome displayConfig();
+
+  std::string cloudInstance_;
+  std::string account_;
+  std::string serviceAccountKey_;
+};
+
+// Logs text at error level and returns it as the error.
+std::unexpected<Error> Failed(std::string text);
+
+}  // namespace quorva::cmd::auth
