@@ -149,7 +149,7 @@ TEST_F(DeviceCodeLogin, TheSignInTailStopsAtTheFirstFailedStep) {
     CannedAnswer answer;
     std::string error;
   } cases[] = {
-      {"/auth/v1/info/user", {401, R"({"description":"token not accepted"})"},
+      {"/auth/v1/info/user", {500, R"({"description":"token not accepted"})"},
        "Unable to retrieve \"User Info\". Error while retrieving valid user info:\n token not accepted"},
       {"/auth/v1/info/user", {200, R"({"email":"e@x","id":"u","name":"N"})"},
        "Unable to retrieve \"User Info\". the user information holds no memberOf"},

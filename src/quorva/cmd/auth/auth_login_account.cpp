@@ -1,10 +1,15 @@
 // The end of every sign-in: the billing account and the cloud instance, then the configuration.
 
+#include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth_login.h"
 #include "quorva/cmd/auth/texts.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/cloudselect/select_cloud.h"
+#include "quorva/util/config_output.h"
+#include "quorva/util/prompt.h"
+#include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::auth {
 
@@ -22,7 +27,10 @@ Outcome authLoginHandler::chooseAccountAndCloud(const std::vector<std::string>& 
   if (auto r = userprefs::Prefs().SetAccountID(*account); !r) {
     return Failed(msgs::GetUnableToStoreInConfig("Account ID", *account, r.error()));
   }
-  // PENDING: cloud-instance selection and the configuration display.
+  if (auto r = util::cloudselect::SelectCloudInstance(*account, cloudInstance_); !r) {
+    Log.Error("You will need to set your Cloud Instance manually via:\n\n\tquorva config set cloud <CLOUD>");
+    return std::unexpected(r.error());
+  }
   return displayConfig();
 }
 
@@ -32,9 +40,8 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
     for (const std::string& id : memberOf) {
       if (id == account_) return id;
     }
-    std::string list;
+    std::string list = memberOf.empty() ? "\n\t- " : "";
     for (const std::string& id : memberOf) list += "\n\t- " + id;
-    if (memberOf.empty()) list = "\n\t- ";
     return Failed("You specified --account of " + account_ + " but you are only a member of the following:\n" + list +
                   "\n");
   }
@@ -48,9 +55,39 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
 }
 
 std::expected<std::string, Error> authLoginHandler::selectAccountID(const std::vector<std::string>& memberOf) {
-  return Failed("PENDING");
+  // Asks again after a wrong answer; the end of input ends the choice (already logged).
+  auto index = util::ChooseNumbered(GetSeveralBillingAccounts(), memberOf);
+  if (!index) return std::unexpected(index.error());
+  return memberOf[*index];
 }
 
-Outcome authLoginHandler::displayConfig() { return {}; }
+Outcome authLoginHandler::displayConfig() {
+  util::Config config{userprefs::Prefs().GetAccountID(), userprefs::Prefs().GetCloudID(), "", ""};
+  if (!config.CloudID.empty()) {
+    auto cloud = clouds::Service->Describe(config.CloudID);
+    if (!cloud) return Failed(msgs::GetErrorFailedToRetrieve("cloud instance", cloud.error()));
+    if (!cloud->Name || !cloud->Region) {
+      return Failed(msgs::GetErrorFailedToRetrieve("cloud instance", "the cloud instance has no name or region"));
+    }
+    config.CloudName = *cloud->Name;
+    config.Region = *cloud->Region;
+  } else {
+    Log.Info(
+        "Your Cloud Instance is not set.\nRun the following to set:\n\n\tquorva config set cloud <CLOUD-ID>\n\nTo find "
+        "your available Cloud IDs run:\n\n\tquorva compute clouds list");
+    config.CloudID = config.CloudName = config.Region = "<not set>";
+  }
+  util::renderer::Options options;
+  options.OnSuccess = [](const std::string& text) {
+    Log.Info(GetSuccessfullyLogged());
+    Log.Info(text);
+  };
+  options.OnError = [](const Error& err) {
+    Log.Error(GetUnableToDisplayConfig(err));
+    return err;
+  };
+  if (auto r = util::renderer::Render(config, "yaml", options); !r) return std::unexpected(r.error());
+  return {};
+}
 
 }  // namespace quorva::cmd::auth
