@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -39,7 +39,9 @@ std::map<std::string, std::string> ParseForm(const std::string& body) {
     if (end == std::string::npos) end = body.size();
     const std::string pair = body.substr(start, end - start);
     const auto eq = pair.find('=');
-    if (!pair.empty()) form[PercentDecode(pair.substr(0, eq))] = eq == std::string::npos ? "" : PercentDecode(pair.substr(eq + 1));
+    if (!pair.empty())
+      form[PercentDecode(pair.substr(0, eq))] =
+          eq == std::string::npos ? "" : PercentDecode(pair.substr(eq + 1));
     start = end + 1;
   }
   return form;
@@ -77,7 +79,8 @@ FakeGoogleTokenEndpoint::FakeGoogleTokenEndpoint() : impl_(std::make_unique<Impl
       refuse("the assertion is not a JWT");
     } else {
       ex.header = nlohmann::json::parse(Base64URLDecode(ex.assertion.substr(0, dot1)), nullptr, false);
-      ex.claims = nlohmann::json::parse(Base64URLDecode(ex.assertion.substr(dot1 + 1, dot2 - dot1 - 1)), nullptr, false);
+      ex.claims = nlohmann::json::parse(Base64URLDecode(ex.assertion.substr(dot1 + 1, dot2 - dot1 - 1)),
+                                        nullptr, false);
       nlohmann::json header = {{"alg", "RS256"}, {"typ", "JWT"}};
       if (!expected.keyID.empty()) header["kid"] = expected.keyID;
       if (ex.header != header) refuse("wrong header");
@@ -91,7 +94,8 @@ FakeGoogleTokenEndpoint::FakeGoogleTokenEndpoint() : impl_(std::make_unique<Impl
       };
       const auto iat = whole("iat"), exp = whole("exp");
       const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
       if (!c.is_object()) {
         refuse("the claims are not an object");
       } else if (c.value("iss", "") != expected.clientEmail) {
@@ -109,8 +113,10 @@ FakeGoogleTokenEndpoint::FakeGoogleTokenEndpoint() : impl_(std::make_unique<Impl
       }
     }
     if (ex.refusal.empty()) {
-      res.set_content(nlohmann::json({{"access_token", accessToken}, {"token_type", "Bearer"}, {"expires_in", expiresIn}}).dump(),
-                      "application/json");
+      res.set_content(
+          nlohmann::json({{"access_token", accessToken}, {"token_type", "Bearer"}, {"expires_in", expiresIn}})
+              .dump(),
+          "application/json");
     } else {
       res.status = 400;
       res.set_content(nlohmann::json({{"error", "invalid_grant"}, {"error_description", ex.refusal}}).dump(),

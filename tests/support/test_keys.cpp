@@ -25,7 +25,8 @@ std::string Written(const std::function<int(BIO*)>& write) {
 }
 
 std::string PKCS8(EVP_PKEY* k) {
-  return Written([k](BIO* b) { return PEM_write_bio_PrivateKey(b, k, nullptr, nullptr, 0, nullptr, nullptr); });
+  return Written(
+      [k](BIO* b) { return PEM_write_bio_PrivateKey(b, k, nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
 struct Made {
@@ -40,12 +41,13 @@ struct Made {
     pems.otherPEM = PKCS8(other.get());
     pems.ecPEM = PKCS8(ec.get());
     EVP_PKEY* g = good.get();
-    pems.goodPKCS1PEM = Written(
-        [g](BIO* b) { return PEM_write_bio_PrivateKey_traditional(b, g, nullptr, nullptr, 0, nullptr, nullptr); });
+    pems.goodPKCS1PEM = Written([g](BIO* b) {
+      return PEM_write_bio_PrivateKey_traditional(b, g, nullptr, nullptr, 0, nullptr, nullptr);
+    });
     static char passphrase[] = "test-pass-phrase";
     pems.encryptedPEM = Written([g](BIO* b) {
-      return PEM_write_bio_PKCS8PrivateKey(b, g, EVP_aes_256_cbc(), passphrase, sizeof passphrase - 1, nullptr,
-                                           nullptr);
+      return PEM_write_bio_PKCS8PrivateKey(b, g, EVP_aes_256_cbc(), passphrase, sizeof passphrase - 1,
+                                           nullptr, nullptr);
     });
   }
 };
@@ -57,13 +59,17 @@ const Made& TheKeys() {
 
 }  // namespace
 
-const TestKeys& Keys() { return TheKeys().pems; }
+const TestKeys& Keys() {
+  return TheKeys().pems;
+}
 
 bool VerifiedByGoodKey(const std::string& data, const std::string& signature) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, TheKeys().good.get()) != 1) return false;
-  return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.data()), signature.size(),
-                          reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, TheKeys().good.get()) != 1)
+    return false;
+  return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+                          signature.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                          data.size()) == 1;
 }
 
 std::string Base64URLDecode(const std::string& text) {

@@ -29,15 +29,14 @@ Loaded LoadOnce() {
     return l;
   }
   Api& a = l.api;
-  const bool all = Resolve(lib, "BIO_new_mem_buf", a.BIO_new_mem_buf) && Resolve(lib, "BIO_free", a.BIO_free) &&
-                   Resolve(lib, "PEM_read_bio_PrivateKey", a.PEM_read_bio_PrivateKey) &&
-                   Resolve(lib, "EVP_PKEY_get_base_id", a.EVP_PKEY_get_base_id) &&
-                   Resolve(lib, "EVP_PKEY_free", a.EVP_PKEY_free) &&
-                   Resolve(lib, "EVP_MD_CTX_new", a.EVP_MD_CTX_new) &&
-                   Resolve(lib, "EVP_MD_CTX_free", a.EVP_MD_CTX_free) && Resolve(lib, "EVP_sha256", a.EVP_sha256) &&
-                   Resolve(lib, "EVP_DigestSignInit", a.EVP_DigestSignInit) &&
-                   Resolve(lib, "EVP_DigestSign", a.EVP_DigestSign) &&
-                   Resolve(lib, "ERR_clear_error", a.ERR_clear_error);
+  const bool all =
+      Resolve(lib, "BIO_new_mem_buf", a.BIO_new_mem_buf) && Resolve(lib, "BIO_free", a.BIO_free) &&
+      Resolve(lib, "PEM_read_bio_PrivateKey", a.PEM_read_bio_PrivateKey) &&
+      Resolve(lib, "EVP_PKEY_get_base_id", a.EVP_PKEY_get_base_id) &&
+      Resolve(lib, "EVP_PKEY_free", a.EVP_PKEY_free) && Resolve(lib, "EVP_MD_CTX_new", a.EVP_MD_CTX_new) &&
+      Resolve(lib, "EVP_MD_CTX_free", a.EVP_MD_CTX_free) && Resolve(lib, "EVP_sha256", a.EVP_sha256) &&
+      Resolve(lib, "EVP_DigestSignInit", a.EVP_DigestSignInit) &&
+      Resolve(lib, "EVP_DigestSign", a.EVP_DigestSign) && Resolve(lib, "ERR_clear_error", a.ERR_clear_error);
   if (!all) {
     l.error = "cannot load libcrypto: a function is missing";
     return l;

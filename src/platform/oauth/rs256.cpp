@@ -9,7 +9,9 @@ namespace platform::oauth {
 namespace {
 
 // Refuses to ask for a pass phrase: an encrypted key simply fails to load.
-int NoPassphrase(char*, int, int, void*) { return -1; }
+int NoPassphrase(char*, int, int, void*) {
+  return -1;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::expected<RS256Signer, std::string> RS256Signer::FromPEM(std::string_view pe
   api->ERR_clear_error();
   if (!key) return std::unexpected("the private key is not an unencrypted private key in PEM form");
   std::shared_ptr<void> owned(key, [api](void* k) { api->EVP_PKEY_free(static_cast<EVP_PKEY*>(k)); });
-  if (api->EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) return std::unexpected("the private key is not an RSA key");
+  if (api->EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA)
+    return std::unexpected("the private key is not an RSA key");
   return RS256Signer(std::move(owned));
 }
 
@@ -35,7 +38,8 @@ std::expected<std::string, std::string> RS256Signer::Sign(std::string_view data)
   const crypto::Api* api = crypto::Load(why);
   if (!api) return std::unexpected(why);
 
-  std::unique_ptr<EVP_MD_CTX, decltype(api->EVP_MD_CTX_free)> ctx(api->EVP_MD_CTX_new(), api->EVP_MD_CTX_free);
+  std::unique_ptr<EVP_MD_CTX, decltype(api->EVP_MD_CTX_free)> ctx(api->EVP_MD_CTX_new(),
+                                                                  api->EVP_MD_CTX_free);
   auto fail = [api](const char* what) {
     api->ERR_clear_error();
     return std::unexpected(std::string(what));
@@ -47,7 +51,8 @@ std::expected<std::string, std::string> RS256Signer::Sign(std::string_view data)
   }
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
   std::size_t length = 0;
-  if (api->EVP_DigestSign(ctx.get(), nullptr, &length, bytes, data.size()) != 1) return fail("signing failed");
+  if (api->EVP_DigestSign(ctx.get(), nullptr, &length, bytes, data.size()) != 1)
+    return fail("signing failed");
   std::string signature(length, '\0');
   if (api->EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytes,
                           data.size()) != 1) {

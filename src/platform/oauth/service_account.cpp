@@ -21,7 +21,9 @@ constexpr std::chrono::seconds kAssertionLifetime{3600};
 // The longest token lifetime taken as it is; more is no sensible answer.
 constexpr double kMaxLifetimeSeconds = 10.0 * 365 * 24 * 3600;
 
-std::string Compact(const ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string Compact(const ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 // A text of the answer shown in an error: printable ASCII only, shortened, never the assertion.
 std::string Shown(std::string text, const std::string& assertion) {
@@ -50,7 +52,8 @@ std::expected<ServiceAccountCredentials, std::string> ServiceAccountCredentials:
     std::string_view json, std::vector<std::string> scopes, Clock now) {
   auto key = ReadServiceAccountKey(json);
   if (!key) return std::unexpected(key.error());
-  if (key->type != "service_account") return std::unexpected(std::string("the file holds no service-account key"));
+  if (key->type != "service_account")
+    return std::unexpected(std::string("the file holds no service-account key"));
   if (key->clientEmail.empty()) return std::unexpected(std::string("the file names no client_email"));
   if (key->privateKey.empty()) return std::unexpected(std::string("the file holds no private_key"));
   auto endpoint = ResolveTokenEndpoint(key->tokenURI);
@@ -110,11 +113,13 @@ std::expected<Token, std::string> ServiceAccountCredentials::FetchToken(const ht
     }
     return std::unexpected(text);
   }
-  if (!doc.is_object()) return std::unexpected(std::string("the token endpoint's answer is not a JSON object"));
+  if (!doc.is_object())
+    return std::unexpected(std::string("the token endpoint's answer is not a JSON object"));
 
   Token token;
   token.accessToken = StringMember(doc, "access_token");
-  if (token.accessToken.empty()) return std::unexpected(std::string("the token endpoint's answer holds no access token"));
+  if (token.accessToken.empty())
+    return std::unexpected(std::string("the token endpoint's answer holds no access token"));
   token.tokenType = StringMember(doc, "token_type");
   auto lifetime = doc.find("expires_in");
   const double seconds = lifetime != doc.end() && lifetime->is_number() ? lifetime->get<double>() : 0;

@@ -18,7 +18,7 @@ namespace platform::oauth {
 struct Token {
   std::string accessToken;
   std::string tokenType;
-  std::string refreshToken;  // the JWT-bearer grant issues none: always empty
+  std::string refreshToken;                      // the JWT-bearer grant issues none: always empty
   std::chrono::system_clock::time_point expiry;  // the local time of the answer plus its lifetime
 };
 

@@ -46,8 +46,9 @@ bool IsRegName(std::string_view host) {
 bool IsBracketedIPv6(std::string_view host) {
   if (host.size() < 4 || host.front() != '[' || host.back() != ']') return false;
   host = host.substr(1, host.size() - 2);
-  return std::all_of(host.begin(), host.end(),
-                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+  return std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+  });
 }
 
 bool IsLoopback(std::string_view host) {

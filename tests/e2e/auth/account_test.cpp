@@ -33,12 +33,13 @@ TEST_F(SignedIn, AStillValidSignInIsKeptAndNothingIsAsked) {
   WriteConfig(nlohmann::json::object());
   RunResult r = Login({});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "Attention: quorva currently has a valid configuration for \"Robot\" user (\"" +
-                google.expected.clientEmail +
-                "\" mail)\n\n If you would like to login as a different user, please run:\n  quorva auth revoke\n  "
-                "quorva auth login\n\nYou are successfully logged with the following configuration:\naccountID: "
-                "acc-1\ncloudID: cloud-1\ncloudName: Cloud One\nregion: us-east1\n");
+  EXPECT_EQ(
+      r.out,
+      "Attention: quorva currently has a valid configuration for \"Robot\" user (\"" +
+          google.expected.clientEmail +
+          "\" mail)\n\n If you would like to login as a different user, please run:\n  quorva auth revoke\n  "
+          "quorva auth login\n\nYou are successfully logged with the following configuration:\naccountID: "
+          "acc-1\ncloudID: cloud-1\ncloudName: Cloud One\nregion: us-east1\n");
   EXPECT_THAT(Calls(), ElementsAre("GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
   EXPECT_EQ(google.Exchanges().size(), 1u);
   EXPECT_EQ(Core("tenantid"), "acc-1");
@@ -61,8 +62,9 @@ TEST_F(SignedIn, TheAccountIsChosenFromTheNumberedList) {
   std::string fourLists;
   for (int i = 0; i < 4; ++i) fourLists += kAccountList;
   EXPECT_THAT(r.out, HasSubstr(fourLists));
-  EXPECT_THAT(r.err, HasSubstr("[error] Selection is not in range [0-2]\n[error] Selection is not in range [0-2]\n"
-                               "[error] Unable to read console input selection: "));
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] Selection is not in range [0-2]\n[error] Selection is not in range [0-2]\n"
+                        "[error] Unable to read console input selection: "));
   EXPECT_THAT(r.out, HasSubstr("accountID: acc-1\ncloudID: cloud-1\n"));
   EXPECT_EQ(Core("tenantid"), "acc-1");
   EXPECT_EQ(Core("cloudid"), "cloud-1");
@@ -75,8 +77,9 @@ TEST_F(SignedIn, ClosedInputEndsTheAccountChoice) {
     RunResult r = Login({}, input);
     EXPECT_EQ(r.status, 1) << input;
     EXPECT_THAT(r.err, HasSubstr("[error] Unable to read console input selection: ")) << input;
-    EXPECT_THAT(r.err, HasSubstr("[error] You will need to set your Account and Cloud Instance manually via:\n\n\t"
-                                 "quorva config set account <ACCOUNT>\n\tquorva config set cloud <CLOUD>\n"));
+    EXPECT_THAT(r.err,
+                HasSubstr("[error] You will need to set your Account and Cloud Instance manually via:\n\n\t"
+                          "quorva config set account <ACCOUNT>\n\tquorva config set cloud <CLOUD>\n"));
     EXPECT_EQ(Core("tenantid"), "acc-0");
     EXPECT_TRUE(fake.Requests().empty());
   }
@@ -86,9 +89,10 @@ TEST_F(SignedIn, TheAccountFlagMustNameAMembershipExactly) {
   ThreeAccounts();
   RunResult r = Login({"-a", "ACC-1"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("[error] You specified --account of ACC-1 but you are only a member of the "
-                               "following:\n\n\t- acc-0\n\t- acc-1\n\t- acc-2\n\n[error] You will need to set your "
-                               "Account and Cloud Instance manually via:"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] You specified --account of ACC-1 but you are only a member of the "
+                        "following:\n\n\t- acc-0\n\t- acc-1\n\t- acc-2\n\n[error] You will need to set your "
+                        "Account and Cloud Instance manually via:"));
   EXPECT_TRUE(fake.Requests().empty());
 
   r = Login({"--account", "acc-2"});
@@ -105,8 +109,9 @@ TEST_F(SignedIn, NoBillingAccount) {
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("[error] Warning: You are currently not a member of any billing accounts\n"));
   RunResult named = Login({"-a", "acc-1"});
-  EXPECT_THAT(named.err, HasSubstr("You specified --account of acc-1 but you are only a member of the following:\n"
-                                   "\n\t- \n"));
+  EXPECT_THAT(named.err,
+              HasSubstr("You specified --account of acc-1 but you are only a member of the following:\n"
+                        "\n\t- \n"));
 }
 
 TEST_F(SignedIn, TheCloudInstanceIsNamedOrChosen) {
@@ -118,10 +123,12 @@ TEST_F(SignedIn, TheCloudInstanceIsNamedOrChosen) {
 
   RunResult unknown = Login({"--cloudInstance", "cloud-9"});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_THAT(unknown.err, HasSubstr("You specified --cloudInstance of cloud-9 but the only ones available to you "
-                                     "are:\n\n\t- Cloud One (cloud-1)\n\t- Cloud Two (cloud-2)\n"));
-  EXPECT_THAT(unknown.err, HasSubstr("[error] You will need to set your Cloud Instance manually via:\n\n\tquorva "
-                                     "config set cloud <CLOUD>\n"));
+  EXPECT_THAT(unknown.err,
+              HasSubstr("You specified --cloudInstance of cloud-9 but the only ones available to you "
+                        "are:\n\n\t- Cloud One (cloud-1)\n\t- Cloud Two (cloud-2)\n"));
+  EXPECT_THAT(unknown.err,
+              HasSubstr("[error] You will need to set your Cloud Instance manually via:\n\n\tquorva "
+                        "config set cloud <CLOUD>\n"));
 
   RunResult prompted = Login({}, "x\n0\n");
   ASSERT_EQ(prompted.status, 0) << prompted.err;
@@ -133,15 +140,18 @@ TEST_F(SignedIn, ACloudInstanceThatCannotBeShownFailsAfterItIsStored) {
   fake.On("GET", "/quorva/v1/cloud-instances/cloud-1", {404, R"({"description":"cloud instance gone"})"});
   RunResult r = Login({});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("[error] Error while retrieving valid cloud instance:\n cloud instance gone\n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] Error while retrieving valid cloud instance:\n cloud instance gone\n"));
   EXPECT_EQ(Core("tenantid"), "acc-1");
   EXPECT_EQ(Core("cloudid"), "cloud-1");
 
-  fake.On("GET", "/quorva/v1/cloud-instances/cloud-1", {200, R"({"cloudInstanceID":"cloud-1","name":"Cloud One"})"});
+  fake.On("GET", "/quorva/v1/cloud-instances/cloud-1",
+          {200, R"({"cloudInstanceID":"cloud-1","name":"Cloud One"})"});
   r = Login({});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("[error] Error while retrieving valid cloud instance:\n the cloud instance has no "
-                               "name or region\n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] Error while retrieving valid cloud instance:\n the cloud instance has no "
+                        "name or region\n"));
 }
 
 TEST_F(SignedIn, AnUnsupportedFormatFailsTheDisplay) {

@@ -17,8 +17,11 @@ class DeviceCodeLogin : public LoginTest {
  protected:
   void Code(double expiresIn, double interval) {
     fake.On("POST", "/auth/v1/device/code",
-            {200, nlohmann::json({{"deviceCode", "dc-secret-0042"}, {"expiresIn", expiresIn}, {"interval", interval},
-                                  {"userCode", "WXYZ-1234"}, {"verificationURL", "https://verify.example/device"}})
+            {200, nlohmann::json({{"deviceCode", "dc-secret-0042"},
+                                  {"expiresIn", expiresIn},
+                                  {"interval", interval},
+                                  {"userCode", "WXYZ-1234"},
+                                  {"verificationURL", "https://verify.example/device"}})
                       .dump()});
   }
   CannedAnswer Token() const {
@@ -49,11 +52,12 @@ TEST_F(DeviceCodeLogin, PollsAtTheServicesIntervalUntilTheTokenIsIssued) {
   const auto took = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(r.status, 0) << r.err;
 
-  EXPECT_THAT(r.out, HasSubstr(
-                         "To authorize quorva you will need to complete following steps (within 2 minutes):\n 1. "
-                         "Navigate to: https://verify.example/device\n 2. Enter the code: WXYZ-1234\n 3. Select your "
-                         "Google ID that was registered with Norvan Vantor Systems for Google Cloud\n\t\t  \n Once "
-                         "these steps have been completed the login command will complete within 0.3 seconds\n"));
+  EXPECT_THAT(
+      r.out,
+      HasSubstr("To authorize quorva you will need to complete following steps (within 2 minutes):\n 1. "
+                "Navigate to: https://verify.example/device\n 2. Enter the code: WXYZ-1234\n 3. Select your "
+                "Google ID that was registered with Norvan Vantor Systems for Google Cloud\n\t\t  \n Once "
+                "these steps have been completed the login command will complete within 0.3 seconds\n"));
   // Three requests, each one whole interval after the one before.
   auto polls = TokenRequests();
   ASSERT_EQ(polls.size(), 3u);
@@ -62,13 +66,15 @@ TEST_F(DeviceCodeLogin, PollsAtTheServicesIntervalUntilTheTokenIsIssued) {
     EXPECT_FALSE(p.HasHeader("Authorization"));
   }
   EXPECT_GE(took, std::chrono::milliseconds(900));
-  EXPECT_THAT(r.err, HasSubstr("[debug] accessToken not retrieved: Error while retrieving valid Access Token:\n "
-                               "authorization pending\n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[debug] accessToken not retrieved: Error while retrieving valid Access Token:\n "
+                        "authorization pending\n"));
 
-  EXPECT_THAT(Calls(), ElementsAre("POST /auth/v1/device/code", "POST /auth/v1/device/token",
-                                   "POST /auth/v1/device/token", "POST /auth/v1/device/token",
-                                   "GET /auth/v1/info/user", "GET /auth/v1/info/token", "GET /auth/v1/info/token",
-                                   "GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
+  EXPECT_THAT(Calls(),
+              ElementsAre("POST /auth/v1/device/code", "POST /auth/v1/device/token",
+                          "POST /auth/v1/device/token", "POST /auth/v1/device/token",
+                          "GET /auth/v1/info/user", "GET /auth/v1/info/token", "GET /auth/v1/info/token",
+                          "GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
   EXPECT_THAT(r.out, HasSubstr("\nLogin successful\n"));
   EXPECT_THAT(r.out, Not(HasSubstr("You have authenticated as:")));
 
@@ -119,10 +125,15 @@ TEST_F(DeviceCodeLogin, AnswersTheFlowCannotUse) {
     CannedAnswer token;
     std::string error;
   } cases[] = {
-      {R"({"description":"device flow disabled"})", {}, "Login initialize failed: Error while retrieving valid device code authorization:\n device flow disabled"},
-      {R"({"expiresIn":60,"interval":1,"userCode":"U","verificationURL":"https://v/"})", {},
+      {R"({"description":"device flow disabled"})",
+       {},
+       "Login initialize failed: Error while retrieving valid device code authorization:\n device flow "
+       "disabled"},
+      {R"({"expiresIn":60,"interval":1,"userCode":"U","verificationURL":"https://v/"})",
+       {},
        "Login initialize failed: the service's answer holds no deviceCode"},
-      {R"({"deviceCode":"dc-secret-0042","expiresIn":60,"userCode":"U","verificationURL":"https://v/"})", {},
+      {R"({"deviceCode":"dc-secret-0042","expiresIn":60,"userCode":"U","verificationURL":"https://v/"})",
+       {},
        "Login initialize failed: the service's answer holds no interval"},
       {R"({"deviceCode":"dc-secret-0042","expiresIn":60,"interval":0.05,"userCode":"U","verificationURL":"https://v/"})",
        {200, R"({"refreshToken":"rt-device-secret","type":"Bearer"})"},
@@ -149,14 +160,19 @@ TEST_F(DeviceCodeLogin, TheSignInTailStopsAtTheFirstFailedStep) {
     CannedAnswer answer;
     std::string error;
   } cases[] = {
-      {"/auth/v1/info/user", {500, R"({"description":"token not accepted"})"},
+      {"/auth/v1/info/user",
+       {500, R"({"description":"token not accepted"})"},
        "Unable to retrieve \"User Info\". Error while retrieving valid user info:\n token not accepted"},
-      {"/auth/v1/info/user", {200, R"({"email":"e@x","id":"u","name":"N"})"},
+      {"/auth/v1/info/user",
+       {200, R"({"email":"e@x","id":"u","name":"N"})"},
        "Unable to retrieve \"User Info\". the user information holds no memberOf"},
-      {"/auth/v1/info/token", {500, R"({"message":"clock broken"})"},
+      {"/auth/v1/info/token",
+       {500, R"({"message":"clock broken"})"},
        "Unable to retrieve \"Extra Token\". Error while retrieving valid token info:\n clock broken"},
-      {"/auth/v1/info/token", {200, R"({"expiresIn":3599,"valid":true})"},
-       "Unable to update Access Token expiration with local time: Error while retrieving valid extra info:\n the "
+      {"/auth/v1/info/token",
+       {200, R"({"expiresIn":3599,"valid":true})"},
+       "Unable to update Access Token expiration with local time: Error while retrieving valid extra info:\n "
+       "the "
        "token information holds no server time"},
   };
   for (const Case& c : cases) {

@@ -22,16 +22,18 @@ TEST_F(KeyFileLogin, ExchangesASignedAssertionAndStoresTheSignIn) {
   ASSERT_EQ(exchanges.size(), 1u);
   EXPECT_EQ(exchanges[0].refusal, "");
 
-  EXPECT_THAT(Calls(), ElementsAre("GET /auth/v1/info/user", "GET /auth/v1/info/token", "GET /auth/v1/info/token",
-                                   "GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
+  EXPECT_THAT(Calls(),
+              ElementsAre("GET /auth/v1/info/user", "GET /auth/v1/info/token", "GET /auth/v1/info/token",
+                          "GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
   for (const auto& req : fake.Requests()) {
     EXPECT_EQ(*req.Header("Authorization"), "Bearer " + google.accessToken) << req.target;
   }
 
   EXPECT_THAT(r.out, HasSubstr("\nLogin successful\n"));
   EXPECT_THAT(r.out, HasSubstr("\nYou have authenticated as:\n\n\t" + google.expected.clientEmail + "\n\n"));
-  EXPECT_THAT(r.out, HasSubstr("\nYou are successfully logged with the following configuration:\naccountID: acc-1\n"
-                               "cloudID: cloud-1\ncloudName: Cloud One\nregion: us-east1\n"));
+  EXPECT_THAT(r.out,
+              HasSubstr("\nYou are successfully logged with the following configuration:\naccountID: acc-1\n"
+                        "cloudID: cloud-1\ncloudName: Cloud One\nregion: us-east1\n"));
   EXPECT_THAT(r.err, Not(HasSubstr("[warning]")));
 
   // The token as issued, without a refresh token, its expiry moved by the service's clock: the
@@ -56,8 +58,9 @@ TEST_F(KeyFileLogin, ClearsTheAccountAndCloudEvenWhenTheChoiceThenFails) {
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.out, HasSubstr("You have authenticated as:"));
   EXPECT_THAT(r.err, HasSubstr("tenant store down"));
-  EXPECT_THAT(r.err, HasSubstr("[error] You will need to set your Cloud Instance manually via:\n\n\tquorva config "
-                               "set cloud <CLOUD>\n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] You will need to set your Cloud Instance manually via:\n\n\tquorva config "
+                        "set cloud <CLOUD>\n"));
   // Signed in, the account stored, the old cloud instance gone.
   EXPECT_EQ(Stored().access, google.accessToken);
   EXPECT_EQ(Core("tenantid"), "acc-1");
@@ -76,22 +79,29 @@ TEST_F(KeyFileLogin, AnUnusableKeyFileWarnsAndFallsBackToTheDeviceCode) {
     std::size_t exchanges = 0;
   } cases[] = {
       {"missing", std::nullopt, "Unable to read credential file:", "Encountered error: open "},
-      {"not JSON", "{\"private_key\": \"-----BEGIN SECRET", "Unable to parse credential file as JSON:",
-       "Encountered error: invalid JSON at line 1, column 35"},
-      {"no type", noType.dump(), "Expected credential file to have type \"service_account\":", "Instead got \"\""},
+      {"not JSON", "{\"private_key\": \"-----BEGIN SECRET",
+       "Unable to parse credential file as JSON:", "Encountered error: invalid JSON at line 1, column 35"},
+      {"no type", noType.dump(),
+       "Expected credential file to have type \"service_account\":", "Instead got \"\""},
       {"user credentials", R"({"type":"authorized_user","refresh_token":"SECRET"})",
        "Expected credential file to have type \"service_account\":", "Instead got \"authorized_user\""},
-      {"EC key", google.KeyFile(Keys().ecPEM), "Unable to extract meaningful credentials from credential file:",
+      {"EC key", google.KeyFile(Keys().ecPEM),
+       "Unable to extract meaningful credentials from credential file:",
        "Encountered error: the private key is not an RSA key"},
       {"plain http elsewhere", google.KeyFile(Keys().goodPEM, &elsewhere),
        "Unable to extract meaningful credentials from credential file:",
        "Encountered error: the token endpoint is not usable: plain http is accepted for this machine only"},
-      {"refused exchange", google.KeyFile(Keys().otherPEM), "Unable to generate OauthToken from credential file:",
-       "Encountered error: the token endpoint answered with status 400: invalid_grant (Invalid JWT Signature.)", 1},
+      {"refused exchange", google.KeyFile(Keys().otherPEM),
+       "Unable to generate OauthToken from credential file:",
+       "Encountered error: the token endpoint answered with status 400: invalid_grant (Invalid JWT "
+       "Signature.)",
+       1},
   };
   // The device-code sign-in that follows gets a code that expires before it is polled.
-  fake.On("POST", "/auth/v1/device/code",
-          {200, R"({"deviceCode":"dc-SECRET","expiresIn":1,"interval":5,"userCode":"UC-1","verificationURL":"https://v.example/"})"});
+  fake.On(
+      "POST", "/auth/v1/device/code",
+      {200,
+       R"({"deviceCode":"dc-SECRET","expiresIn":1,"interval":5,"userCode":"UC-1","verificationURL":"https://v.example/"})"});
   std::size_t exchanges = 0;
   for (const Case& c : cases) {
     std::filesystem::remove(sb.root() / "keys/key.json");
@@ -99,7 +109,8 @@ TEST_F(KeyFileLogin, AnUnusableKeyFileWarnsAndFallsBackToTheDeviceCode) {
     fake.Clear();
     RunResult r = Login({"-s", path.string()});
     EXPECT_EQ(r.status, 1) << c.name;
-    EXPECT_THAT(r.err, HasSubstr("[warning] " + c.first + "\n[warning] \t" + path.string() + "\n[warning] " + c.third))
+    EXPECT_THAT(r.err, HasSubstr("[warning] " + c.first + "\n[warning] \t" + path.string() + "\n[warning] " +
+                                 c.third))
         << c.name;
     EXPECT_THAT(r.err, HasSubstr("\n[warning] Falling back to prompt for authentication...\n")) << c.name;
     EXPECT_THAT(r.out, HasSubstr("Enter the code: UC-1")) << c.name;
@@ -118,8 +129,9 @@ TEST_F(KeyFileLogin, AnUnusableKeyFileKeepsAStillValidSignIn) {
   RunResult r = Login({"-s", (sb.root() / "nowhere.json").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.err, HasSubstr("[warning] Unable to read credential file:\n"));
-  EXPECT_THAT(r.out, HasSubstr("Attention: quorva currently has a valid configuration for \"Robot\" user (\"" +
-                               google.expected.clientEmail + "\" mail)"));
+  EXPECT_THAT(r.out,
+              HasSubstr("Attention: quorva currently has a valid configuration for \"Robot\" user (\"" +
+                        google.expected.clientEmail + "\" mail)"));
   EXPECT_THAT(Calls(), ElementsAre("GET /quorva/v1/tenants/acc-1", "GET /quorva/v1/cloud-instances/cloud-1"));
   EXPECT_EQ(google.Exchanges().size(), 1u);
   ExpectNoSecrets(r);

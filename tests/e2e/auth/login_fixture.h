@@ -37,8 +37,11 @@ class LoginTest : public ::testing::Test {
     fake.On("GET", "/auth/v1/info/token",
             {200, nlohmann::json({{"expiresIn", 3599},
                                   {"serverTime", credfile::Rfc3339(Clock::now() - std::chrono::seconds(100))},
-                                  {"token", {{"accessToken", "x"}, {"expires", "2026-06-01T13:00:00Z"},
-                                             {"refreshToken", "y"}, {"type", "Bearer"}}},
+                                  {"token",
+                                   {{"accessToken", "x"},
+                                    {"expires", "2026-06-01T13:00:00Z"},
+                                    {"refreshToken", "y"},
+                                    {"type", "Bearer"}}},
                                   {"valid", true}})
                       .dump()});
     Account("acc-1", {{"cloud-1", "Cloud One"}});
@@ -56,7 +59,9 @@ class LoginTest : public ::testing::Test {
 
   void User(const std::vector<std::string>& memberOf) {
     fake.On("GET", "/auth/v1/info/user",
-            {200, nlohmann::json({{"email", google.expected.clientEmail}, {"id", "u-1"}, {"memberOf", memberOf},
+            {200, nlohmann::json({{"email", google.expected.clientEmail},
+                                  {"id", "u-1"},
+                                  {"memberOf", memberOf},
                                   {"name", "Robot"}})
                       .dump()});
   }
@@ -67,15 +72,20 @@ class LoginTest : public ::testing::Test {
     for (const CloudRef& c : clouds) {
       refs.push_back({{"cloudInstanceID", c.id}, {"name", c.name}, {"region", c.region}, {"enabled", true}});
       fake.On("GET", "/quorva/v1/cloud-instances/" + c.id,
-              {200, nlohmann::json({{"cloudInstanceID", c.id}, {"name", c.name}, {"region", c.region},
-                                    {"enabled", true}, {"tenantID", id}})
+              {200, nlohmann::json({{"cloudInstanceID", c.id},
+                                    {"name", c.name},
+                                    {"region", c.region},
+                                    {"enabled", true},
+                                    {"tenantID", id}})
                         .dump()});
     }
     fake.On("GET", "/quorva/v1/tenants/" + id,
             {200, nlohmann::json({{"tenantID", id}, {"cloudInstances", refs}, {"enabled", true}}).dump()});
   }
 
-  std::filesystem::path KeyFile(const std::string& content) const { return sb.WriteFile("keys/key.json", content); }
+  std::filesystem::path KeyFile(const std::string& content) const {
+    return sb.WriteFile("keys/key.json", content);
+  }
 
   RunResult Login(std::vector<std::string> args, const std::string& input = "") const {
     args.insert(args.begin(), {"-V", "debug", "auth", "login"});
@@ -100,12 +110,15 @@ class LoginTest : public ::testing::Test {
     secrets.push_back("PRIVATE KEY");
     secrets.push_back(Keys().goodPEM.substr(100, 40));
     secrets.push_back(Keys().otherPEM.substr(100, 40));
-    for (const auto& ex : google.Exchanges()) secrets.push_back(ex.assertion.substr(ex.assertion.size() - 40));
+    for (const auto& ex : google.Exchanges())
+      secrets.push_back(ex.assertion.substr(ex.assertion.size() - 40));
     const std::string logs = Logs();
     for (const std::string& s : secrets) {
       for (const auto* where : {&r.out, &r.err, &logs}) {
         EXPECT_EQ(where->find(s), std::string::npos) << "\"" << s << "\" leaked into "
-                                                     << (where == &r.out ? "stdout" : where == &r.err ? "stderr" : "the log");
+                                                     << (where == &r.out   ? "stdout"
+                                                         : where == &r.err ? "stderr"
+                                                                           : "the log");
       }
     }
   }

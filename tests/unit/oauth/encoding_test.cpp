@@ -17,15 +17,16 @@ using ::testing::Not;
 
 TEST(Base64URL, EncodesWithoutPaddingInTheURLAlphabet) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},         {"f", "Zg"},         {"fo", "Zm8"},           {"foo", "Zm9v"},
+      {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},          {"foo", "Zm9v"},
       {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "-_-_"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Base64URLEncode(in), out) << in;
 }
 
 TEST(Form, EncodesNamesAndValuesInOrder) {
-  EXPECT_EQ(FormEncode({{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", "a.b-c_d~"}}),
-            "grant_type=urn%3Aietf%3Aparams%3Aoauth%3Agrant-type%3Ajwt-bearer&assertion=a.b-c_d~");
+  EXPECT_EQ(
+      FormEncode({{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", "a.b-c_d~"}}),
+      "grant_type=urn%3Aietf%3Aparams%3Aoauth%3Agrant-type%3Ajwt-bearer&assertion=a.b-c_d~");
   EXPECT_EQ(FormEncode({{"a b", "x&y=z+/\xC3\xA9"}}), "a+b=x%26y%3Dz%2B%2F%C3%A9");
   EXPECT_EQ(FormEncode({}), "");
 }
@@ -36,19 +37,34 @@ TEST(TokenEndpoint, EmptyMeansGooglesDefault) {
 }
 
 TEST(TokenEndpoint, HttpsAnywhereAndPlainHttpOnlyToThisMachine) {
-  for (const char* ok : {"https://oauth2.googleapis.com/token", "HTTPS://id.example.com:8443/o/token?x=1",
-                         "https://[2001:db8::1]/token", "http://localhost/token", "http://LocalHost:8080/t",
-                         "http://127.0.0.1:5000/token", "http://127.255.0.9/", "http://[::1]:9/token",
-                         "http://127.0.0.1"}) {
+  for (const char* ok :
+       {"https://oauth2.googleapis.com/token", "HTTPS://id.example.com:8443/o/token?x=1",
+        "https://[2001:db8::1]/token", "http://localhost/token", "http://LocalHost:8080/t",
+        "http://127.0.0.1:5000/token", "http://127.255.0.9/", "http://[::1]:9/token", "http://127.0.0.1"}) {
     EXPECT_EQ(ResolveTokenEndpoint(ok).value_or("refused"), ok);
   }
-  for (const char* bad : {"http://oauth2.googleapis.com/token", "http://127.0.0.1@evil.example/token",
-                          "https://user:pw@example.com/token", "http://localhost.evil.example/token",
-                          "http://128.0.0.1/", "http://127.0.0.01/", "http://127.0.0/", "http://0x7f.0.0.1/",
-                          "http://[::2]/", "http://127.0.0.1:99999/", "http://127.0.0.1:/", "http://127.0.0.1:8a/",
-                          "https:///token", "https://:443/token", "https://exa mple.com/", "https://example.com\\@x/",
-                          "https://example.com/\ttoken", "ftp://example.com/token", "file:///etc/passwd",
-                          "oauth2.googleapis.com/token", "//example.com/token", "https://[::1/token",
+  for (const char* bad : {"http://oauth2.googleapis.com/token",
+                          "http://127.0.0.1@evil.example/token",
+                          "https://user:pw@example.com/token",
+                          "http://localhost.evil.example/token",
+                          "http://128.0.0.1/",
+                          "http://127.0.0.01/",
+                          "http://127.0.0/",
+                          "http://0x7f.0.0.1/",
+                          "http://[::2]/",
+                          "http://127.0.0.1:99999/",
+                          "http://127.0.0.1:/",
+                          "http://127.0.0.1:8a/",
+                          "https:///token",
+                          "https://:443/token",
+                          "https://exa mple.com/",
+                          "https://example.com\\@x/",
+                          "https://example.com/\ttoken",
+                          "ftp://example.com/token",
+                          "file:///etc/passwd",
+                          "oauth2.googleapis.com/token",
+                          "//example.com/token",
+                          "https://[::1/token",
                           "https://ex%61mple.com/"}) {
     auto r = ResolveTokenEndpoint(bad);
     ASSERT_FALSE(r) << bad;
@@ -71,7 +87,8 @@ TEST(KeyFile, ReadsTheMembersThatSigningInNeeds) {
   ASSERT_TRUE(sparse);
   EXPECT_EQ(sparse->type, "");
   EXPECT_EQ(sparse->tokenURI, "");
-  EXPECT_EQ(ReadCredentialType(R"({"type":"authorized_user","private_key":7})").value_or("?"), "authorized_user");
+  EXPECT_EQ(ReadCredentialType(R"({"type":"authorized_user","private_key":7})").value_or("?"),
+            "authorized_user");
   EXPECT_EQ(ReadCredentialType("{}").value_or("?"), "");
 }
 

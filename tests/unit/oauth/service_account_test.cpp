@@ -1,9 +1,10 @@
 // Service-account credentials: building them from a key file, the signed assertion and the
 // JWT-bearer exchange against the fake token endpoint.
 
+#include "platform/oauth/service_account.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,6 @@
 #include "fake_google_token.h"
 #include "fake_service.h"
 #include "platform/http/curl_transport.h"
-#include "platform/oauth/service_account.h"
 #include "test_keys.h"
 
 namespace platform::oauth {
@@ -53,13 +53,16 @@ class ServiceAccount : public ::testing::Test {
 };
 
 // Made after the fakes, so that its open connections are closed before they stop.
-http::Client NewClient() { return http::Client(std::make_shared<http::CurlTransport>(), std::chrono::seconds(10)); }
+http::Client NewClient() {
+  return http::Client(std::make_shared<http::CurlTransport>(), std::chrono::seconds(10));
+}
 
 TEST_F(ServiceAccount, TheAssertionIsAnRS256JWTWithTheClaimsOfTheGrant) {
   const auto at = Clock::time_point(std::chrono::seconds(1'800'000'000));
   for (const std::string* pem : {&Keys().goodPEM, &Keys().goodPKCS1PEM}) {
     for (const std::string kid : {"kid-7", ""}) {
-      auto creds = ServiceAccountCredentials::FromJSON(KeyFile(*pem, "https://issuer.example/token", kid), kScopes);
+      auto creds =
+          ServiceAccountCredentials::FromJSON(KeyFile(*pem, "https://issuer.example/token", kid), kScopes);
       ASSERT_TRUE(creds) << creds.error();
       EXPECT_EQ(creds->TokenURI(), "https://issuer.example/token");
       auto jwt = creds->Assertion(at);
@@ -146,24 +149,31 @@ TEST_F(ServiceAccount, AFailedExchangeIsAnErrorWithoutTheAssertion) {
   const auto client = NewClient();
   auto token = creds->FetchToken(client);
   ASSERT_FALSE(token);
-  EXPECT_EQ(token.error(), "the token endpoint answered with status 400: invalid_grant (Invalid JWT Signature.)");
+  EXPECT_EQ(token.error(),
+            "the token endpoint answered with status 400: invalid_grant (Invalid JWT Signature.)");
 
   // Answers of an endpoint that is not Google's, each refused with its own reason.
-  auto other = ServiceAccountCredentials::FromJSON(KeyFile(Keys().goodPEM, "http://" + fake.HostPort() + "/token"),
-                                                   kScopes);
+  auto other = ServiceAccountCredentials::FromJSON(
+      KeyFile(Keys().goodPEM, "http://" + fake.HostPort() + "/token"), kScopes);
   ASSERT_TRUE(other);
   struct Case {
     quorva::testing::CannedAnswer answer;
     std::string error;
   } cases[] = {
       {{500, "<html>oops</html>", "text/html"}, "the token endpoint answered with status 500"},
-      {{302, "", "", {{"Location", "https://elsewhere.example/"}}}, "the token endpoint answered with status 302"},
+      {{302, "", "", {{"Location", "https://elsewhere.example/"}}},
+       "the token endpoint answered with status 302"},
       {{200, "not json", "text/plain"}, "the token endpoint's answer is not a JSON object"},
-      {{200, R"({"token_type":"Bearer","expires_in":3600})"}, "the token endpoint's answer holds no access token"},
-      {{200, R"({"access_token":"at","token_type":"Bearer"})"}, "the token endpoint's answer holds no usable expires_in"},
-      {{200, R"({"access_token":"at","expires_in":"3600"})"}, "the token endpoint's answer holds no usable expires_in"},
-      {{200, R"({"access_token":"at","expires_in":-5})"}, "the token endpoint's answer holds no usable expires_in"},
-      {{200, R"({"access_token":"at","expires_in":1e300})"}, "the token endpoint's answer holds no usable expires_in"},
+      {{200, R"({"token_type":"Bearer","expires_in":3600})"},
+       "the token endpoint's answer holds no access token"},
+      {{200, R"({"access_token":"at","token_type":"Bearer"})"},
+       "the token endpoint's answer holds no usable expires_in"},
+      {{200, R"({"access_token":"at","expires_in":"3600"})"},
+       "the token endpoint's answer holds no usable expires_in"},
+      {{200, R"({"access_token":"at","expires_in":-5})"},
+       "the token endpoint's answer holds no usable expires_in"},
+      {{200, R"({"access_token":"at","expires_in":1e300})"},
+       "the token endpoint's answer holds no usable expires_in"},
   };
   for (const Case& c : cases) {
     fake.On("POST", "/token", c.answer);

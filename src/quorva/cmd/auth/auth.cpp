@@ -13,7 +13,8 @@ std::unique_ptr<platform::cli::Command> NewAuthCmd() {
   cmd->longText = Localize(
       "QuorvaAuthLong",
       "Authorization for quorva: login, print-access-token, print-identity-token and revoke.\n\n"
-      "Before using quorva you need a Vantor Cloud instance that is provisioned and attached to a Google Cloud\n"
+      "Before using quorva you need a Vantor Cloud instance that is provisioned and attached to a Google "
+      "Cloud\n"
       "project of your organisation; this happens when you subscribe to the offering in the Google Cloud\n"
       "Marketplace.\n\n"
       "\"quorva auth login\" then authenticates you to your cloud instance with the Google identity that is\n"

@@ -1,6 +1,8 @@
 // `auth login`: signs the user in by key file, by a still-valid stored sign-in or by device code,
 // then stores the sign-in and chooses the account and the cloud instance.
 
+#include "quorva/cmd/auth/auth_login.h"
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -8,7 +10,6 @@
 #include "platform/values/sprintf.h"
 #include "quorva/auth/auth.h"
 #include "quorva/cmd/auth/auth.h"
-#include "quorva/cmd/auth/auth_login.h"
 #include "quorva/cmd/auth/texts.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -22,17 +23,6 @@ using logging::Log;
 using platform::values::Sprintf;
 
 namespace {
-
-// More token requests than any real sign-in needs; a bound for what the service's numbers allow.
-constexpr long long kMaxAttempts = 10000;
-
-// The number of token requests: the code's lifetime divided by the interval, truncated; 0 when
-// that is no number (an interval of 0 included).
-long long Attempts(double expiresIn, double interval) {
-  const double n = std::trunc(expiresIn / interval);
-  if (!std::isfinite(n) || n <= 0) return 0;
-  return n >= static_cast<double>(kMaxAttempts) ? kMaxAttempts : static_cast<long long>(n);
-}
 
 // Whole minutes of the code's lifetime, as shown to the user.
 std::string Minutes(double expiresIn) {
@@ -58,6 +48,12 @@ platform::cli::RunResult authLoginRun(platform::cli::Command& cmd, const std::ve
 
 }  // namespace
 
+long long PollAttempts(double expiresIn, double interval) {
+  const double n = std::trunc(expiresIn / interval);
+  if (!std::isfinite(n) || n <= 0) return 0;
+  return n >= static_cast<double>(kMaxPollAttempts) ? kMaxPollAttempts : static_cast<long long>(n);
+}
+
 std::unexpected<Error> Failed(std::string text) {
   Log.Error(text);
   return std::unexpected(Error(std::move(text)));
@@ -79,12 +75,13 @@ Outcome authLoginHandler::deviceCodeLogin() {
     return Failed(GetLoginInitFailed(Sprintf("the service's answer holds no %s", missing)));
   }
   const double expiresIn = *dc->ExpiresIn, interval = *dc->Interval;
-  Log.Info(GetLoginStepsDescription(Minutes(expiresIn), *dc->VerificationURL, *dc->UserCode, Sprintf("%v", interval)));
+  Log.Info(GetLoginStepsDescription(Minutes(expiresIn), *dc->VerificationURL, *dc->UserCode,
+                                    Sprintf("%v", interval)));
 
   // The service's interval is waited for as given, fractions included, before each request.
   const auto pause = std::chrono::duration<double>(std::isfinite(interval) && interval > 0 ? interval : 0);
   std::optional<models::Token> token;
-  for (long long n = Attempts(expiresIn, interval); n > 0 && !token; --n) {
+  for (long long n = PollAttempts(expiresIn, interval); n > 0 && !token; --n) {
     std::this_thread::sleep_for(pause);
     if (auto answer = quorva::auth::Authorizer->RequestToken(*dc->DeviceCode)) {
       token = std::move(*answer);
@@ -94,7 +91,8 @@ Outcome authLoginHandler::deviceCodeLogin() {
   }
   if (!token) return Failed(GetLoginTimeout());
   if (token->AccessToken.value_or("").empty()) {
-    return Failed(msgs::GetErrorUnableToRetrieve("Access Token", "the service's answer holds no access token"));
+    return Failed(
+        msgs::GetErrorUnableToRetrieve("Access Token", "the service's answer holds no access token"));
   }
   return updateQuorvaAuthStateWith(std::move(*token), [this](const models::UserInfo& info) {
     return chooseAccountAndCloud(info.MemberOf.value_or(std::vector<std::string>{}));
@@ -108,7 +106,8 @@ Outcome authLoginHandler::updateQuorvaAuthStateWith(models::Token token, const C
   for (const auto& [missing, name] : {std::pair{!info->Email, "email"}, std::pair{!info->Name, "name"},
                                       std::pair{!info->MemberOf, "memberOf"}}) {
     if (missing) {
-      return Failed(msgs::GetErrorUnableToRetrieve("User Info", Sprintf("the user information holds no %s", name)));
+      return Failed(
+          msgs::GetErrorUnableToRetrieve("User Info", Sprintf("the user information holds no %s", name)));
     }
   }
   // The token information is asked for here and again by FixTokenExpiration: this call checks that
@@ -118,8 +117,10 @@ Outcome authLoginHandler::updateQuorvaAuthStateWith(models::Token token, const C
   }
   auto fixed = quorva::auth::Authorizer->FixTokenExpiration(std::move(token));
   if (!fixed) return Failed(GetUnableToUpdateAccessToken(fixed.error()));
-  if (auto r = creds::Vault->UpdateCredentials(*fixed); !r) return Failed(GetUnableToStore("token", r.error()));
-  if (auto r = creds::Vault->UpdateUserInfo(*info); !r) return Failed(GetUnableToStore("User Info", r.error()));
+  if (auto r = creds::Vault->UpdateCredentials(*fixed); !r)
+    return Failed(GetUnableToStore("token", r.error()));
+  if (auto r = creds::Vault->UpdateUserInfo(*info); !r)
+    return Failed(GetUnableToStore("User Info", r.error()));
   Log.Debugf("UserInfo: %v", *info);
   Log.Info(GetLoginSuccessful());
   return next(*info);
@@ -134,12 +135,15 @@ std::unique_ptr<platform::cli::Command> NewAuthLoginCmd() {
       "With --account and/or --cloudInstance the command does not prompt for these values: it checks that\n"
       "the signed-in user may use them and then sets them.\n\n"
       "With --serviceAccountKey the command signs in with that service account key file. When the file is\n"
-      "not found or does not have the expected form, the command warns and falls back to the prompted login.\n"
+      "not found or does not have the expected form, the command warns and falls back to the prompted "
+      "login.\n"
       "A sign-in with a service account key is short-lived: when it expires, you have to log in again.");
   cmd->args = util::CheckNamedParams({});
-  cmd->Flags().String("serviceAccountKey", "s", "", "Path to a service account key file to use for\nauthentication");
+  cmd->Flags().String("serviceAccountKey", "s", "",
+                      "Path to a service account key file to use for\nauthentication");
   cmd->Flags().String("account", "a", "", "Set the Account after authentication");
-  cmd->Flags().String("cloudInstance", "c", "", "Set the Cloud Instance (via name or ID) after\nauthentication");
+  cmd->Flags().String("cloudInstance", "c", "",
+                      "Set the Cloud Instance (via name or ID) after\nauthentication");
   cmd->run = authLoginRun;
   return cmd;
 }

@@ -22,7 +22,8 @@ class authLoginHandler {
   using Continuation = std::function<Outcome(const models::UserInfo&)>;
 
   // The values of --cloudInstance, --account and --serviceAccountKey, each empty when not given.
-  authLoginHandler(std::string cloudInstance = "", std::string account = "", std::string serviceAccountKey = "")
+  authLoginHandler(std::string cloudInstance = "", std::string account = "",
+                   std::string serviceAccountKey = "")
       : cloudInstance_(std::move(cloudInstance)),
         account_(std::move(account)),
         serviceAccountKey_(std::move(serviceAccountKey)) {}
@@ -48,6 +49,12 @@ class authLoginHandler {
   std::string account_;
   std::string serviceAccountKey_;
 };
+
+// The number of device-code token requests: the code's lifetime divided by the interval, truncated;
+// 0 when that is no number (an interval of 0 included) or not positive; at most kMaxPollAttempts,
+// far more than any real sign-in needs.
+inline constexpr long long kMaxPollAttempts = 10000;
+long long PollAttempts(double expiresIn, double interval);
 
 // Logs text at error level and returns it as the error.
 std::unexpected<Error> Failed(std::string text);

@@ -42,8 +42,8 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
     }
     std::string list = memberOf.empty() ? "\n\t- " : "";
     for (const std::string& id : memberOf) list += "\n\t- " + id;
-    return Failed("You specified --account of " + account_ + " but you are only a member of the following:\n" + list +
-                  "\n");
+    return Failed("You specified --account of " + account_ +
+                  " but you are only a member of the following:\n" + list + "\n");
   }
   Log.Debug("No --account specified, prompting user");
   if (memberOf.size() == 1) {
@@ -54,7 +54,8 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
   return selectAccountID(memberOf);
 }
 
-std::expected<std::string, Error> authLoginHandler::selectAccountID(const std::vector<std::string>& memberOf) {
+std::expected<std::string, Error> authLoginHandler::selectAccountID(
+    const std::vector<std::string>& memberOf) {
   // Asks again after a wrong answer; the end of input ends the choice (already logged).
   auto index = util::ChooseNumbered(GetSeveralBillingAccounts(), memberOf);
   if (!index) return std::unexpected(index.error());
@@ -67,13 +68,15 @@ Outcome authLoginHandler::displayConfig() {
     auto cloud = clouds::Service->Describe(config.CloudID);
     if (!cloud) return Failed(msgs::GetErrorFailedToRetrieve("cloud instance", cloud.error()));
     if (!cloud->Name || !cloud->Region) {
-      return Failed(msgs::GetErrorFailedToRetrieve("cloud instance", "the cloud instance has no name or region"));
+      return Failed(
+          msgs::GetErrorFailedToRetrieve("cloud instance", "the cloud instance has no name or region"));
     }
     config.CloudName = *cloud->Name;
     config.Region = *cloud->Region;
   } else {
     Log.Info(
-        "Your Cloud Instance is not set.\nRun the following to set:\n\n\tquorva config set cloud <CLOUD-ID>\n\nTo find "
+        "Your Cloud Instance is not set.\nRun the following to set:\n\n\tquorva config set cloud "
+        "<CLOUD-ID>\n\nTo find "
         "your available Cloud IDs run:\n\n\tquorva compute clouds list");
     config.CloudID = config.CloudName = config.Region = "<not set>";
   }

@@ -40,12 +40,15 @@ struct Unusable {
 
 std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
   auto bytes = util::Common().ReadFile(path);
-  if (!bytes) return std::unexpected(Unusable{"Unable to read credential file:", "Encountered error: " + bytes.error().Text()});
+  if (!bytes)
+    return std::unexpected(
+        Unusable{"Unable to read credential file:", "Encountered error: " + bytes.error().Text()});
   credential probe;
   if (auto type = platform::oauth::ReadCredentialType(*bytes)) {
     probe.Type = std::move(*type);
   } else {
-    return std::unexpected(Unusable{"Unable to parse credential file as JSON:", "Encountered error: " + type.error()});
+    return std::unexpected(
+        Unusable{"Unable to parse credential file as JSON:", "Encountered error: " + type.error()});
   }
   if (probe.Type != "service_account") {
     return std::unexpected(Unusable{"Expected credential file to have type \"service_account\":",
@@ -57,13 +60,13 @@ std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
                                     "Encountered error: " + credentials.error()});
   }
   // Verified TLS and no redirects, with this program's user agent.
-  const platform::http::Client http(
-      std::make_shared<client::quorvaTransport>(std::make_shared<platform::http::CurlTransport>(), client::QuorvaUA),
-      client::kClientTimeout);
+  const platform::http::Client http(std::make_shared<client::quorvaTransport>(
+                                        std::make_shared<platform::http::CurlTransport>(), client::QuorvaUA),
+                                    client::kClientTimeout);
   auto google = credentials->FetchToken(http);
   if (!google) {
-    return std::unexpected(
-        Unusable{"Unable to generate OauthToken from credential file:", "Encountered error: " + google.error()});
+    return std::unexpected(Unusable{"Unable to generate OauthToken from credential file:",
+                                    "Encountered error: " + google.error()});
   }
   return StoredToken(*google);
 }

@@ -7,11 +7,12 @@ namespace quorva::cmd::auth {
 using msgs::Localize;
 
 std::string GetValidConfiguration(std::string_view user, std::string_view mail) {
-  return Localize("QuorvaAuthLoginValidConfiguration",
-                  "Attention: quorva currently has a valid configuration for \"{{.User}}\" user (\"{{.Mail}}\" "
-                  "mail)\n\n If you would like to login as a different user, please run:\n  quorva auth revoke\n  "
-                  "quorva auth login",
-                  {{"User", user}, {"Mail", mail}});
+  return Localize(
+      "QuorvaAuthLoginValidConfiguration",
+      "Attention: quorva currently has a valid configuration for \"{{.User}}\" user (\"{{.Mail}}\" "
+      "mail)\n\n If you would like to login as a different user, please run:\n  quorva auth revoke\n  "
+      "quorva auth login",
+      {{"User", user}, {"Mail", mail}});
 }
 
 std::string GetLoginInitFailed(const msgs::ErrArg& err) {
@@ -20,12 +21,13 @@ std::string GetLoginInitFailed(const msgs::ErrArg& err) {
 
 std::string GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
                                      std::string_view interval) {
-  return Localize("QuorvaAuthLoginStepsDescription",
-                  "To authorize quorva you will need to complete following steps (within {{.Delay}} minutes):\n 1. "
-                  "Navigate to: {{.URL}}\n 2. Enter the code: {{.Code}}\n 3. Select your Google ID that was registered "
-                  "with Norvan Vantor Systems for Google Cloud\n\t\t  \n Once these steps have been completed the login "
-                  "command will complete within {{.Interval}} seconds",
-                  {{"Delay", delay}, {"URL", url}, {"Code", code}, {"Interval", interval}});
+  return Localize(
+      "QuorvaAuthLoginStepsDescription",
+      "To authorize quorva you will need to complete following steps (within {{.Delay}} minutes):\n 1. "
+      "Navigate to: {{.URL}}\n 2. Enter the code: {{.Code}}\n 3. Select your Google ID that was registered "
+      "with Norvan Vantor Systems for Google Cloud\n\t\t  \n Once these steps have been completed the login "
+      "command will complete within {{.Interval}} seconds",
+      {{"Delay", delay}, {"URL", url}, {"Code", code}, {"Interval", interval}});
 }
 
 std::string GetLoginTimeout() {
@@ -33,23 +35,29 @@ std::string GetLoginTimeout() {
 }
 
 std::string GetUnableToUpdateAccessToken(const msgs::ErrArg& err) {
-  return Localize("UnableToUpdateAccessToken", "Unable to update Access Token expiration with local time: {{.Err}}",
+  return Localize("UnableToUpdateAccessToken",
+                  "Unable to update Access Token expiration with local time: {{.Err}}",
                   {{"Err", err.Text()}});
 }
 
 std::string GetUnableToStore(std::string_view data, const msgs::ErrArg& err) {
-  return Localize("UnableToStore", "Unable to store {{.Data}}: {{.Err}}", {{"Data", data}, {"Err", err.Text()}});
+  return Localize("UnableToStore", "Unable to store {{.Data}}: {{.Err}}",
+                  {{"Data", data}, {"Err", err.Text()}});
 }
 
-std::string GetLoginSuccessful() { return Localize("QuorvaAuthLoginSuccessful", "\nLogin successful"); }
+std::string GetLoginSuccessful() {
+  return Localize("QuorvaAuthLoginSuccessful", "\nLogin successful");
+}
 
 std::string GetNoBillingAccount() {
-  return Localize("QuorvaAuthLoginWarning1", "Warning: You are currently not a member of any billing accounts");
+  return Localize("QuorvaAuthLoginWarning1",
+                  "Warning: You are currently not a member of any billing accounts");
 }
 
 std::string GetSeveralBillingAccounts() {
-  return Localize("UserSeveralBillingAccounts",
-                  "\nYou are a member of more than one Billing Account, which account would you like to use: ");
+  return Localize(
+      "UserSeveralBillingAccounts",
+      "\nYou are a member of more than one Billing Account, which account would you like to use: ");
 }
 
 std::string GetUnableToDisplayConfig(const msgs::ErrArg& err) {
@@ -57,7 +65,8 @@ std::string GetUnableToDisplayConfig(const msgs::ErrArg& err) {
 }
 
 std::string GetSuccessfullyLogged() {
-  return Localize("UserSuccessfullyLogged", "\nYou are successfully logged with the following configuration:");
+  return Localize("UserSuccessfullyLogged",
+                  "\nYou are successfully logged with the following configuration:");
 }
 
 }  // namespace quorva::cmd::auth
