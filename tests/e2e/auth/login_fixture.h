@@ -110,6 +110,7 @@ class LoginTest : public ::testing::Test {
     secrets.push_back("PRIVATE KEY");
     secrets.push_back(Keys().goodPEM.substr(100, 40));
     secrets.push_back(Keys().otherPEM.substr(100, 40));
+    secrets.push_back(Keys().ecPEM.substr(40, 30));
     for (const auto& ex : google.Exchanges())
       secrets.push_back(ex.assertion.substr(ex.assertion.size() - 40));
     const std::string logs = Logs();
