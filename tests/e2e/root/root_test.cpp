@@ -66,6 +66,7 @@ TEST(Root, RootHelpListsCommandsAndLocalFlags) {
   Sandbox box;
   auto r = box.Run({"--help"});
   EXPECT_NE(r.out.find("Usage:\n  quorva [flags]\n  quorva [command]\n\nAvailable Commands:\n"
+                       "  auth        Authorization for quorva\n"
                        "  compute     quorva compute\n"
                        "  config      Configuration for quorva\n"
                        "  help        Help about any command\n"),
