@@ -13,6 +13,7 @@
 #include "quorva/buildinfo.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
+#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -22,6 +23,7 @@
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   broker::Init();
   clouds::Init();
   tasks::Init();
+  syspools::Init();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   cmd::root::ClientBuildDate = *buildinfo::kBuildDate ? buildinfo::kBuildDate : unset;
 
   // The tree. Groups of areas that are not built yet are left out.
+  compute->Add(cmd::clouds::NewCloudsCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
   }

@@ -9,6 +9,7 @@
 #include "platform/values/sprintf.h"
 #include "quorva/global/storage_types.h"
 #include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_join.h"
 
 namespace quorva::cmd::clouds {
 
@@ -103,9 +104,7 @@ std::string storageLimitsAsJSONyString(const std::optional<CloudLimits>& limits)
   std::vector<std::string> entries;
   for (const auto& [type, amount] : limits->StorageDetails->Types) entries.push_back(Sprintf("%s: %0.2f", type, amount));
   std::sort(entries.begin(), entries.end());
-  std::string joined;
-  for (const std::string& e : entries) joined += (joined.empty() ? "" : ",") + e;
-  return "{" + joined + "}";
+  return "{" + msgs::Join(entries, ",") + "}";
 }
 
 Cloud loadCloudInstance(const models::CloudInstance& cloud, std::string_view kcn, std::string_view currentCloudID) {
@@ -124,7 +123,7 @@ CloudDescribe loadCloudInstanceDescribe(const models::CloudInstance& cloud, std:
   global::ExtractStorageTypesForRegion(&logging::Log, out.Region, types,
                                        [&](const std::string& defaultType, const std::vector<std::string>& names) {
                                          out.Default = defaultType;
-                                         for (const std::string& n : names) out.Types += (out.Types.empty() ? "" : ", ") + n;
+                                         out.Types = msgs::Join(names, ", ");
                                        });
   return out;
 }
