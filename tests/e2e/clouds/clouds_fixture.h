@@ -5,47 +5,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
-#include "e2e/creds/credentials_file.h"
-#include "fake_service.h"
+#include "e2e/config/signed_in.h"
 
 namespace clouds_e2e {
 
 using quorva::testing::CannedAnswer;
-using quorva::testing::FakeService;
 using quorva::testing::RunResult;
-using quorva::testing::Sandbox;
 
-class CloudsCmd : public ::testing::Test {
+class CloudsCmd : public quorva::testing::SignedIn {
  protected:
   void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
+    SignedIn::SetUp();
     WriteConfig({{"tenantID", "acc-1"}, {"cloudID", "ci-1"}});
-    sb.WriteFile("quorva/credentials",
-                 quorva::testing::credfile::Credentials("at-1", "Bearer", "rt-1",
-                                                        std::chrono::system_clock::now() + std::chrono::hours(1)));
   }
 
-  // config.json with the service host and the given core settings ("tenantID", "cloudID").
-  void WriteConfig(const nlohmann::json& core) {
-    nlohmann::json config = {{"debug", {{"servicehost", fake.HostPort()}}}};
-    if (!core.empty()) config["core"] = core;
-    sb.WriteFile("quorva/config.json", config.dump());
-  }
-  void SignOut() { std::filesystem::remove(sb.appDir() / "credentials"); }
-
+  // quorva compute clouds with the arguments.
   RunResult Run(std::vector<std::string> args, const std::string& in = "") {
     args.insert(args.begin(), {"compute", "clouds"});
     return sb.Run(args, in);
   }
-
-  FakeService fake;
-  Sandbox sb;
 };
 
 }  // namespace clouds_e2e

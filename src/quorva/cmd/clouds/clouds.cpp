@@ -17,6 +17,11 @@ std::unique_ptr<Command> NewCloudsCmd() {
   cmd->run = root::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
+  cmd->Add(NewListCmd());
+  cmd->Add(NewDescribeCmd());
+  cmd->Add(NewCreateCmd());
+  cmd->Add(NewDeleteCmd());
+  cmd->Add(NewListRegionsCmd());
   cmd->Add(NewSysPoolsCmd());
   return cmd;
 }
