@@ -19,6 +19,17 @@ Widget Valid() {
   return w;
 }
 
+// Valid when want is empty, else failing with that text.
+void ExpectOutcome(const platform::payload::Validation& v, const std::string& want, const std::string& what) {
+  if (want.empty()) {
+    EXPECT_TRUE(v) << what << ": " << v.error().Text();
+  } else if (v) {
+    ADD_FAILURE() << what << ": valid, expected " << want;
+  } else {
+    EXPECT_EQ(v.error().Text(), want) << what;
+  }
+}
+
 TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
   struct Case {
     std::string name;
@@ -54,13 +65,7 @@ TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
   for (const auto& c : cases) {
     Widget w = Valid();
     c.change(w);
-    auto v = w.Validate();
-    if (c.text.empty()) {
-      EXPECT_TRUE(v) << c.name << ": " << v.error().Text();
-    } else {
-      ASSERT_FALSE(v) << c.name;
-      EXPECT_EQ(v.error().Text(), c.text) << c.name;
-    }
+    ExpectOutcome(w.Validate(), c.text, c.name);
   }
 }
 
@@ -133,13 +138,7 @@ TEST(Validation, MapOfRecordsHeldByValue) {
   for (const auto& c : cases) {
     apifixture::models::PartsByName m;
     ASSERT_TRUE(m.UnmarshalBinary(c.json)) << c.json;
-    auto v = m.Validate();
-    if (c.text.empty()) {
-      EXPECT_TRUE(v) << c.json << ": " << v.error().Text();
-    } else {
-      ASSERT_FALSE(v) << c.json;
-      EXPECT_EQ(v.error().Text(), c.text) << c.json;
-    }
+    ExpectOutcome(m.Validate(), c.text, c.json);
   }
 }
 
