@@ -14,6 +14,7 @@
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
+#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -23,6 +24,7 @@
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
   broker::Init();
   clouds::Init();
   tasks::Init();
+  syspools::Init();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
   cmd::root::ClientBuildDate = *buildinfo::kBuildDate ? buildinfo::kBuildDate : unset;
 
   // The tree. Groups of areas that are not built yet are left out.
+  compute->Add(cmd::clouds::NewCloudsCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
   }

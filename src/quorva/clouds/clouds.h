@@ -44,8 +44,8 @@ class Clouds {
   // The regions as the service sends them (an entry may be null).
   virtual std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
       std::string_view cloudID) = 0;
-  // The storage types by region; empty when the answer has none.
-  virtual std::expected<models::StorageTypes, Error> GetStorageTypes(std::string_view cloudID) = 0;
+  // The storage types by region; no map when the answer carries none.
+  virtual std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view cloudID) = 0;
   // The account's cloud instances in the service's order; empty (never absent) when it has none.
   virtual std::expected<std::vector<models::CloudInstanceReference>, Error> List(
       std::string_view accountID) = 0;

@@ -128,13 +128,14 @@ std::expected<std::vector<std::optional<models::CloudRegion>>, Error> VantorIaas
   return (*res)->Payload.value_or(std::vector<std::optional<models::CloudRegion>>{});
 }
 
-std::expected<models::StorageTypes, Error> VantorIaasClouds::GetStorageTypes(std::string_view cloudID) {
+std::expected<std::optional<models::StorageTypes>, Error> VantorIaasClouds::GetStorageTypes(
+    std::string_view cloudID) {
   auto authInfo = Authoriser();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = ops::NewQuorvaCloudinstancesStoragetypesGetParams().WithCloudInstanceID(std::string(cloudID));
   auto res = client->Operations->QuorvaCloudinstancesStoragetypesGet(std::move(params), *authInfo);
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return (*res)->Payload.value_or(models::StorageTypes{});
+  return std::move((*res)->Payload);
 }
 
 std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClouds::List(

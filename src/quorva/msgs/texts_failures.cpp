@@ -76,6 +76,10 @@ std::string GetErrorFailedToRetrieveOf(std::string_view data, std::string_view c
                   {{"Data", data}, {"Context", context}, {"Err", err.Text()}});
 }
 
+std::string GetErrorFailedToListStorageType() {
+  return Localize("GetErrorFailedToListStorageType", "Error: Can not list storage types");
+}
+
 std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err) {
   return Localize("UnableToDisplay", "Unable to display \"{{.Data}}\". {{.Err}}", {{"Data", data}, {"Err", err.Text()}});
 }

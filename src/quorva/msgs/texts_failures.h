@@ -28,6 +28,7 @@ std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_vie
 std::string GetVerifyAdvice(std::string_view objType, const Texts& cmds);
 std::string GetErrorFailedToRetrieve(std::string_view data, const ErrArg& err);
 std::string GetErrorFailedToRetrieveOf(std::string_view data, std::string_view context, const ErrArg& err);
+std::string GetErrorFailedToListStorageType();
 std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err);
 std::string GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err);
 std::string GetErrorCheckingObject(std::string_view obj, std::string_view objType, const ErrArg& err);

@@ -23,11 +23,15 @@ const std::string kComputeHelp =
     "\n"
     "Usage:\n"
     "  quorva compute [flags]\n"
+    "  quorva compute [command]\n"
+    "\n"
+    "Available Commands:\n"
+    "  clouds      Cloud commands\n"
     "\n"
     "Flags:\n"
     "  -h, --help   help for compute\n"
     "\n" +
-    kGlobalFlags;
+    kGlobalFlags + "\nUse \"quorva compute [command] --help\" for more information about a command.\n";
 
 }  // namespace
 
@@ -101,7 +105,12 @@ TEST(Root, FrameworkErrorsEndWithStatusOne) {
     EXPECT_EQ(r.status, 1) << c.args[0];
     EXPECT_TRUE(r.err.starts_with(c.errStart)) << r.err;
     EXPECT_EQ(r.out, "") << c.args[0];
-    if (c.withUsage) EXPECT_TRUE(r.err.ends_with(kGlobalFlags + "\n")) << r.err;
+    // compute has sub-commands: its usage ends with the line that points at their help.
+    if (c.withUsage) {
+      EXPECT_TRUE(r.err.ends_with(kGlobalFlags + "\nUse \"quorva compute [command] --help\" for more information about a "
+                                  "command.\n\n"))
+          << r.err;
+    }
   }
 }
 

@@ -94,8 +94,8 @@ std::vector<Call> Calls() {
        }},
       {"GetStorageTypes", "GET", kCloudPath + "/storage-types", R"({"dal":[{"type":"tier1"}]})", 200,
        [](VantorIaasClouds& c) {
-         return Outcome<std::expected<models::StorageTypes, Error>>(
-             c.GetStorageTypes("c-1"), [](const auto& v) { return v.at("dal")->at(0)->Type; });
+         return Outcome<std::expected<std::optional<models::StorageTypes>, Error>>(
+             c.GetStorageTypes("c-1"), [](const auto& v) { return v->at("dal")->at(0)->Type; });
        }},
       {"List", "GET", kTenantPath,
        R"({"cloudInstances":[{"cloudInstanceID":"c-1","name":"one"},null,{"cloudInstanceID":"c-2"}]})", 200,

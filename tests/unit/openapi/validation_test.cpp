@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apifixture/models/parts_by_name.h"
 #include "apifixture/models/widget.h"
 #include "models/health.h"
 
@@ -16,6 +17,17 @@ Widget Valid() {
   w.Created = platform::payload::DateTime();
   w.Parts.emplace();
   return w;
+}
+
+// Valid when want is empty, else failing with that text.
+void ExpectOutcome(const platform::payload::Validation& v, const std::string& want, const std::string& what) {
+  if (want.empty()) {
+    EXPECT_TRUE(v) << what << ": " << v.error().Text();
+  } else if (v) {
+    ADD_FAILURE() << what << ": valid, expected " << want;
+  } else {
+    EXPECT_EQ(v.error().Text(), want) << what;
+  }
 }
 
 TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
@@ -53,13 +65,7 @@ TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
   for (const auto& c : cases) {
     Widget w = Valid();
     c.change(w);
-    auto v = w.Validate();
-    if (c.text.empty()) {
-      EXPECT_TRUE(v) << c.name << ": " << v.error().Text();
-    } else {
-      ASSERT_FALSE(v) << c.name;
-      EXPECT_EQ(v.error().Text(), c.text) << c.name;
-    }
+    ExpectOutcome(w.Validate(), c.text, c.name);
   }
 }
 
@@ -112,6 +118,28 @@ TEST(FixtureModel, GenericValuesMarkSecretFields) {
   EXPECT_TRUE(v.AsRecord().type->fields[*idx].secret);
   EXPECT_EQ(v.AsRecord().type->fields[*idx].Tag("json"), "user_data");
   EXPECT_TRUE(v.Field("Owner")->IsNull());
+}
+
+// A map of records held by value: null and {} read as an all-zero record, which is required under
+// its key; the walk stops at the first failing entry.
+TEST(Validation, MapOfRecordsHeldByValue) {
+  struct Case {
+    std::string json;
+    std::string text;  // empty: valid
+  };
+  std::vector<Case> cases = {
+      {R"({})", ""},
+      {R"({"a":{"partID":"p","state":"new"}})", ""},
+      {R"({"a":{}})", "a in body is required"},
+      {R"({"a":null})", "a in body is required"},
+      {R"({"a":{"partID":""}})", "validation failure list:\na.state in body is required"},
+      {R"({"a":{"partID":"p","state":"old"},"b":{}})", "validation failure list:\na.state in body should be one of [new used]"},
+  };
+  for (const auto& c : cases) {
+    apifixture::models::PartsByName m;
+    ASSERT_TRUE(m.UnmarshalBinary(c.json)) << c.json;
+    ExpectOutcome(m.Validate(), c.text, c.json);
+  }
 }
 
 }  // namespace

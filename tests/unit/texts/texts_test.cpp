@@ -45,6 +45,7 @@ TEST(Texts, Failures) {
        "Verify the 'Volume' with the following command: \"a list\" or \"b list\""},
       {GetErrorFailedToRetrieve("Account", kErr), "Error while retrieving valid Account:\n boom"},
       {GetErrorFailedToRetrieveOf("SSHKeys", "Account", kErr), "Error while retrieving SSHKeys of current Account:\n boom"},
+      {GetErrorFailedToListStorageType(), "Error: Can not list storage types"},
       {GetErrorUnableToDisplay("Clouds", kErr), "Unable to display \"Clouds\". boom"},
       {GetErrorUnableToRetrieve("Token", kErr), "Unable to retrieve \"Token\". boom"},
       {GetErrorCheckingObject("k1", "SSHKey", kErr), "Error while checking \"k1\" SSHKey:\n boom"},
