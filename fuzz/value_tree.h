@@ -1,0 +1,42 @@
+#pragma once
+// Value trees built from fuzz input, for the round-trip targets of the output writers: texts with
+// any bytes (and the texts that YAML or CSV readers take for something else), numbers at the
+// edges, booleans, nulls, nested lists, maps and records of one row type.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/values/value.h"
+
+namespace fuzz {
+
+// A field of the row type and the name each format gives it; null where the format leaves it out.
+struct RowField {
+  const char* name;
+  const char* tags;
+  bool open;  // may hold a value of any kind
+  const char* json;
+  const char* yaml;
+  const char* csv;
+};
+
+inline constexpr RowField kRowFields[] = {
+    {"Name", R"(json:"name" yaml:"name" csv:"NAME")", false, "name", "name", "NAME"},
+    {"Count", "", false, "Count", "count", "Count"},
+    {"Detail", R"(json:"detail_info" yaml:"detail-info" table:"Detail")", true, "detail_info", "detail-info",
+     "detail_info"},
+    {"Secret", R"(json:"-" yaml:"-" csv:"-")", false, nullptr, nullptr, nullptr},
+};
+
+// Any value, nested at most depth levels.
+platform::values::Value BuildValue(FuzzedDataProvider& in, int depth = 5);
+
+// A record of the row type.
+platform::values::Value BuildRow(FuzzedDataProvider& in, int depth = 3);
+
+// A text of any bytes, often one that some reader takes for a number, a boolean, a date, null or syntax.
+std::string BuildText(FuzzedDataProvider& in);
+
+}  // namespace fuzz
