@@ -1,5 +1,9 @@
 #include "quorva/msgs/bundle.h"
 
+// The parser asserts on a table header that starts with no key ("[#", "[[=") before it reports the
+// header as an error: without its assertions a damaged message file is refused in every build, as
+// it is where NDEBUG already leaves them out.
+#define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
 
 namespace quorva::msgs {

@@ -109,6 +109,8 @@ Number = 3
   EXPECT_FALSE(bundle.AddToml("fr", "Broken = \"unterminated"));
   EXPECT_EQ(*bundle.Lookup("Plain"), "texte");
   EXPECT_TRUE(bundle.AddToml("fr", ""));
+  // Table headers that start with no key are refused, not asserted on.
+  for (const char* header : {"[[# rSettin}", "[=]", "[ .a]", "[,"}) EXPECT_FALSE(bundle.AddToml("fr", header)) << header;
 }
 
 }  // namespace
