@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "quorva/util/renderer/formatter.h"
 #include "utf8.h"
 #include "value_tree.h"
 
@@ -67,16 +66,10 @@ bool Same(const Json& j, const Value& v) {
         if (!Same(j[i], v.AsList()[i])) return false;
       return true;
     }
-    case Kind::Map: {
-      std::map<std::string, const Value*> members;
-      for (const auto& [key, value] : v.AsMap()) members[fuzz::ValidUTF8(key)] = &value;
-      return SameMembers(j, members);
-    }
+    case Kind::Map:
     case Kind::Record: {
       std::map<std::string, const Value*> members;
-      for (std::size_t i = 0; i < std::size(fuzz::kRowFields); ++i) {
-        if (const char* name = fuzz::kRowFields[i].json) members[name] = &v.AsRecord().values[i];
-      }
+      for (const auto& [key, value] : fuzz::MembersOf(v, &fuzz::RowField::json)) members[fuzz::ValidUTF8(key)] = value;
       return SameMembers(j, members);
     }
     default: return false;
@@ -86,11 +79,7 @@ bool Same(const Json& j, const Value& v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzedDataProvider in(data, size);
-  quorva::util::renderer::Formatter formatter;
-  const Value tree = fuzz::BuildValue(in);
-  formatter.LoadObject(tree);
-  auto text = formatter.ToJSON();
+  auto [tree, text] = fuzz::Render(data, size, "json");
   if (HasNonFinite(tree)) {
     if (text) __builtin_trap();
     return 0;

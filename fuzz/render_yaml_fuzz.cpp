@@ -12,7 +12,6 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "quorva/util/renderer/formatter.h"
 #include "utf8.h"
 #include "value_tree.h"
 
@@ -98,7 +97,7 @@ bool Decodes(const YAML::Node& n, T& out) {
 bool Same(const YAML::Node& n, const Value& v);
 
 // The pairs of a mapping in order: their keys as texts, their values.
-bool SamePairs(const YAML::Node& n, const std::vector<std::pair<std::string, const Value*>>& pairs) {
+bool SamePairs(const YAML::Node& n, const fuzz::Members& pairs) {
   if (!n.IsMap() || n.size() != pairs.size()) return false;
   std::size_t i = 0;
   for (auto it = n.begin(); it != n.end(); ++it, ++i) {
@@ -129,18 +128,8 @@ bool Same(const YAML::Node& n, const Value& v) {
         if (!Same(n[i], v.AsList()[i])) return false;
       return true;
     }
-    case Kind::Map: {
-      std::vector<std::pair<std::string, const Value*>> pairs;
-      for (const auto& [key, value] : v.AsMap()) pairs.emplace_back(key, &value);
-      return SamePairs(n, pairs);
-    }
-    case Kind::Record: {
-      std::vector<std::pair<std::string, const Value*>> pairs;
-      for (std::size_t i = 0; i < std::size(fuzz::kRowFields); ++i) {
-        if (const char* name = fuzz::kRowFields[i].yaml) pairs.emplace_back(name, &v.AsRecord().values[i]);
-      }
-      return SamePairs(n, pairs);
-    }
+    case Kind::Map:
+    case Kind::Record: return SamePairs(n, fuzz::MembersOf(v, &fuzz::RowField::yaml));
     default: return false;
   }
 }
@@ -148,11 +137,7 @@ bool Same(const YAML::Node& n, const Value& v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzedDataProvider in(data, size);
-  quorva::util::renderer::Formatter formatter;
-  const Value tree = fuzz::BuildValue(in);
-  formatter.LoadObject(tree);
-  auto text = formatter.ToYAML();
+  auto [tree, text] = fuzz::Render(data, size, "yaml");
   if (!text) __builtin_trap();
   YAML::Node parsed;
   try {

@@ -1,5 +1,7 @@
 #include "value_tree.h"
 
+#include "quorva/util/renderer/formatter.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -96,6 +98,26 @@ Value BuildValue(FuzzedDataProvider& in, int depth) {
     }
     default: return BuildRow(in, depth - 1);
   }
+}
+
+Rendered Render(const std::uint8_t* data, std::size_t size, std::string_view format) {
+  FuzzedDataProvider in(data, size);
+  quorva::util::renderer::Formatter formatter;
+  Value tree = BuildValue(in);
+  formatter.LoadObject(tree);
+  return {std::move(tree), formatter.FormatObject(format)};
+}
+
+Members MembersOf(const Value& v, const char* RowField::*format) {
+  Members members;
+  if (v.kind() == platform::values::Kind::Map) {
+    for (const auto& [key, value] : v.AsMap()) members.emplace_back(key, &value);
+    return members;
+  }
+  for (std::size_t i = 0; i < std::size(kRowFields); ++i) {
+    if (const char* name = kRowFields[i].*format) members.emplace_back(name, &v.AsRecord().values[i]);
+  }
+  return members;
 }
 
 Value BuildRow(FuzzedDataProvider& in, int depth) {

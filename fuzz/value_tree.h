@@ -5,10 +5,17 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <expected>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/values/value.h"
+#include "quorva/errors/error.h"
 
 namespace fuzz {
 
@@ -30,8 +37,21 @@ inline constexpr RowField kRowFields[] = {
     {"Secret", R"(json:"-" yaml:"-" csv:"-")", false, nullptr, nullptr, nullptr},
 };
 
+// The members of a map (under its keys) or of a record of the row type (under the names that the
+// format, RowField::json or RowField::yaml, gives its fields, leaving out those it skips), in the
+// order they are written.
+using Members = std::vector<std::pair<std::string, const platform::values::Value*>>;
+Members MembersOf(const platform::values::Value& v, const char* RowField::*format);
+
 // Any value, nested at most depth levels.
 platform::values::Value BuildValue(FuzzedDataProvider& in, int depth = 5);
+
+// A value tree built from the whole input, and its text in a format of the renderer ("json", "yaml").
+struct Rendered {
+  platform::values::Value tree;
+  std::expected<std::string, quorva::Error> text;
+};
+Rendered Render(const std::uint8_t* data, std::size_t size, std::string_view format);
 
 // A record of the row type.
 platform::values::Value BuildRow(FuzzedDataProvider& in, int depth = 3);
