@@ -32,4 +32,25 @@ void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region,
   receive(defaultType, list);
 }
 
+Fetch StorageTypesFetch(config::Configure& configure, clouds::Clouds& service) {
+  return WithCloudID(configure, [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+    auto cloud = service.Describe(cloudID);
+    if (!cloud) return std::nullopt;
+    auto types = service.GetStorageTypes(cloudID);
+    if (!types) return std::nullopt;
+    std::vector<std::string> out;
+    if (cloud->Region) {
+      ExtractStorageTypesForRegion(nullptr, *cloud->Region, *types,
+                                   [&out](const std::string&, const std::vector<std::string>& list) { out = list; });
+    }
+    return out;
+  });
+}
+
+platform::cli::Completions ValidArgsStorageTypes(platform::cli::Command&, const std::vector<std::string>&,
+                                                 std::string_view) {
+  static CachedList list(StorageTypesFetch(config::Config(), *clouds::Service), /*reuseEmpty=*/true);
+  return Offer(list);
+}
+
 }  // namespace quorva::util::completion

@@ -1,6 +1,5 @@
 #pragma once
-// The storage types that a region offers, as the storage-type completion and the commands that
-// pick a default type read them.
+// Completion of storage types: the active storage types of the configured cloud instance's region.
 
 #include <functional>
 #include <string>
@@ -8,7 +7,10 @@
 #include <vector>
 
 #include "models/storage_types.h"
+#include "quorva/clouds/clouds.h"
+#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
+#include "quorva/util/completion/provider.h"
 
 namespace quorva::util::completion {
 
@@ -20,5 +22,14 @@ using StorageTypesReceiver = std::function<void(const std::string& defaultType, 
 // type is written at debug level.
 void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region, const models::StorageTypes& types,
                                   const StorageTypesReceiver& receive);
+
+// The active storage types of the configured cloud instance's region, sorted: Describe gives the
+// region, GetStorageTypes the types by region.
+Fetch StorageTypesFetch(config::Configure& configure, clouds::Clouds& service);
+
+// The provider over the process-wide configuration and cloud-instance service. An empty answer
+// is kept like any other.
+platform::cli::Completions ValidArgsStorageTypes(platform::cli::Command& cmd, const std::vector<std::string>& args,
+                                                 std::string_view toComplete);
 
 }  // namespace quorva::util::completion

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "quorva/util/completion/providers.h"
+#include "quorva/util/completion/clouds.h"
 #include "quorva/util/completion/storage_types.h"
 
 namespace {
