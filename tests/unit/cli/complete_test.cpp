@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "unit/cli/tree_helpers.h"
+
 #include "platform/cli/args.h"
 #include "platform/cli/complete.h"
 #include "platform/cli/execute.h"
@@ -12,9 +14,8 @@ using namespace platform::cli;
 
 namespace {
 
-RunFunc Ok() {
-  return [](Command&, const std::vector<std::string>&) -> RunResult { return 0; };
-}
+using platform::cli::testing::Ok;
+using platform::cli::testing::Silent;
 
 // app > {volume > {create, delete}, shell [bash|zsh], secret (hidden), help}
 struct Tree {
@@ -58,7 +59,7 @@ struct Tree {
     secret->run = Ok();
     root->Add(std::move(secret));
     // Execute attaches help and the request command.
-    Execute(*root, {"--quiet"}, {[](std::string_view) {}, [](std::string_view) {}});
+    Execute(*root, {"--quiet"}, Silent());
   }
 };
 

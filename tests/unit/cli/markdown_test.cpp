@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "unit/cli/tree_helpers.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -13,9 +15,8 @@ using namespace platform::cli;
 
 namespace {
 
-RunFunc Ok() {
-  return [](Command&, const std::vector<std::string>&) -> RunResult { return 0; };
-}
+using platform::cli::testing::Ok;
+using platform::cli::testing::Silent;
 
 TEST(Markdown, OnePagePerAvailableCommand) {
   auto root = std::make_unique<Command>("app");
@@ -39,7 +40,7 @@ TEST(Markdown, OnePagePerAvailableCommand) {
   group->Add(std::move(hiddenCmd));
   group->Add(std::make_unique<Command>("empty"));  // neither runnable nor a parent: no page
   Command& vol = root->Add(std::move(group));
-  Execute(*root, {}, {[](std::string_view) {}, [](std::string_view) {}});  // attaches help
+  Execute(*root, {}, Silent());  // attaches help
 
   const auto dir = std::filesystem::temp_directory_path() / ("markdown-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
