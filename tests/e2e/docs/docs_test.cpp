@@ -30,32 +30,34 @@ std::string FirstLine(const fs::path& p) {
   return text.substr(0, text.find('\n'));
 }
 
-// The pages of the tree as it stands today; hidden commands and help get none.
-const std::vector<std::string> kPages = {
-    "quorva.md",
-    "quorva_completion.md",
-    "quorva_compute.md",
-    "quorva_config.md",
-    "quorva_config_feature.md",
-    "quorva_config_feature_disable.md",
-    "quorva_config_feature_enable.md",
-    "quorva_config_feature_list.md",
-    "quorva_config_list.md",
-    "quorva_config_set.md",
-    "quorva_config_set_account.md",
-    "quorva_config_set_cloud.md",
-    "quorva_docs.md",
-    "quorva_tasks.md",
-    "quorva_tasks_describe.md",
-    "quorva_tasks_list.md",
-    "quorva_version.md",
-};
+// The page names of the available commands below path (path included), as the binary's own
+// completion of "help" walks the tree: hidden commands and help itself have no page.
+std::vector<std::string> TreePages(const Sandbox& sb, std::vector<std::string> path = {"quorva"}) {
+  std::string name = path[0];
+  for (size_t i = 1; i < path.size(); ++i) name += "_" + path[i];
+  std::vector<std::string> pages = {name + ".md"};
+  std::vector<std::string> request = {"__complete", "help"};
+  request.insert(request.end(), path.begin() + 1, path.end());
+  request.push_back("");
+  std::istringstream out(sb.Run(request).out);
+  for (std::string line; std::getline(out, line);) {
+    std::string word = line.substr(0, line.find('\t'));
+    if (word.empty() || word.starts_with(":") || (path.size() == 1 && word == "help")) continue;
+    auto sub = path;
+    sub.push_back(word);
+    auto more = TreePages(sb, sub);
+    pages.insert(pages.end(), more.begin(), more.end());
+  }
+  std::sort(pages.begin(), pages.end());
+  return pages;
+}
 
 class Docs : public ::testing::Test {
  protected:
   void SetUp() override {
     sb.workDir = sb.root() / "work";
     fs::create_directories(sb.workDir);
+    kPages = TreePages(sb);
   }
   // The pages that a run wrote into dir, without the main page.
   std::vector<std::string> Pages(const fs::path& dir) {
@@ -64,6 +66,7 @@ class Docs : public ::testing::Test {
     return names;
   }
   Sandbox sb;
+  std::vector<std::string> kPages;
 };
 
 TEST_F(Docs, WritesEveryPageAndTheMainPage) {
@@ -75,6 +78,10 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
                        fs::canonical(sb.workDir).string().substr(1) + "/./quorva-doc/quorva-main.md\n \n");
   EXPECT_EQ(Mode(dir), 0750u);
   EXPECT_EQ(Pages(dir), kPages);
+  for (const char* page : {"quorva.md", "quorva_compute_clouds_describe.md", "quorva_completion.md", "quorva_docs.md"})
+    EXPECT_NE(std::find(kPages.begin(), kPages.end(), page), kPages.end()) << page;
+  for (const auto& page : kPages) EXPECT_EQ(page.find("help"), std::string::npos) << page;
+  for (const auto& page : kPages) EXPECT_EQ(page.find("__complete"), std::string::npos) << page;
   EXPECT_EQ(Mode(dir / "quorva-main.md"), 0640u);
 
   // Each page starts with its command path and holds its sections in order.
@@ -112,7 +119,11 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
     bodies += "***\n" + Read(dir / name);
   }
   EXPECT_EQ(Read(dir / "quorva-main.md"), expected + bodies);
-  EXPECT_THAT(expected, HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva config](#quorva-config)\n"));
+  // Byte order of the page names: "." before "_", "-" before ".".
+  EXPECT_THAT(expected, HasSubstr("\n* [ quorva](#quorva)\n* [ quorva auth](#quorva-auth)\n"));
+  EXPECT_THAT(expected, HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva compute clouds](#quorva-compute-clouds)\n"));
+  EXPECT_THAT(expected, HasSubstr("* [ quorva compute clouds list-regions](#quorva-compute-clouds-list-regions)\n"
+                                  "* [ quorva compute clouds list](#quorva-compute-clouds-list)\n"));
 }
 
 TEST_F(Docs, ASecondRunWarnsAndChangesNothing) {
@@ -174,13 +185,12 @@ TEST_F(Docs, Failures) {
   EXPECT_FALSE(fs::exists(sb.workDir / "quorva-doc"));
 }
 
-TEST_F(Docs, FeatureGatesDecideWhichPagesExist) {
-  // No gated group is attached yet, so switching the gates on adds no page and hides none.
+TEST_F(Docs, PagesFollowTheTreeAsTheFeatureGatesAssembleIt) {
   sb.env["SPP_ENABLED"] = "true";
   sb.env["SM_ENABLED"] = "true";
   auto r = sb.Run({"docs"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Pages(sb.workDir / "quorva-doc"), kPages);
+  EXPECT_EQ(Pages(sb.workDir / "quorva-doc"), TreePages(sb));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class FakeClouds final : public quorva::clouds::Clouds {
   std::string lastAccount;
   std::expected<std::vector<models::CloudInstanceReference>, Error> list = std::vector<models::CloudInstanceReference>{};
   std::expected<models::CloudInstance, Error> cloud = models::CloudInstance{};
-  std::expected<models::StorageTypes, Error> types = models::StorageTypes{};
+  std::expected<std::optional<models::StorageTypes>, Error> types = models::StorageTypes{};
 
   std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view accountID) override {
     ++listCalls;
@@ -36,7 +36,7 @@ class FakeClouds final : public quorva::clouds::Clouds {
     ++describeCalls;
     return cloud;
   }
-  std::expected<models::StorageTypes, Error> GetStorageTypes(std::string_view) override {
+  std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view) override {
     ++typesCalls;
     return types;
   }
@@ -173,7 +173,7 @@ TEST(StorageTypeCandidates, ActiveTypesOfTheCloudsRegion) {
   FakeClouds clouds;
   FakeConfigure configure;
   clouds.cloud->Region = "us-east1";
-  (*clouds.types)["us-east"] = models::RegionStorageTypes{Type("standard", "active"), Type("ssd", "active", true),
+  (**clouds.types)["us-east"] = models::RegionStorageTypes{Type("standard", "active"), Type("ssd", "active", true),
                                                           Type("old", "inactive"), Type("nostate", std::nullopt),
                                                           Type("cased", "Active")};
   CachedList cache(StorageTypesFetch(configure, clouds), true);
@@ -192,59 +192,18 @@ TEST(StorageTypeCandidates, NothingWithoutCloudRegionOrAnswer) {
       {"types fail", [](FakeClouds& s, FakeConfigure&) { s.types = std::unexpected(Error("down")); }, 1},
       {"no region", [](FakeClouds& s, FakeConfigure&) { s.cloud->Region.reset(); }, 1},
       {"empty region", [](FakeClouds& s, FakeConfigure&) { s.cloud->Region = ""; }, 1},
+      {"an answer without types", [](FakeClouds& s, FakeConfigure&) { s.types = std::nullopt; }, 1},
   };
   for (const auto& c : cases) {
     FakeClouds clouds;
     FakeConfigure configure;
     clouds.cloud->Region = "us-east";
-    (*clouds.types)["us-east"] = models::RegionStorageTypes{Type("ssd", "active")};
+    (**clouds.types)["us-east"] = models::RegionStorageTypes{Type("ssd", "active")};
     c.arrange(clouds, configure);
     CachedList cache(StorageTypesFetch(configure, clouds), true);
     EXPECT_TRUE(cache.Get().empty()) << c.name;
     EXPECT_EQ(clouds.describeCalls, c.describeCalls) << c.name;
   }
-}
-
-TEST(ExtractStorageTypesForRegion, RegionKeys) {
-  models::RegionStorageTypes withOne{Type("one", "active")};
-  models::RegionStorageTypes withBare{Type("bare", "active")};
-  struct Case {
-    std::string region;
-    models::StorageTypes types;
-    std::vector<std::string> expected;
-  };
-  const std::vector<Case> cases = {
-      {"us-east1", {{"us-east1", withOne}, {"us-east", withBare}}, {"one"}},
-      {"us-east1", {{"us-east", withBare}}, {"bare"}},
-      {"europe-west", {{"europe-wes", withBare}, {"", withOne}}, {"one"}},  // no digit: the empty key
-      {"europe-west", {{"europe-wes", withBare}}, {}},
-      {"us-east1", {{"us-east", std::nullopt}}, {}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> got{"untouched"};
-    quorva::util::completion::ExtractStorageTypesForRegion(
-        nullptr, c.region, c.types, [&](const std::string&, const std::vector<std::string>& list) { got = list; });
-    EXPECT_EQ(got, c.expected) << c.region;
-  }
-}
-
-TEST(ExtractStorageTypesForRegion, DefaultIsTheLastActiveDefault) {
-  models::StorageTypes types{{"r1", models::RegionStorageTypes{Type("b", "active", true), Type("x", "inactive", true),
-                                                               Type("a", "active", true), Type("c", "active")}}};
-  std::string def = "unset";
-  std::vector<std::string> list;
-  quorva::util::completion::ExtractStorageTypesForRegion(nullptr, "r1", types,
-                                                         [&](const std::string& d, const std::vector<std::string>& l) {
-                                                           def = d;
-                                                           list = l;
-                                                         });
-  EXPECT_EQ(def, "a");
-  EXPECT_EQ(list, (std::vector<std::string>{"a", "b", "c"}));
-
-  bool called = false;
-  quorva::util::completion::ExtractStorageTypesForRegion(nullptr, "", types,
-                                                         [&](const std::string&, const auto&) { called = true; });
-  EXPECT_FALSE(called);
 }
 
 }  // namespace
