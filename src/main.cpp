@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
   }
   root->Add(std::move(compute));
   root->Add(std::move(config));
+  root->Add(cmd::root::NewDocsCmd());
+  root->Add(cmd::root::NewCompletionCmd());
   root->Add(cmd::tasks::NewTasksCmd());
   root->Add(cmd::auth::NewAuthCmd());
   if (FeatureEnabled("spp")) {

@@ -45,6 +45,15 @@ std::string Sandbox::ReadFile(const std::string& relative) const {
 }
 
 RunResult Sandbox::Run(const std::vector<std::string>& args, const std::string& stdinText) const {
+  return RunProcess(QUORVA_BINARY, args, Environment(), stdinText, workDir);
+}
+
+RunResult Sandbox::RunProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& stdinText) const {
+  return RunProcess(program, args, Environment(), stdinText, workDir);
+}
+
+std::vector<std::string> Sandbox::Environment() const {
   // Start from the test's environment, less what could leak the developer's own settings.
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
@@ -66,7 +75,7 @@ RunResult Sandbox::Run(const std::vector<std::string>& args, const std::string& 
   }
   std::vector<std::string> environment;
   for (const auto& [k, v] : vars) environment.push_back(k + "=" + v);
-  return RunProcess(QUORVA_BINARY, args, environment, stdinText);
+  return environment;
 }
 
 namespace {
@@ -74,7 +83,8 @@ void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 }  // namespace
 
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& environment, const std::string& stdinText) {
+                     const std::vector<std::string>& environment, const std::string& stdinText,
+                     const fs::path& workDir) {
   int in[2], out[2], err[2];
   if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
 
@@ -93,6 +103,7 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }

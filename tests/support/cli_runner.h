@@ -30,8 +30,16 @@ class Sandbox {
   // Extra environment for every run; a value of std::nullopt removes the variable.
   std::map<std::string, std::optional<std::string>> env;
 
+  // The folder runs start in; empty: the test's own.
+  std::filesystem::path workDir;
+
   // Runs quorva with the arguments and optional standard input.
   RunResult Run(const std::vector<std::string>& args, const std::string& stdinText = "") const;
+  // Runs another program (a shell, say) with the environment quorva runs get.
+  RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& stdinText = "") const;
+  // That environment, as name=value entries.
+  std::vector<std::string> Environment() const;
 
   // Writes a file below the sandbox root (folders created), returns its path.
   std::filesystem::path WriteFile(const std::string& relative, const std::string& content) const;
@@ -42,8 +50,10 @@ class Sandbox {
   std::filesystem::path root_;
 };
 
-// Runs any program with an argument vector and an environment (name=value entries).
+// Runs any program with an argument vector and an environment (name=value entries), in workDir
+// when it is given.
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& environment, const std::string& stdinText);
+                     const std::vector<std::string>& environment, const std::string& stdinText,
+                     const std::filesystem::path& workDir = {});
 
 }  // namespace quorva::testing

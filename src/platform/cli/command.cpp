@@ -21,7 +21,7 @@ std::string Command::CommandPath() const {
 std::string Command::UseLine() const {
   std::string line = parent_ ? parent_->CommandPath() + " " + use : use;
   bool hasFlags = local_.HasVisible() || persistent_.HasVisible() || !InheritedFlags().empty();
-  if (hasFlags && line.find("[flags]") == std::string::npos) line += " [flags]";
+  if (hasFlags && !disableFlagsInUseLine && line.find("[flags]") == std::string::npos) line += " [flags]";
   return line;
 }
 
@@ -91,6 +91,31 @@ Command* Command::FindChild(std::string_view word) const {
       if (a == word) return c.get();
   }
   return nullptr;
+}
+
+Found FindCommand(Command& root, std::vector<std::string> words) {
+  Command* cur = &root;
+  while (true) {
+    int i = FirstPositional(cur->AllFlags(), words);
+    if (i < 0) break;
+    Command* child = cur->FindChild(words[i]);
+    if (!child) break;
+    words.erase(words.begin() + i);
+    cur = child;
+  }
+  return {cur, std::move(words)};
+}
+
+std::vector<std::string> PositionalWords(const Command& cmd, std::vector<std::string> words) {
+  std::vector<std::string> out;
+  FlagView flags = cmd.AllFlags();
+  while (true) {
+    int i = FirstPositional(flags, words);
+    if (i < 0) break;
+    out.push_back(words[i]);
+    words.erase(words.begin(), words.begin() + i + 1);
+  }
+  return out;
 }
 
 const UsageHeadings& Command::Headings() const {

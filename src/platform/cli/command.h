@@ -43,12 +43,16 @@ class Command {
   std::string example;
   std::vector<std::string> aliases;
   bool hidden = false;
+  // The use line shows no " [flags]".
+  bool disableFlagsInUseLine = false;
 
   // Behaviour.
   RunFunc run;                   // none: a pure group, whose help is printed
   ArgsFunc args;                 // none: the framework's default check
   std::vector<std::string> validArgs;
   CompletionFunc validArgsFunction;
+  // Every word after the command word reaches the handler as it stands, flags included.
+  bool disableFlagParsing = false;
   int suggestionsMinimumDistance = 2;
 
   // The first word of the use line.
@@ -104,5 +108,15 @@ class Command {
 
 // The help command that the framework attaches to the root ("help [command]").
 bool IsHelpCommand(const Command& c);
+
+// The command named by the leading command words of words, and the words that are not command words.
+struct Found {
+  Command* cmd;
+  std::vector<std::string> rest;
+};
+Found FindCommand(Command& root, std::vector<std::string> words);
+
+// The positional words among words, skipping flags and the values they take; stops at "--".
+std::vector<std::string> PositionalWords(const Command& cmd, std::vector<std::string> words);
 
 }  // namespace platform::cli

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/cli/args.h"
+#include "platform/cli/complete.h"
 #include "platform/cli/suggest.h"
 #include "platform/values/quote.h"
 
@@ -28,38 +29,6 @@ void WriteAll(int fd, std::string_view text) {
   }
 }
 
-struct Found {
-  Command* cmd;
-  std::vector<std::string> rest;  // the words that are not command words
-};
-
-// Walks down the tree along the leading positional words.
-Found Find(Command& root, std::vector<std::string> words) {
-  Command* cur = &root;
-  while (true) {
-    int i = FirstPositional(cur->AllFlags(), words);
-    if (i < 0) break;
-    Command* child = cur->FindChild(words[i]);
-    if (!child) break;
-    words.erase(words.begin() + i);
-    cur = child;
-  }
-  return {cur, std::move(words)};
-}
-
-// The positional words of rest, without parsing values (flags' values skipped).
-std::vector<std::string> PositionalWords(const Command& cmd, std::vector<std::string> words) {
-  std::vector<std::string> out;
-  FlagView flags = cmd.AllFlags();
-  while (true) {
-    int i = FirstPositional(flags, words);
-    if (i < 0) break;
-    out.push_back(words[i]);
-    words.erase(words.begin(), words.begin() + i + 1);
-  }
-  return out;
-}
-
 void AddHelpCommand(Command& root) {
   if (root.FindChild("help") || root.Commands().empty()) return;
   auto help = std::make_unique<Command>("help [command]");
@@ -77,7 +46,7 @@ int ReportRunError(const Command& cmd, const std::string& text, const Streams& i
 }
 
 int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const Streams& io) {
-  Found f = Find(root, topic);
+  Found f = FindCommand(root, topic);
   if (f.cmd == &root && !PositionalWords(root, f.rest).empty()) {
     std::string list = "[";
     for (size_t i = 0; i < topic.size(); ++i) list += (i ? " `" : "`") + topic[i] + "`";
@@ -99,7 +68,8 @@ void OnInitialize(std::function<void()> init) { Initializers().push_back(std::mo
 
 int Execute(Command& root, const std::vector<std::string>& args, const Streams& io) {
   AddHelpCommand(root);
-  Found found = Find(root, args);
+  AddCompletionRequestCommand(root);
+  Found found = FindCommand(root, args);
   Command& cmd = *found.cmd;
 
   // Errors found while finding the command.
@@ -113,9 +83,12 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
     }
   }
 
-  auto parsed = ParseFlags(cmd.AllFlags(), found.rest);
-  if (!parsed) return ReportRunError(cmd, parsed.error(), io);
-  const std::vector<std::string>& positional = *parsed;
+  std::vector<std::string> positional = found.rest;
+  if (!cmd.disableFlagParsing) {
+    auto parsed = ParseFlags(cmd.AllFlags(), found.rest);
+    if (!parsed) return ReportRunError(cmd, parsed.error(), io);
+    positional = std::move(*parsed);
+  }
 
   if (IsHelpCommand(cmd)) {
     if (!cmd.LookupFlag("help")->Bool()) return RunHelpCommand(root, positional, io);

@@ -14,11 +14,18 @@ enum class FlagKind { String, Bool, Int, Float, StringList };
 
 class Command;
 
+// What the shell does beside offering the candidates; the values combine as bits.
+enum CompletionDirective : int {
+  kCompleteDefault = 0,  // with no candidate, the shell offers file names
+  kCompleteError = 1,    // something failed: the shell offers nothing
+  kCompleteNoFiles = 4,  // never offer file names, also when there is no candidate
+};
+
 // Dynamic completion: given the command, the arguments so far and the word being completed,
 // returns candidates ("value" or "value\tdescription") and a directive for the shell.
 struct Completions {
   std::vector<std::string> candidates;
-  int directive = 0;
+  int directive = kCompleteDefault;
 };
 using CompletionFunc =
     std::function<Completions(Command&, const std::vector<std::string>& args, std::string_view toComplete)>;

@@ -71,8 +71,10 @@ TEST(Root, RootHelpListsCommandsAndLocalFlags) {
   auto r = box.Run({"--help"});
   EXPECT_NE(r.out.find("Usage:\n  quorva [flags]\n  quorva [command]\n\nAvailable Commands:\n"
                        "  auth        Authorization for quorva\n"
+                       "  completion  Generate completion script\n"
                        "  compute     quorva compute\n"
                        "  config      Configuration for quorva\n"
+                       "  docs        Generate documentation for quorva\n"
                        "  help        Help about any command\n"),
             std::string::npos)
       << r.out;

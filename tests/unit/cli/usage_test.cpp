@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "unit/cli/tree_helpers.h"
+
 #include "platform/cli/args.h"
 #include "platform/cli/command.h"
 #include "platform/cli/execute.h"
@@ -8,9 +10,7 @@ using namespace platform::cli;
 
 namespace {
 
-RunFunc Ok() {
-  return [](Command&, const std::vector<std::string>&) -> RunResult { return 0; };
-}
+using platform::cli::testing::Ok;
 
 // root (two persistent flags) > group > leaf, plus a hidden command and a help topic.
 struct Tree {

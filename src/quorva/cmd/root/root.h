@@ -22,6 +22,12 @@ std::unique_ptr<platform::cli::Command> NewComputeCmd();
 // The `config` group with `set` and `feature`.
 std::unique_ptr<platform::cli::Command> NewConfigCmd();
 
+// `docs`: the Markdown pages of the command tree and the main page.
+std::unique_ptr<platform::cli::Command> NewDocsCmd();
+
+// `completion`: the completion script of bash, zsh, fish or PowerShell.
+std::unique_ptr<platform::cli::Command> NewCompletionCmd();
+
 // The global flag `format` when given, else the command's default format.
 std::string GetFormat(const std::string& defaultFormat);
 

@@ -1,24 +1,28 @@
 #include "quorva/util/completion/clouds.h"
 
-#include "quorva/clouds/clouds.h"
 #include "quorva/userprefs/userprefs.h"
-#include "quorva/util/completion/cache.h"
 
 namespace quorva::util::completion {
 
-platform::cli::Completions ValidArgsClouds(platform::cli::Command&, const std::vector<std::string>&, std::string_view) {
-  static ProviderCache cache;
-  auto candidates = cache.Get([]() -> std::optional<std::vector<std::string>> {
-    auto refs = clouds::Service->List(userprefs::Prefs().GetAccountID());
+Fetch CloudsFetch(std::function<std::string()> accountID, clouds::Clouds& service) {
+  return [accountID = std::move(accountID), &service]() -> std::optional<std::vector<std::string>> {
+    auto refs = service.List(accountID());
     if (!refs) return std::nullopt;
     std::vector<std::string> out;
     for (const auto& ref : *refs) {
       if (!ref.CloudInstanceID || ref.CloudInstanceID->empty()) continue;
-      out.push_back(*ref.CloudInstanceID + (ref.Name && !ref.Name->empty() ? "\t" + *ref.Name : ""));
+      std::string candidate = *ref.CloudInstanceID;
+      if (ref.Name && !ref.Name->empty()) candidate += "\t" + *ref.Name;
+      out.push_back(std::move(candidate));
     }
     return out;
-  });
-  return {std::move(candidates), kShellCompDirectiveNoFileComp};
+  };
+}
+
+platform::cli::Completions ValidArgsClouds(platform::cli::Command&, const std::vector<std::string>&,
+                                           std::string_view) {
+  static CachedList list(CloudsFetch([] { return userprefs::Prefs().GetAccountID(); }, *clouds::Service));
+  return Offer(list);
 }
 
 }  // namespace quorva::util::completion
