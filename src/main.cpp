@@ -17,6 +17,7 @@
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
+#include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/tasks/tasks.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
@@ -24,6 +25,7 @@
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/spps/spps.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
   clouds::Init();
   tasks::Init();
   syspools::Init();
+  spps::Init();
+  cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -77,8 +81,9 @@ int main(int argc, char** argv) {
   root->Add(cmd::root::NewCompletionCmd());
   root->Add(cmd::tasks::NewTasksCmd());
   root->Add(cmd::auth::NewAuthCmd());
-  if (FeatureEnabled("spp")) {
-    // spp joins compute here.
+  if (FeatureEnabled("spp") && cmd::spp::SppCmd) {
+    // After the other groups of compute.
+    root->FindChild("compute")->Add(std::move(cmd::spp::SppCmd));
   }
 
   std::vector<std::string> args(argv + 1, argv + argc);
