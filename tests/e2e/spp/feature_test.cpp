@@ -50,8 +50,19 @@ TEST_F(SppFeature, OffMeansComputeTakesTheWordAndNothingRuns) {
   EXPECT_THAT(r.out, ::testing::StartsWith("quorva compute CLI"));
   EXPECT_TRUE(fake.Requests().empty());
 
-  RunResult docs = sb.Run({"docs", "--help"});
-  EXPECT_THAT(docs.out, ::testing::Not(HasSubstr("spp")));
+  // Nor do the documentation pages and the completion of compute know it.
+  sb.workDir = sb.root() / "work";
+  std::filesystem::create_directories(sb.workDir);
+  ASSERT_EQ(sb.Run({"docs"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(sb.workDir / "quorva-doc" / "quorva_compute.md"));
+  EXPECT_FALSE(std::filesystem::exists(sb.workDir / "quorva-doc" / "quorva_compute_spp.md"));
+  EXPECT_THAT(sb.Run({"__complete", "compute", "s"}).out, ::testing::Not(HasSubstr("spp")));
+
+  sb.env["SPP_ENABLED"] = "true";
+  std::filesystem::remove_all(sb.workDir / "quorva-doc");
+  ASSERT_EQ(sb.Run({"docs"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(sb.workDir / "quorva-doc" / "quorva_compute_spp_pgroup_remove.md"));
+  EXPECT_THAT(sb.Run({"__complete", "compute", "s"}).out, HasSubstr("spp"));
 }
 
 TEST_F(SppFeature, OnTheGroupsPrintTheirHelpWithStatus1) {

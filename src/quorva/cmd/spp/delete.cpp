@@ -1,8 +1,8 @@
 // `compute spp delete <SppNameOrId>`: deletes a pool, without asking.
 
-#include "quorva/cmd/spp/valid_args.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/spps/spps.h"
+#include "quorva/util/completion/spps.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/validation_basket.h"
 
@@ -15,7 +15,7 @@ std::unique_ptr<Command> NewDeleteCmd() {
   cmd->shortText = "Delete a Shared Process Pool";
   cmd->longText = "Delete a Shared Process Pool for the current account.";
   cmd->args = util::CheckNamedParams({{"SppNameOrId", "one"}}, {"quorva compute spp list"});
-  cmd->validArgsFunction = ValidArgsSPPs;
+  cmd->validArgsFunction = util::completion::ValidArgsSPPs;
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& pool = args[0];
     auto basket = util::NewValidationBasket();

@@ -1,8 +1,8 @@
 // `compute spp pgroup add <groupNameOrID> -s <pool> ...`: adds pools to an SPP placement group.
 
-#include "quorva/cmd/spp/valid_args.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/spps/spps.h"
+#include "quorva/util/completion/spps.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/validation_basket.h"
 
@@ -15,8 +15,8 @@ std::unique_ptr<Command> NewPGroupAddCmd() {
   cmd->shortText = "Add one or more SPPs to an SPP Placement Group";
   cmd->longText = "Add one or more SPPs to an SPP Placement Group";
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
-  cmd->validArgsFunction = ValidArgsSPPPlacementGroups;
-  cmd->Flags().StringList("spp", "s", {}, "list of SPPs by name or id").Complete(ValidArgsSPPs);
+  cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
+  cmd->Flags().StringList("spp", "s", {}, "list of SPPs by name or id").Complete(util::completion::ValidArgsSPPs);
   cmd->run = [](Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const auto& pools = self.LookupFlag("spp")->StringList();
     if (pools.empty()) util::MaybeFailForValidationErrors({"you must provide one or more --spp flags"});

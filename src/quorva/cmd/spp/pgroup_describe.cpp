@@ -1,8 +1,8 @@
 // `compute spp pgroup describe <groupNameOrID>`: one SPP placement group with its member pools.
 
-#include "quorva/cmd/spp/valid_args.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/spps/spps.h"
+#include "quorva/util/completion/spps.h"
 #include "quorva/util/named_params.h"
 
 namespace quorva::cmd::spp {
@@ -14,7 +14,7 @@ std::unique_ptr<Command> NewPGroupDescribeCmd() {
   cmd->shortText = "Describe an SPP Placement Group";
   cmd->longText = "Describe a Shared Processor Pool Placement Group";
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
-  cmd->validArgsFunction = ValidArgsSPPPlacementGroups;
+  cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     auto group = spps::Handler->DescribePlacementGroup(args[0]);
     if (!group) return APIFailure(group.error());

@@ -1,8 +1,8 @@
 // `compute spp pgroup remove <groupNameOrID> -s <pool>`: takes one pool out of an SPP placement group.
 
-#include "quorva/cmd/spp/valid_args.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/spps/spps.h"
+#include "quorva/util/completion/spps.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/validation_basket.h"
 
@@ -15,8 +15,8 @@ std::unique_ptr<Command> NewPGroupRemoveCmd() {
   cmd->shortText = "Remove an SPP from an SPP Placement Group";
   cmd->longText = "Remove an SPP from an SPP Placement Group";
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
-  cmd->validArgsFunction = ValidArgsSPPPlacementGroups;
-  cmd->Flags().String("spp", "s", "", "SPP by name or id to remove").Complete(ValidArgsSPPs);
+  cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
+  cmd->Flags().String("spp", "s", "", "SPP by name or id to remove").Complete(util::completion::ValidArgsSPPs);
   cmd->run = [](Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& group = args[0];
     const std::string& pool = self.LookupFlag("spp")->String();

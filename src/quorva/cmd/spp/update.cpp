@@ -1,8 +1,8 @@
 // `compute spp update <SppNameOrId>`: renames a pool or changes its reserved cores.
 
-#include "quorva/cmd/spp/valid_args.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/spps/spps.h"
+#include "quorva/util/completion/spps.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/validation_basket.h"
 #include "quorva/util/validations.h"
@@ -47,7 +47,7 @@ std::unique_ptr<Command> NewUpdateCmd() {
   cmd->shortText = "Update a Shared Process Pool";
   cmd->longText = "Update a Shared Process Pool for the current account.";
   cmd->args = util::CheckNamedParams({{"SppNameOrId", "one"}}, {"quorva compute spp list"});
-  cmd->validArgsFunction = ValidArgsSPPs;
+  cmd->validArgsFunction = util::completion::ValidArgsSPPs;
   cmd->Flags().String("name", "n", "", "The new name for the given Shared Processor Pool");
   cmd->Flags().Int("reservedCores", "r", 0, kReservedCoresUsage);
   cmd->run = updateRun;
