@@ -1,0 +1,70 @@
+#include "quorva/util/filter_out.h"
+
+#include "platform/expr/expression.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_filters.h"
+#include "quorva/util/exit.h"
+
+namespace quorva::util {
+
+namespace {
+
+using logging::Log;
+using platform::values::Value;
+
+// The parameters of one record: each variable bound to the field of that name, when it has one.
+platform::expr::Parameters Bind(const Value& record, const std::vector<std::string>& names,
+                                const FilterEntries& entries) {
+  platform::expr::Parameters params;
+  for (const std::string& name : names) {
+    if (!entries.bind.empty()) Log.Debug(std::string(entries.bind));
+    if (const Value* field = record.Field(name)) params[name] = *field;
+  }
+  return params;
+}
+
+Value Printable(const platform::expr::Parameters& params) {
+  platform::values::Map entries;
+  for (const auto& [name, value] : params) entries.emplace_back(name, value);
+  return Value::MakeMap(std::move(entries));
+}
+
+// The result as a boolean, or the end of the process with the FilterNotBoolean text.
+bool Decide(const platform::expr::Expression& expr, const platform::expr::Parameters& params,
+            const FilterData& fData, const FilterEntries& entries) {
+  auto result = expr.Evaluate(params);
+  const Value shown = result ? *result : Value();
+  Log.Debugf(entries.result, result ? std::string("<nil>") : result.error().message, shown, shown);
+  if (!result || result->kind() != platform::values::Kind::Bool) {
+    Log.Error(msgs::GetFilterNotBoolean(fData.Filter));
+    Exit(1);
+  }
+  return result->AsBool();
+}
+
+}  // namespace
+
+std::vector<bool> KeepRecords(const std::vector<Value>& records, const FilterData& fData,
+                              const FilterEntries& entries) {
+  std::vector<bool> keep(records.size(), false);
+  if (records.empty()) return keep;
+  auto expr = platform::expr::Expression::Parse(fData.Filter);
+  if (!expr) return keep;  // CheckFilter has reported it; callers stop before filtering
+  const std::vector<std::string>& names = expr->Variables();
+  if (names.empty()) {
+    // Nothing depends on the record: one evaluation decides for all of them.
+    keep.assign(records.size(), Decide(*expr, {}, fData, entries));
+    return keep;
+  }
+  for (size_t i = 0; i < records.size(); ++i) {
+    auto params = Bind(records[i], names, entries);
+    Log.Debugf("setting filter parameters=%v", Printable(params));
+    if (Decide(*expr, params, fData, entries)) {
+      Log.Debug(std::string(entries.keep));
+      keep[i] = true;
+    }
+  }
+  return keep;
+}
+
+}  // namespace quorva::util

@@ -1,0 +1,45 @@
+#pragma once
+// The shared filtering of listings: a --filter expression, checked by CheckFilter, applied to the
+// records of a list. Each variable of the expression is bound to the record's field of that name
+// through the record's generic value (an absent optional binds null); a name the record does not
+// have binds nothing, so the evaluation fails.
+//
+// An expression without variables is evaluated once and keeps every record or none. A result that
+// is not a boolean (or an evaluation that fails) writes the FilterNotBoolean text at error level and
+// ends the process with status 1.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/values/convert.h"
+#include "platform/values/value.h"
+#include "quorva/util/filter_check.h"
+
+namespace quorva::util {
+
+// The debug entries of one area's filter function.
+struct FilterEntries {
+  std::string_view bind;    // written before each variable is bound; empty: none
+  std::string_view result;  // the format of the evaluation entry (error, result, result again)
+  std::string_view keep;    // written for each record kept
+};
+
+// Which records to keep, one flag per record, in their order.
+std::vector<bool> KeepRecords(const std::vector<platform::values::Value>& records, const FilterData& fData,
+                              const FilterEntries& entries);
+
+// The records the expression keeps, in their order.
+template <class T>
+std::vector<T> FilterOut(const std::vector<T>& records, const FilterData& fData, const FilterEntries& entries) {
+  std::vector<platform::values::Value> values;
+  values.reserve(records.size());
+  for (const T& r : records) values.push_back(platform::values::From(r));
+  const std::vector<bool> keep = KeepRecords(values, fData, entries);
+  std::vector<T> kept;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (keep[i]) kept.push_back(records[i]);
+  }
+  return kept;
+}
+
+}  // namespace quorva::util
