@@ -16,6 +16,7 @@
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/root/root.h"
+#include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -25,6 +26,7 @@
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/networks/networks.h"
 #include "quorva/spps/spps.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   syspools::Init();
   spps::Init();
   cmd::spp::Initialize();
+  networks::Init();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
   }
+  compute->Add(cmd::networks::NewNetworksCmd());
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());

@@ -1,0 +1,97 @@
+// `compute networks create <NetworkName> --cidr <CIDR> --range <startIP-endIP[,...]>`.
+
+#include "quorva/cmd/networks/ranges.h"
+#include "quorva/cmd/networks/records.h"
+#include "quorva/cmd/networks/verbs.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/networks/networks.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
+#include "quorva/util/validations.h"
+
+namespace quorva::cmd::networks {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+// The new network, rendered at debug level only; a rendering failure fails the command.
+std::expected<models::Network, Error> createNetwork(const std::string& cloudID, const models::NetworkCreate& body) {
+  Log.Debug("createNetwork");
+  auto net = quorva::networks::Service->Create(cloudID, body);
+  if (!net) {
+    Log.Debug(net.error().Text());
+    return net;
+  }
+  Log.Debugf("%s created with ID: %v\n", "Network", net->NetworkID.value_or(""));
+  util::renderer::Options debugOnly;
+  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
+  if (auto shown = util::renderer::Render(loadNetworkInstance(*net, cloudID), "yaml", debugOnly); !shown) {
+    return std::unexpected(shown.error());
+  }
+  return net;
+}
+
+RunResult create(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("create");
+  auto cloudID = config::Config().GetCloudID();
+  if (!cloudID) {
+    Log.Error(cloudID.error().Text());
+    return 1;
+  }
+  const std::string& name = args[0];
+  const std::string cidr = cmd.Flags().Lookup("cidr")->String();
+  if (auto valid = util::ValidateCIDR(cidr); !valid) {
+    Log.Error(valid.error().Text());
+    return 1;
+  }
+  auto ranges = ParseRanges(cmd.Flags().Lookup("range")->String(), /*skipEmpty=*/false);
+  if (!ranges) {
+    Log.Error(msgs::GetErrorWhileDoing("create", name, "Network", ranges.error()));
+    return 1;
+  }
+  models::NetworkCreate body;
+  body.Cidr = cidr;
+  body.DNSServers = cmd.Flags().Lookup("dns")->StringList();
+  body.Gateway = cmd.Flags().Lookup("gateway")->String();
+  body.IPAddressRanges = std::move(*ranges);
+  body.Name = name;
+  body.Type = "vlan";
+  auto net = createNetwork(*cloudID, body);
+  if (!net) {
+    Log.Errorf("%v\n", net.error().Text());
+    return 1;
+  }
+  Log.Info(msgs::GetCreated(name, "Network", net->NetworkID.value_or("")));
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewCreateCmd() {
+  auto cmd = std::make_unique<Command>("create <NetworkName> --cidr <CIDR> --range <startIP-endIP[,startIP-endIP]>");
+  cmd->shortText = Localize("QuorvaNetworkCreateShort", "Create a Network");
+  cmd->longText = Localize("QuorvaNetworkCreateLong", "Create a Network for a Cloud.");
+  cmd->args = util::CheckNamedParams({{"NetworkName", "one"}});
+  cmd->run = create;
+  auto& flags = cmd->Flags();
+  flags.String("cidr", "c", "",
+               Localize("QuorvaNetworkCreateParamCidr", "Network in CIDR notation (192.168.0.0/24) (required)"))
+      .Required();
+  flags.String("gateway", "g", "", Localize("QuorvaNetworkCreateParamGateway", "Gateway"));
+  flags.StringList("dns", "d", {}, Localize("QuorvaNetworkCreateParamDNS", "DNS Server (several --dns allowed)"));
+  flags.String("range", "r", "",
+               Localize("QuorvaNetworkCreateParamRange",
+                        "IP address ranges, format: startIP-endIP[,startIP-endIP] (required)"))
+      .Required();
+  return cmd;
+}
+
+}  // namespace quorva::cmd::networks

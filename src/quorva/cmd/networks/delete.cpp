@@ -1,0 +1,90 @@
+// `compute networks delete <NetworkName> [<NetworkName> ...]`: each network after a confirmation
+// (unless --quiet) and a check that it exists; one failure does not stop the others.
+
+#include "quorva/cmd/networks/valid_args.h"
+#include "quorva/cmd/networks/verbs.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/prelocalized.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_join.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/networks/networks.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/prompt.h"
+
+namespace quorva::cmd::networks {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+constexpr std::string_view kNetworks = "Network(s)";
+
+RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::string>& names, bool quiet) {
+  std::string canceled, failures;
+  std::vector<std::string> deleted, notDeleted;
+  for (const std::string& name : names) {
+    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "network", name)) {
+      canceled += msgs::GetDeletionCanceled(name, "Network") + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Debugf("Checking \"%s\" %s before deletion\n", name, "Network");
+    if (auto valid = quorva::networks::Service->Valid(cloudID, name); !valid) {
+      failures += valid.error().Text() + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Debugf("Deleting \"%s\" %s\n", name, "Network");
+    if (auto gone = quorva::networks::Service->Delete(cloudID, name); !gone) {
+      failures += msgs::GetNotDeleted(name, "Network", gone.error()) + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Info(msgs::GetDeleted(name, "Network") + "\n");
+    deleted.push_back(name);
+  }
+  if (!canceled.empty()) Log.Warning(canceled);
+  if (!deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(deleted, " "), kNetworks);
+  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(deleted.size()), kNetworks,
+                                                       static_cast<int64_t>(names.size()));
+  if (!failures.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(notDeleted, " "), kNetworks, Error(failures),
+                                             summary));
+    return 1;
+  }
+  if (names.size() > 1) Log.Infof("%s", summary);
+  return 0;
+}
+
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("delete");
+  auto cloudID = config::Config().GetCloudID();
+  if (!cloudID) {
+    Log.Error(cloudID.error().Text());
+    return 1;
+  }
+  return deleteNetworks(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewDeleteCmd() {
+  auto cmd = std::make_unique<Command>("delete <NetworkName> [<NetworkName> ...]");
+  cmd->shortText = Localize("QuorvaNetworkDeleteShort", "Delete Networks");
+  cmd->longText = Localize("QuorvaNetworkDeleteLong",
+                           "Delete Networks from a Cloud. \n Several Networks can be deleted at the same time.\n Note "
+                           "that NetworkID can be used as parameter instead of NetworkName.");
+  cmd->args = util::CheckNamedParams({{"NetworkName", "many"}}, {"quorva compute networks list"});
+  cmd->validArgsFunction = ValidArgsNetworks;
+  cmd->run = deleteRun;
+  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  return cmd;
+}
+
+}  // namespace quorva::cmd::networks

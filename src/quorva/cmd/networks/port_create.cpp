@@ -1,0 +1,36 @@
+// `compute networks ports create <net-id> [-d <description>] [-i <ip address>]`.
+
+#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/verbs.h"
+#include "quorva/networks/networks.h"
+#include "quorva/util/named_params.h"
+
+namespace quorva::cmd::networks {
+
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+RunResult portCreate(Command& cmd, const std::vector<std::string>& args) {
+  const std::string cloudID = portCommandCloudID("create port");
+  models::NetworkPortCreate body;
+  body.Description = cmd.Flags().Lookup("description")->String();
+  body.IPAddress = cmd.Flags().Lookup("ipAddress")->String();
+  return displayOneNetworkPortQuick(quorva::networks::Service->PortCreate(cloudID, args[0], body));
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewPortCreateCmd() {
+  auto cmd = std::make_unique<Command>("create <net-id> [-d <description>] [-i <ip address>]");
+  cmd->shortText = "Create network port";
+  cmd->longText = "Create network port.";
+  cmd->args = util::CheckNamedParams({{"net-id", "one"}});
+  cmd->run = portCreate;
+  cmd->Flags().String("description", "d", "", "Port Description");
+  cmd->Flags().String("ipAddress", "i", "", "IP Address");
+  return cmd;
+}
+
+}  // namespace quorva::cmd::networks

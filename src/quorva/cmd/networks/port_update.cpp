@@ -1,0 +1,37 @@
+// `compute networks ports update <net-id> <port-id> -d <description>`: only what the user gives is
+// sent (-d "" sends an empty description); the attached VM instance is left to attach and detach.
+
+#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/verbs.h"
+#include "quorva/networks/networks.h"
+#include "quorva/util/named_params.h"
+
+namespace quorva::cmd::networks {
+
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+RunResult portUpdate(Command& cmd, const std::vector<std::string>& args) {
+  const std::string cloudID = portCommandCloudID("update port");
+  models::NetworkPortUpdate body;
+  if (const auto* description = cmd.Flags().Lookup("description"); description->Changed()) {
+    body.Description = description->String();
+  }
+  return displayOneNetworkPortQuick(quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body));
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewPortUpdateCmd() {
+  auto cmd = std::make_unique<Command>("update <net-id> <port-id> -d <description>");
+  cmd->shortText = "Update network port";
+  cmd->longText = "Update network port.";
+  cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->run = portUpdate;
+  cmd->Flags().String("description", "d", "", "Port Description");
+  return cmd;
+}
+
+}  // namespace quorva::cmd::networks

@@ -1,0 +1,103 @@
+// `compute networks update <NetworkName>`: a new name, gateway, DNS servers or address ranges.
+
+#include "platform/cli/execute.h"
+#include "quorva/cmd/networks/ranges.h"
+#include "quorva/cmd/networks/records.h"
+#include "quorva/cmd/networks/valid_args.h"
+#include "quorva/cmd/networks/verbs.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_options.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/networks/networks.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
+
+namespace quorva::cmd::networks {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+// The changed network, rendered at debug level only; a rendering failure fails the command.
+std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, const std::string& network,
+                                                    const models::NetworkUpdate& body) {
+  Log.Debug("updateNetwork");
+  auto net = quorva::networks::Service->Update(cloudID, network, body);
+  if (!net) {
+    Log.Debug(net.error().Text());
+    return net;
+  }
+  Log.Debugf("%s updated ID: %v\n", "Network", net->NetworkID.value_or(""));
+  util::renderer::Options debugOnly;
+  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
+  if (auto shown = util::renderer::Render(loadNetworkInstance(*net, cloudID), "yaml", debugOnly); !shown) {
+    return std::unexpected(shown.error());
+  }
+  return net;
+}
+
+RunResult update(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("update");
+  auto cloudID = config::Config().GetCloudID();
+  if (!cloudID) {
+    Log.Error(cloudID.error().Text());
+    return 1;
+  }
+  const std::string& network = args[0];
+  const auto& dns = cmd.Flags().Lookup("dns")->StringList();
+  const std::string gateway = cmd.Flags().Lookup("gateway")->String();
+  const std::string range = cmd.Flags().Lookup("range")->String();
+  const std::string name = cmd.Flags().Lookup("name")->String();
+  if (dns.empty() && gateway.empty() && range.empty() && name.empty()) {
+    Log.Error(msgs::GetErrorAtLeastOneChangeReq({"dns", "gateway", "range", "name"}));
+    platform::cli::StdStreams().out(cmd.HelpString());
+    return 1;
+  }
+  models::NetworkUpdate body;
+  if (!range.empty()) {
+    auto ranges = ParseRanges(range, /*skipEmpty=*/true);
+    if (!ranges) {
+      Log.Error(msgs::GetErrorWhileDoing("update", network, "Network", ranges.error()));
+      return 1;
+    }
+    if (!ranges->empty()) body.IPAddressRanges = std::move(*ranges);
+  }
+  if (!dns.empty()) body.DNSServers = dns;
+  if (!gateway.empty()) body.Gateway = gateway;
+  if (!name.empty()) body.Name = name;
+  auto net = updateNetwork(*cloudID, network, body);
+  if (!net) {
+    Log.Errorf("%v\n", net.error().Text());
+    return 1;
+  }
+  Log.Info(msgs::GetUpdated(network, "Network"));
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewUpdateCmd() {
+  auto cmd = std::make_unique<Command>("update <NetworkName>");
+  cmd->shortText = Localize("QuorvaNetworkUpdateShort", "Update a Network");
+  cmd->longText = Localize("QuorvaNetworkUpdateLong",
+                           "Update a Network for a Cloud.\n Note that NetworkID can be used as parameter instead of "
+                           "NetworkName.");
+  cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
+  cmd->validArgsFunction = ValidArgsNetworks;
+  cmd->run = update;
+  auto& flags = cmd->Flags();
+  flags.String("gateway", "g", "", Localize("QuorvaNetworkUpdateParamGateway", "Gateway"));
+  flags.StringList("dns", "d", {}, Localize("QuorvaNetworkUpdateParamDNS", "DNS Server (several --dns allowed)"));
+  flags.String("range", "r", "",
+               Localize("QuorvaNetworkUpdateParamRange", "IP address ranges, format: startIP-endIP[,startIP-endIP]"));
+  flags.String("name", "n", "", Localize("QuorvaNetworkUpdateParamName", "New name of network"));
+  return cmd;
+}
+
+}  // namespace quorva::cmd::networks
