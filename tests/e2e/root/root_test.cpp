@@ -17,6 +17,7 @@ const std::string kGlobalFlags =
     "  -L, --log.file string    Override Log file name\n"
     "  -V, --verbosity string   Override Log verbosity\n";
 
+// The beginning of compute's help; the groups it lists grow as areas join it.
 const std::string kComputeHelp =
     "quorva compute CLI gives access to \"clouds\", \"images\", \"instances\", \"networks\", \"sshkeys\", "
     "\"volumes\" subcommands\n"
@@ -25,9 +26,8 @@ const std::string kComputeHelp =
     "  quorva compute [flags]\n"
     "  quorva compute [command]\n"
     "\n"
-    "Available Commands:\n"
-    "  clouds      Cloud commands\n"
-    "\n"
+    "Available Commands:\n";
+const std::string kComputeFlags =
     "Flags:\n"
     "  -h, --help   help for compute\n"
     "\n" +
@@ -124,7 +124,8 @@ TEST(Root, GlobalFlagsAreAcceptedAnywhere) {
                                                                  {"--log.file", "x", "compute", "-h"}}) {
     auto r = box.Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, kComputeHelp);
+    EXPECT_TRUE(r.out.starts_with(kComputeHelp)) << r.out;
+    EXPECT_NE(r.out.find(kComputeFlags), std::string::npos) << r.out;
   }
 }
 
