@@ -23,20 +23,6 @@ void Init() {
   Service = std::make_shared<VantorIaasClouds>(client::APIClient);
 }
 
-namespace {
-
-// The request authoriser, or the bearer-token error (also written at debug level).
-std::expected<platform::openapi::AuthInfoWriter, Error> Authoriser() {
-  auto authInfo = creds::BearerToken();
-  if (!authInfo) {
-    return std::unexpected(
-        msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
-  }
-  return std::move(*authInfo);
-}
-
-}  // namespace
-
 std::expected<models::CloudInstance, Error> VantorIaasClouds::getCloudInstance(
     std::string_view cloudID, const platform::openapi::AuthInfoWriter& authInfo) {
   auto params = instances::NewQuorvaCloudinstancesGetParams().WithCloudInstanceID(std::string(cloudID));
@@ -47,7 +33,7 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::getCloudInstance(
 
 std::expected<models::CloudInstance, Error> VantorIaasClouds::Create(
     std::string_view cloudID, const models::CloudInstancePublicCreate& body) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   const std::string accountID = userprefs::Prefs().GetAccountID();
   auto params =
@@ -61,7 +47,7 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::Create(
 }
 
 std::expected<std::optional<models::Object>, Error> VantorIaasClouds::Delete(std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = instances::NewQuorvaCloudinstancesDeleteParams().WithCloudInstanceID(std::string(cloudID));
   auto res = client->QuorvaInstances->QuorvaCloudinstancesDelete(std::move(params), *authInfo);
@@ -76,7 +62,7 @@ std::expected<std::optional<models::Object>, Error> VantorIaasClouds::Delete(std
 }
 
 std::expected<models::CloudInstance, Error> VantorIaasClouds::Describe(std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto cloud = getCloudInstance(cloudID, *authInfo);
   if (!cloud) Log.Debug(cloud.error().Text());
@@ -85,7 +71,7 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::Describe(std::stri
 
 CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceReference>& refs) {
   CloudsRead read;
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) {
     read.errors.push_back(authInfo.error());
     return read;
@@ -104,7 +90,7 @@ CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceRe
 
 std::expected<std::string, Error> VantorIaasClouds::GetKCN(std::string_view accountID) {
   Log.Debug("GetTenant");
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = tenants::NewQuorvaTenantsGetParams().WithTenantID(std::string(accountID));
   auto res = client->QuorvaTenants->QuorvaTenantsGet(std::move(params), *authInfo);
@@ -119,7 +105,7 @@ std::expected<std::string, Error> VantorIaasClouds::GetKCN(std::string_view acco
 
 std::expected<std::vector<std::optional<models::CloudRegion>>, Error> VantorIaasClouds::GetRegions(
     std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params =
       instances::NewQuorvaCloudinstancesRegionsListParams().WithCloudInstanceID(std::string(cloudID));
@@ -130,7 +116,7 @@ std::expected<std::vector<std::optional<models::CloudRegion>>, Error> VantorIaas
 
 std::expected<std::optional<models::StorageTypes>, Error> VantorIaasClouds::GetStorageTypes(
     std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = ops::NewQuorvaCloudinstancesStoragetypesGetParams().WithCloudInstanceID(std::string(cloudID));
   auto res = client->Operations->QuorvaCloudinstancesStoragetypesGet(std::move(params), *authInfo);
@@ -140,7 +126,7 @@ std::expected<std::optional<models::StorageTypes>, Error> VantorIaasClouds::GetS
 
 std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClouds::List(
     std::string_view accountID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = tenants::NewQuorvaTenantsGetParams().WithTenantID(std::string(accountID));
   auto res = client->QuorvaTenants->QuorvaTenantsGet(std::move(params), *authInfo);
@@ -160,7 +146,7 @@ std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClou
 }
 
 std::expected<void, Error> VantorIaasClouds::Valid(std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto cloud = getCloudInstance(cloudID, *authInfo);
   if (!cloud) return std::unexpected(cloud.error());
@@ -168,7 +154,7 @@ std::expected<void, Error> VantorIaasClouds::Valid(std::string_view cloudID) {
 }
 
 std::expected<std::string, Error> VantorIaasClouds::CheckCloudID(std::string_view cloudID) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto cloud = getCloudInstance(cloudID, *authInfo);
   if (!cloud) {

@@ -27,6 +27,13 @@ std::expected<platform::openapi::AuthInfoWriter, Error> BearerToken() {
   return platform::openapi::BearerToken(std::move(*token));
 }
 
+std::expected<platform::openapi::AuthInfoWriter, Error> ServiceBearerToken() {
+  auto authInfo = BearerToken();
+  if (authInfo) return authInfo;
+  return std::unexpected(
+      msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
+}
+
 platform::openapi::AuthInfoWriter MustBearerToken() {
   auto authInfo = BearerToken();
   if (authInfo) return std::move(*authInfo);

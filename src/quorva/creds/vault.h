@@ -46,6 +46,9 @@ void Init();
 // A request authoriser for the current access token (renewed first when needed), or the
 // UnableToGetObjFrom error around the store's error. The authoriser keeps the token it was made with.
 std::expected<platform::openapi::AuthInfoWriter, Error> BearerToken();
+// As BearerToken, its failure turned into the bearer-token retrieval error (FailedToRetrieve),
+// which is also written at debug level: what service methods hand back to their callers.
+std::expected<platform::openapi::AuthInfoWriter, Error> ServiceBearerToken();
 // As BearerToken; without a token it writes the bearer-token retrieval error at error level and
 // ends the process with status 2.
 platform::openapi::AuthInfoWriter MustBearerToken();

@@ -25,16 +25,6 @@ namespace {
 
 constexpr std::string_view kNetwork = "Network";
 
-// The request authoriser, or the bearer-token error (also written at debug level).
-std::expected<platform::openapi::AuthInfoWriter, Error> Authoriser() {
-  auto authInfo = creds::BearerToken();
-  if (!authInfo) {
-    return std::unexpected(
-        msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
-  }
-  return std::move(*authInfo);
-}
-
 // A body's compact JSON for debug entries ("<nil>" without one).
 template <class B>
 std::string BodyText(const std::optional<B>& body) {
@@ -68,7 +58,7 @@ std::expected<models::Network, Error> VantorIaasNetworks::getNetwork(std::string
 
 std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_view cloudID,
                                                                  const models::NetworkCreate& body) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qn::NewQuorvaNetworksPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
   Log.Debugf("networkPostParams=%+v", fmt::format("{{Body:{} CloudInstanceID:{}}}", BodyText(params.Body), cloudID));
@@ -84,7 +74,7 @@ std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_vie
 
 std::expected<void, Error> VantorIaasNetworks::Delete(std::string_view cloudID, std::string_view network) {
   Log.Debugf("Deleting \"%s\" %s\n", network, "Network(s)");
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params =
       qn::NewQuorvaNetworksDeleteParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
@@ -95,7 +85,7 @@ std::expected<void, Error> VantorIaasNetworks::Delete(std::string_view cloudID, 
 }
 
 std::expected<models::Network, Error> VantorIaasNetworks::Describe(std::string_view cloudID, std::string_view network) {
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   return getNetwork(cloudID, network, *authInfo);
 }
@@ -104,7 +94,7 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
                                              const std::vector<models::NetworkReference>& refs) {
   Log.Debug("GetNetworks");
   NetworksRead read;
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) {
     read.errors.push_back(authInfo.error());
     return read;
@@ -126,7 +116,7 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
 
 std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::List(std::string_view cloudID) {
   Log.Debug("List");
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qn::NewQuorvaNetworksGetallParams().WithCloudInstanceID(std::string(cloudID));
   auto res = client->QuorvaNetworks->QuorvaNetworksGetall(std::move(params), *authInfo);
@@ -223,7 +213,7 @@ std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(std::st
 std::expected<models::Network, Error> VantorIaasNetworks::Update(std::string_view cloudID, std::string_view network,
                                                                  const models::NetworkUpdate& body) {
   Log.Debugf("Updating %s Network", network);
-  auto authInfo = Authoriser();
+  auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qn::NewQuorvaNetworksPutParams()
                     .WithCloudInstanceID(std::string(cloudID))

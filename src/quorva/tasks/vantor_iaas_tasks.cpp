@@ -17,11 +17,8 @@ std::shared_ptr<Tasks> Service;
 void Init() { Service = std::make_shared<VantorIaasTasks>(client::APIClient); }
 
 std::expected<models::Task, Error> VantorIaasTasks::Describe(const std::string& taskID) {
-  auto authInfo = creds::BearerToken();
-  if (!authInfo) {
-    return std::unexpected(
-        msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
-  }
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
   auto res = client->QuorvaTasks->QuorvaTasksGet(
 ::client::quorva_tasks::NewQuorvaTasksGetParams().WithTaskID(taskID), *authInfo);
   if (!res) {

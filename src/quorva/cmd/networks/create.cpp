@@ -1,9 +1,9 @@
 // `compute networks create <NetworkName> --cidr <CIDR> --range <startIP-endIP[,...]>`.
 
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/ranges.h"
 #include "quorva/cmd/networks/records.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -31,21 +31,15 @@ std::expected<models::Network, Error> createNetwork(const std::string& cloudID, 
     return net;
   }
   Log.Debugf("%s created with ID: %v\n", "Network", net->NetworkID.value_or(""));
-  util::renderer::Options debugOnly;
-  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
-  if (auto shown = util::renderer::Render(loadNetworkInstance(*net, cloudID), "yaml", debugOnly); !shown) {
+  if (auto shown = renderNetworkToDebugLog(*net, cloudID); !shown) {
     return std::unexpected(shown.error());
   }
   return net;
 }
 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
-  Log.Debug("create");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = networkCommandCloudID("create");
+  if (!cloudID) return 1;
   const std::string& name = args[0];
   const std::string cidr = cmd.Flags().Lookup("cidr")->String();
   if (auto valid = util::ValidateCIDR(cidr); !valid) {

@@ -1,9 +1,9 @@
 // `compute networks delete <NetworkName> [<NetworkName> ...]`: each network after a confirmation
 // (unless --quiet) and a check that it exists; one failure does not stop the others.
 
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/prelocalized.h"
@@ -63,12 +63,8 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
 }
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
-  Log.Debug("delete");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = networkCommandCloudID("delete");
+  if (!cloudID) return 1;
   return deleteNetworks(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
 }
 

@@ -1,9 +1,9 @@
 // `compute networks describe <NetworkName>`: one network in full.
 
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/records.h"
 #include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -28,12 +28,8 @@ std::expected<void, Error> describeNetwork(const std::string& cloudID, const std
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  Log.Debug("describe");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = networkCommandCloudID("describe");
+  if (!cloudID) return 1;
   const std::string& network = args[0];
   if (auto shown = describeNetwork(*cloudID, network); !shown) {
     Log.Error(msgs::GetErrorWhileDoingAdvice("describe", network, "Network", shown.error(),

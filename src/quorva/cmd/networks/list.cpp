@@ -2,9 +2,9 @@
 // in brief or in full. References are filtered first, so that the long form reads in full only the
 // networks that pass; a filter on fields that only full networks have is applied after the reads.
 
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/records.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -67,12 +67,8 @@ bool FilterAccepted(const FilterData& fData, bool details) {
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&) {
-  Log.Debug("list");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = networkCommandCloudID("list");
+  if (!cloudID) return 1;
   const bool details = cmd.Flags().Lookup("long")->Bool();
   const std::string filter = cmd.Flags().Lookup("filter")->String();
   FilterData fData;

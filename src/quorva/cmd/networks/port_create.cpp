@@ -1,6 +1,6 @@
 // `compute networks ports create <net-id> [-d <description>] [-i <ip address>]`.
 
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/networks/networks.h"
 #include "quorva/util/named_params.h"

@@ -1,6 +1,6 @@
 // `compute networks ports delete <net-id> <port-id>`: after a confirmation unless --quiet.
 
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/networks/networks.h"

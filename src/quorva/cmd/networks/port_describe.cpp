@@ -1,6 +1,6 @@
 // `compute networks ports describe <net-id> <port-id>`.
 
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/networks/networks.h"
 #include "quorva/util/named_params.h"

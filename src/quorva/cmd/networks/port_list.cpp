@@ -1,6 +1,6 @@
 // `compute networks ports list <net-id>`.
 
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/records.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/logging/logger.h"

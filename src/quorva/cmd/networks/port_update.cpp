@@ -1,7 +1,7 @@
 // `compute networks ports update <net-id> <port-id> -d <description>`: only what the user gives is
 // sent (-d "" sends an empty description); the attached VM instance is left to attach and detach.
 
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/networks/networks.h"
 #include "quorva/util/named_params.h"

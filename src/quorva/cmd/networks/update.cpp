@@ -1,11 +1,11 @@
 // `compute networks update <NetworkName>`: a new name, gateway, DNS servers or address ranges.
 
 #include "platform/cli/execute.h"
+#include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/ranges.h"
 #include "quorva/cmd/networks/records.h"
 #include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -34,21 +34,15 @@ std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, 
     return net;
   }
   Log.Debugf("%s updated ID: %v\n", "Network", net->NetworkID.value_or(""));
-  util::renderer::Options debugOnly;
-  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
-  if (auto shown = util::renderer::Render(loadNetworkInstance(*net, cloudID), "yaml", debugOnly); !shown) {
+  if (auto shown = renderNetworkToDebugLog(*net, cloudID); !shown) {
     return std::unexpected(shown.error());
   }
   return net;
 }
 
 RunResult update(Command& cmd, const std::vector<std::string>& args) {
-  Log.Debug("update");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = networkCommandCloudID("update");
+  if (!cloudID) return 1;
   const std::string& network = args[0];
   const auto& dns = cmd.Flags().Lookup("dns")->StringList();
   const std::string gateway = cmd.Flags().Lookup("gateway")->String();

@@ -1,15 +1,25 @@
 #pragma once
-// What the `ports` commands share: the cloud instance they act on and how one port is shown.
+// What the network and port commands share: the cloud instance they act on, the debug rendering
+// of a network, and how one port is shown.
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "models/network.h"
 #include "models/network_port.h"
 #include "platform/cli/command.h"
 #include "quorva/errors/error.h"
 
 namespace quorva::cmd::networks {
+
+// Writes the handler's debug entry, then gives the configured cloud instance; without one its error
+// is written at error level and nothing is given.
+std::optional<std::string> networkCommandCloudID(std::string_view handler);
+
+// The network as a Network record in YAML (or the --format given), written at debug level only.
+std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID);
 
 // Writes the handler's debug entry, then gives the configured cloud instance (without one the
 // process ends with status 1).

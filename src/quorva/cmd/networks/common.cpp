@@ -1,4 +1,4 @@
-#include "quorva/cmd/networks/port_display.h"
+#include "quorva/cmd/networks/common.h"
 
 #include "quorva/cmd/networks/records.h"
 #include "quorva/config/configure.h"
@@ -8,6 +8,22 @@
 namespace quorva::cmd::networks {
 
 using logging::Log;
+
+std::optional<std::string> networkCommandCloudID(std::string_view handler) {
+  Log.Debug(std::string(handler));
+  auto cloudID = config::Config().GetCloudID();
+  if (!cloudID) {
+    Log.Error(cloudID.error().Text());
+    return std::nullopt;
+  }
+  return *cloudID;
+}
+
+std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID) {
+  util::renderer::Options debugOnly;
+  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
+  return util::renderer::Render(loadNetworkInstance(network, cloudID), "yaml", debugOnly);
+}
 
 std::string portCommandCloudID(std::string_view handler) {
   Log.Debug(std::string(handler));
