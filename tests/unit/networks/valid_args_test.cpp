@@ -1,0 +1,52 @@
+// The network names offered for completion, over the real service and the fake one.
+
+#include <gtest/gtest.h>
+
+#include "debug_log.h"
+#include "fake_service.h"
+#include "one_token_vault.h"
+#include "quorva/client/vantor_iaas_client.h"
+#include "quorva/cmd/networks/valid_args.h"
+#include "quorva/networks/vantor_iaas_networks.h"
+
+namespace quorva::cmd::networks {
+namespace {
+
+// A configuration with a cloud instance or none.
+class FixedConfigure final : public config::Configure {
+ public:
+  std::string cloudID;
+  std::expected<std::string, Error> GetAccountID() override { return "t-1"; }
+  std::expected<std::string, Error> GetCloudID() override {
+    if (cloudID.empty()) return std::unexpected(Error("no cloud"));
+    return cloudID;
+  }
+  std::string MustGetCloudID() override { return cloudID; }
+  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
+  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
+};
+
+TEST(ValidArgsNetworks, NamesOfTheConfiguredCloudInstance) {
+  quorva::testing::ClearProxyEnvironment();
+  quorva::testing::FakeService fake;
+  quorva::testing::OneTokenVaultInPlace signIn;
+  signIn.vault->token = "at-1";
+  quorva::networks::VantorIaasNetworks service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
+  FixedConfigure configure;
+
+  EXPECT_FALSE(NetworkNames(configure, service));  // no cloud instance: nothing asked
+  EXPECT_TRUE(fake.Requests().empty());
+
+  configure.cloudID = "ci-1";
+  fake.On("GET", "/quorva/v1/cloud-instances/ci-1/networks",
+          {200, R"({"networks":[{"name":"a"},{"networkID":"no-name"},null,{"name":""},{"name":"b"}]})"});
+  auto names = NetworkNames(configure, service);
+  ASSERT_TRUE(names);
+  EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
+
+  fake.On("GET", "/quorva/v1/cloud-instances/ci-1/networks", {500, "{}"});
+  EXPECT_FALSE(NetworkNames(configure, service));
+}
+
+}  // namespace
+}  // namespace quorva::cmd::networks
