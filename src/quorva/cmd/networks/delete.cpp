@@ -2,7 +2,6 @@
 // (unless --quiet) and a check that it exists; one failure does not stop the others.
 
 #include "quorva/cmd/networks/common.h"
-#include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -11,6 +10,7 @@
 #include "quorva/msgs/texts_join.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/networks/networks.h"
+#include "quorva/util/completion/networks.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/prompt.h"
 
@@ -77,7 +77,7 @@ std::unique_ptr<Command> NewDeleteCmd() {
                            "Delete Networks from a Cloud. \n Several Networks can be deleted at the same time.\n Note "
                            "that NetworkID can be used as parameter instead of NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "many"}}, {"quorva compute networks list"});
-  cmd->validArgsFunction = ValidArgsNetworks;
+  cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   cmd->run = deleteRun;
   cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
   return cmd;

@@ -2,12 +2,12 @@
 
 #include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/records.h"
-#include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/networks/networks.h"
+#include "quorva/util/completion/networks.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/renderer/render.h"
 
@@ -48,7 +48,7 @@ std::unique_ptr<Command> NewDescribeCmd() {
                            "Describe Network with details.\n Output format depends on --format option.\n Note that "
                            "NetworkID can be used as parameter instead of NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
-  cmd->validArgsFunction = ValidArgsNetworks;
+  cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   cmd->run = describe;
   return cmd;
 }

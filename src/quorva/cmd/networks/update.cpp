@@ -4,7 +4,6 @@
 #include "quorva/cmd/networks/common.h"
 #include "quorva/cmd/networks/ranges.h"
 #include "quorva/cmd/networks/records.h"
-#include "quorva/cmd/networks/valid_args.h"
 #include "quorva/cmd/networks/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -12,6 +11,7 @@
 #include "quorva/msgs/texts_options.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/networks/networks.h"
+#include "quorva/util/completion/networks.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/renderer/render.h"
 
@@ -83,7 +83,7 @@ std::unique_ptr<Command> NewUpdateCmd() {
                            "Update a Network for a Cloud.\n Note that NetworkID can be used as parameter instead of "
                            "NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
-  cmd->validArgsFunction = ValidArgsNetworks;
+  cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   cmd->run = update;
   auto& flags = cmd->Flags();
   flags.String("gateway", "g", "", Localize("QuorvaNetworkUpdateParamGateway", "Gateway"));

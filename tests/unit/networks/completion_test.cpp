@@ -6,10 +6,10 @@
 #include "fake_service.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
-#include "quorva/cmd/networks/valid_args.h"
+#include "quorva/util/completion/networks.h"
 #include "quorva/networks/vantor_iaas_networks.h"
 
-namespace quorva::cmd::networks {
+namespace quorva::util::completion {
 namespace {
 
 // A configuration with a cloud instance or none.
@@ -34,19 +34,19 @@ TEST(ValidArgsNetworks, NamesOfTheConfiguredCloudInstance) {
   quorva::networks::VantorIaasNetworks service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
   FixedConfigure configure;
 
-  EXPECT_FALSE(NetworkNames(configure, service));  // no cloud instance: nothing asked
+  EXPECT_FALSE(NetworksFetch(configure, service)());  // no cloud instance: nothing asked
   EXPECT_TRUE(fake.Requests().empty());
 
   configure.cloudID = "ci-1";
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/networks",
           {200, R"({"networks":[{"name":"a"},{"networkID":"no-name"},null,{"name":""},{"name":"b"}]})"});
-  auto names = NetworkNames(configure, service);
+  auto names = NetworksFetch(configure, service)();
   ASSERT_TRUE(names);
   EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
 
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/networks", {500, "{}"});
-  EXPECT_FALSE(NetworkNames(configure, service));
+  EXPECT_FALSE(NetworksFetch(configure, service)());
 }
 
 }  // namespace
-}  // namespace quorva::cmd::networks
+}  // namespace quorva::util::completion

@@ -1,0 +1,23 @@
+#include "quorva/util/completion/networks.h"
+
+namespace quorva::util::completion {
+
+Fetch NetworksFetch(config::Configure& configure, networks::Networks& service) {
+  return WithCloudID(configure, [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+    auto refs = service.List(cloudID);
+    if (!refs) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& ref : *refs) {
+      if (ref.Name && !ref.Name->empty()) names.push_back(*ref.Name);
+    }
+    return names;
+  });
+}
+
+platform::cli::Completions ValidArgsNetworks(platform::cli::Command&, const std::vector<std::string>&,
+                                             std::string_view) {
+  static CachedList list(NetworksFetch(config::Config(), *networks::Service));
+  return Offer(list);
+}
+
+}  // namespace quorva::util::completion
