@@ -21,7 +21,8 @@ class Types:
         """The type of a value of this schema and its category."""
         if "$ref" in schema:
             d = self.api.definition(schema["$ref"])
-            cat = {"record": "record", "any": "any", "list": "listtype", "map": "maptype", "enum": "enum"}[d.kind]
+            cat = {"record": "record", "any": "any", "list": "listtype", "map": "maptype", "enum": "enum",
+                   "text": "text"}[d.kind]
             return f"{self.m}::{d.name}", cat
         t = schema.get("type")
         if t == "string":

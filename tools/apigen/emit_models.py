@@ -251,16 +251,27 @@ class ModelEmitter:
         return self._container(d, f"std::map<std::string, {val}>", [vs], validate)
 
     def _enum(self, d):
+        return self._string_type(d, True)
+
+    def _text(self, d):
+        return self._string_type(d, False)
+
+    def _string_type(self, d, enumerated):
+        """A named text type: an enumeration checks membership, a plain text type nothing."""
         n = d.name
-        values = json.dumps(d.schema["enum"], separators=(",", ":"))
         h = self._open(d, [])
         h += (f"class {n} : public std::string {{\n public:\n  using std::string::string;\n"
               f"  {n}(std::string v) : std::string(std::move(v)) {{}}\n\n{self._common_decls(n)}}};\n\n"
               f"}}  // namespace {self.m}\n")
         cpp = self._source_open(d)
-        cpp += f"const platform::payload::EnumValues k{n}Values(R\"({values})\");\n\n"
-        cpp += (f"platform::payload::Validation {n}::Validate(const platform::payload::Formats&) const {{\n"
-                f"  return platform::payload::ValidateEnum(*this, k{n}Values);\n}}\n\n")
+        if enumerated:
+            values = json.dumps(d.schema["enum"], separators=(",", ":"))
+            cpp += f"const platform::payload::EnumValues k{n}Values(R\"({values})\");\n\n"
+            cpp += (f"platform::payload::Validation {n}::Validate(const platform::payload::Formats&) const {{\n"
+                    f"  return platform::payload::ValidateEnum(*this, k{n}Values);\n}}\n\n")
+        else:
+            cpp += (f"platform::payload::Validation {n}::Validate(const platform::payload::Formats&) const {{\n"
+                    f"  return {{}};\n}}\n\n")
         cpp += self._common_defs(d)
         cpp += (f"platform::payload::ReadStatus {n}::ReadJSON(platform::payload::JsonReader& r) {{\n"
                 f"  return platform::payload::Read(r, static_cast<std::string&>(*this), \"{n}\");\n}}\n\n"

@@ -21,7 +21,7 @@ def ref_name(ref):
 @dataclass
 class Definition:
     name: str            # the C++ type name
-    kind: str            # record, any, list, map, enum
+    kind: str            # record, any, list, map, enum, text
     schema: dict
     file: str            # file name without extension
     description: str = ""
@@ -78,15 +78,15 @@ class Api:
         t = schema.get("type")
         if t == "array":
             return "list"
-        if t == "string" and "enum" in schema:
-            return "enum"
+        if t == "string":
+            return "enum" if "enum" in schema else "text"
         if t == "object" and "additionalProperties" in schema and not schema.get("properties"):
             return "map"
         if t == "object" or schema.get("properties"):
             return "record"
         if t is None:
             return "any"
-        raise SpecError(f"a definition of type {t} needs to be a record, list, map or enumeration")
+        raise SpecError(f"a definition of type {t} needs to be a record, list, map, enumeration or text")
 
     def _properties(self, schema, owner):
         required = set(schema.get("required") or [])

@@ -10,17 +10,17 @@
 #include "client/internal_storage_regions/internal_storage_regions_client.h"
 #include "client/open_stacks/open_stacks_client.h"
 #include "client/swagger_spec/swagger_spec_client.h"
-#include "unit/clouds_api/api_fixture.h"
+#include "api_fixture.h"
 
 namespace admin_api_test {
 namespace {
 
-using clouds_api_test::ApiTest;
-using clouds_api_test::CannedAnswer;
-using clouds_api_test::Failure;
-using clouds_api_test::GenericError;
-using clouds_api_test::IsA;
-using clouds_api_test::TextOf;
+using quorva::testing::ApiTest;
+using quorva::testing::CannedAnswer;
+using quorva::testing::Failure;
+using quorva::testing::GenericError;
+using quorva::testing::IsA;
+using quorva::testing::TextOf;
 
 namespace hp = client::hardware_platforms;
 namespace os = client::open_stacks;

@@ -17,14 +17,14 @@
 #include "models/storage_pools.h"
 #include "models/thresholds.h"
 #include "models/update_storage_pool.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "payload_checks.h"
 
 namespace admin_api_test {
 namespace {
 
-using clouds_api_test::Failures;
-using clouds_api_test::Read;
-using clouds_api_test::Written;
+using quorva::testing::Failures;
+using quorva::testing::Read;
+using quorva::testing::Written;
 
 constexpr const char* kList = "validation failure list:\n";
 

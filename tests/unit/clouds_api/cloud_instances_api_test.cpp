@@ -11,6 +11,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 namespace ci = client::quorva_instances;
 namespace ops = client::operations;
 

@@ -19,6 +19,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 using nlohmann::json;
 
 const json kLimits = {{"instances", 1}, {"memory", 2}, {"procUnits", 3}, {"processors", 4}, {"storage", 5}};

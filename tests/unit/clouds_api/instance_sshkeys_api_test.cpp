@@ -12,6 +12,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 namespace cik = client::quorva_instance_ssh_keys;
 
 constexpr const char* kKeys = "/quorva/v1/cloud-instances/ci-1/sshkeys";

@@ -14,6 +14,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 namespace ci = client::quorva_instances;
 namespace ops = client::operations;
 namespace cik = client::quorva_instance_ssh_keys;

@@ -11,6 +11,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 const std::string kCloud =
     R"({"cloudInstanceID":"c","enabled":true,"href":"/c","initialized":true,"name":"n","region":"r",)"
     R"("limits":{"instances":1,"memory":1,"procUnits":1,"processors":1,"storage":1}})";

@@ -12,6 +12,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 namespace tn = client::quorva_tenants;
 namespace tk = client::quorva_tenants_ssh_keys;
 

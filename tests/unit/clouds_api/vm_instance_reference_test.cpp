@@ -11,6 +11,8 @@
 namespace clouds_api_test {
 namespace {
 
+using namespace quorva::testing;
+
 const std::string kValid =
     R"({"diskSize":10,"href":"/v","imageID":"i","memory":2,"osType":"aix","procType":"shared","processors":0.5,)"
     R"("vvmInstanceID":"v1","serverName":"s","status":"ACTIVE")";

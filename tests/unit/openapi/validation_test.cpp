@@ -105,6 +105,20 @@ TEST(FixtureModel, WritingRulesPerFieldKind) {
   EXPECT_EQ(*back.MarshalBinary(), *w.MarshalBinary());
 }
 
+TEST(FixtureModel, ANamedTextTypeIsAStringWithoutChecks) {
+  Part p;
+  p.PartID = "p";
+  p.State = "new";
+  EXPECT_EQ(*p.MarshalBinary(), R"({"partID":"p","state":"new"})");  // left out when empty
+  p.Label = "any text <at all>";
+  EXPECT_TRUE(p.Validate());
+  EXPECT_TRUE(p.Label.Validate());
+  EXPECT_EQ(*p.MarshalBinary(), R"({"partID":"p","state":"new","label":"any text \u003cat all\u003e"})");
+  Part back;
+  ASSERT_TRUE(back.UnmarshalBinary(R"({"label":"l"})"));
+  EXPECT_EQ(back.Label, "l");
+}
+
 TEST(FixtureModel, GenericValuesMarkSecretFields) {
   Widget w = Valid();
   w.Name = "n";

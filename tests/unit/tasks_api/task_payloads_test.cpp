@@ -4,14 +4,14 @@
 
 #include "models/task.h"
 #include "models/task_reference.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "payload_checks.h"
 
 namespace tasks_api_test {
 namespace {
 
-using clouds_api_test::Failures;
-using clouds_api_test::Read;
-using clouds_api_test::Written;
+using quorva::testing::Failures;
+using quorva::testing::Read;
+using quorva::testing::Written;
 
 const std::string kList = "validation failure list:\n";
 const std::string kFull =

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "client/quorva_tasks/quorva_tasks_client.h"
-#include "unit/clouds_api/api_fixture.h"
+#include "api_fixture.h"
 
 namespace tasks_api_test {
 namespace {
 
-using namespace clouds_api_test;
+using namespace quorva::testing;
 namespace qt = client::quorva_tasks;
 
 constexpr const char* kPath = "/quorva/v1/tasks/t-1";

@@ -11,19 +11,19 @@
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "api_operations.h"
 #include "quorva/client/vantor_iaas_client.h"
-#include "unit/clouds_api/api_fixture.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "api_fixture.h"
+#include "payload_checks.h"
 
 namespace volumes_api_test {
 
-using clouds_api_test::ApiTest;
-using clouds_api_test::Failure;
-using clouds_api_test::Failures;
-using clouds_api_test::GenericError;
-using clouds_api_test::IsA;
-using clouds_api_test::Read;
-using clouds_api_test::TextOf;
-using clouds_api_test::Written;
+using quorva::testing::ApiTest;
+using quorva::testing::Failure;
+using quorva::testing::Failures;
+using quorva::testing::GenericError;
+using quorva::testing::IsA;
+using quorva::testing::Read;
+using quorva::testing::TextOf;
+using quorva::testing::Written;
 using quorva::testing::CannedAnswer;
 using quorva::testing::kErrorBody;
 using quorva::testing::kErrorText;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace clouds_api_test {
+namespace quorva::testing {
 
 // The record decoded from JSON (the decoding must succeed).
 template <class M>
@@ -32,4 +32,4 @@ std::string Failures(const M& m) {
   return v ? "" : v.error().Text();
 }
 
-}  // namespace clouds_api_test
+}  // namespace quorva::testing

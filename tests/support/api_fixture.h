@@ -1,6 +1,6 @@
 #pragma once
 // The generated client over the real transport, talking to the fake service on loopback, with the
-// helpers the cloud-instance, tenant and SSH-key tests share.
+// helpers that the tests of the generated operations share.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,14 @@
 #include "platform/openapi/runtime.h"
 #include "quorva/client/vantor_iaas_client.h"
 
-namespace clouds_api_test {
+namespace quorva::testing {
 
-using quorva::testing::CannedAnswer;
-using quorva::testing::FakeService;
 using Failure = platform::openapi::Error;
 
 class ApiTest : public ::testing::Test {
  protected:
   FakeService fake;
-  std::shared_ptr<client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
+  std::shared_ptr<::client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
   platform::openapi::AuthInfoWriter bearer = platform::openapi::BearerToken("tok-123");
 };
 
@@ -56,4 +54,4 @@ inline std::string GenericError(const std::string& method, const std::string& pa
   return "[" + method + " " + path + "] " + id + " (status " + std::to_string(code) + "): {}";
 }
 
-}  // namespace clouds_api_test
+}  // namespace quorva::testing
