@@ -15,6 +15,7 @@
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/root/version.h"
@@ -27,6 +28,7 @@
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/networks/networks.h"
+#include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   spps::Init();
   cmd::spp::Initialize();
   networks::Init();
+  private_connections::Init();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     // After the other groups of compute.
     root->FindChild("compute")->Add(std::move(cmd::spp::SppCmd));
   }
+  root->Add(cmd::private_connections::NewPrivateConnectionsCmd());
 
   std::vector<std::string> args(argv + 1, argv + argc);
   util::Exit(platform::cli::Execute(*root, args));

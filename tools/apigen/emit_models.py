@@ -259,14 +259,17 @@ class ModelEmitter:
     def _string_type(self, d, enumerated):
         """A named text type: an enumeration checks membership, a plain text type nothing."""
         n = d.name
+        values_decl = ("  // The allowed values, in their declared order.\n"
+                       "  static const std::vector<std::string>& Values();\n\n") if enumerated else ""
         h = self._open(d, [])
         h += (f"class {n} : public std::string {{\n public:\n  using std::string::string;\n"
-              f"  {n}(std::string v) : std::string(std::move(v)) {{}}\n\n{self._common_decls(n)}}};\n\n"
+              f"  {n}(std::string v) : std::string(std::move(v)) {{}}\n\n{values_decl}{self._common_decls(n)}}};\n\n"
               f"}}  // namespace {self.m}\n")
         cpp = self._source_open(d)
         if enumerated:
             values = json.dumps(d.schema["enum"], separators=(",", ":"))
             cpp += f"const platform::payload::EnumValues k{n}Values(R\"({values})\");\n\n"
+            cpp += f"const std::vector<std::string>& {n}::Values() {{ return k{n}Values.Values(); }}\n\n"
             cpp += (f"platform::payload::Validation {n}::Validate(const platform::payload::Formats&) const {{\n"
                     f"  return platform::payload::ValidateEnum(*this, k{n}Values);\n}}\n\n")
         else:

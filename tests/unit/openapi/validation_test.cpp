@@ -106,6 +106,7 @@ TEST(FixtureModel, WritingRulesPerFieldKind) {
 }
 
 TEST(FixtureModel, ANamedTextTypeIsAStringWithoutChecks) {
+  EXPECT_EQ(apifixture::models::Color::Values(), (std::vector<std::string>{"red", "green"}));  // an enumeration's
   Part p;
   p.PartID = "p";
   p.State = "new";
