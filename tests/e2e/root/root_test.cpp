@@ -70,12 +70,13 @@ TEST(Root, RootHelpListsCommandsAndLocalFlags) {
   Sandbox box;
   auto r = box.Run({"--help"});
   EXPECT_NE(r.out.find("Usage:\n  quorva [flags]\n  quorva [command]\n\nAvailable Commands:\n"
-                       "  auth        Authorization for quorva\n"
-                       "  completion  Generate completion script\n"
-                       "  compute     quorva compute\n"
-                       "  config      Configuration for quorva\n"
-                       "  docs        Generate documentation for quorva\n"
-                       "  help        Help about any command\n"),
+                       "  auth                Authorization for quorva\n"
+                       "  completion          Generate completion script\n"
+                       "  compute             quorva compute\n"
+                       "  config              Configuration for quorva\n"
+                       "  docs                Generate documentation for quorva\n"
+                       "  help                Help about any command\n"
+                       "  private-connections Manage Private Connection(s)\n"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Flags:\n  -F, --format string      Available formats"), std::string::npos);
