@@ -4,28 +4,19 @@
 #include "platform/cli/args.h"
 #include "quorva/cmd/private_connections/verbs.h"
 #include "quorva/private_connections/private_connections.h"
-#include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::private_connections {
 
 using platform::cli::Command;
-
-namespace {
-
-std::expected<void, Error> list() {
-  auto connections = quorva::private_connections::Service->List();
-  if (!connections) return std::unexpected(std::move(connections.error()));
-  return util::renderer::Render(*connections, "table");
-}
-
-}  // namespace
 
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = "List Private Connections";
   cmd->longText = "List Private Connections";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->run = [](Command&, const std::vector<std::string>&) { return Finish(list()); };
+  cmd->run = [](Command&, const std::vector<std::string>&) {
+    return Finish(Show(quorva::private_connections::Service->List(), "table"));
+  };
   return cmd;
 }
 

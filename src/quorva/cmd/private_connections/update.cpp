@@ -10,7 +10,6 @@
 #include "quorva/cmd/private_connections/verbs.h"
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/util/named_params.h"
-#include "quorva/util/renderer/render.h"
 #include "quorva/util/validation_basket.h"
 
 namespace quorva::cmd::private_connections {
@@ -55,9 +54,7 @@ std::expected<void, Error> update(const UpdateFlags& flags, const std::string& n
   body.Name = name;
   body.Enable = enable;
   body.Disable = disable;
-  auto connection = quorva::private_connections::Service->Update(nameOrID, body);
-  if (!connection) return std::unexpected(std::move(connection.error()));
-  return util::renderer::Render(*connection, "yaml");
+  return Show(quorva::private_connections::Service->Update(nameOrID, body), "yaml");
 }
 
 }  // namespace
