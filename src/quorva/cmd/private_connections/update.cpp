@@ -6,9 +6,9 @@
 #include <fmt/ranges.h>
 
 #include "models/bandwidth.h"
-#include "quorva/cmd/private_connections/valid_args.h"
 #include "quorva/cmd/private_connections/verbs.h"
 #include "quorva/private_connections/private_connections.h"
+#include "quorva/util/completion/private_connections.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/validation_basket.h"
 
@@ -66,7 +66,7 @@ std::unique_ptr<Command> NewUpdateCmd() {
       "Update Private Connection by Name or ID\n\nYou may:\n- name/rename your private connection\n"
       "- increase/decrease allocated bandwidth\n- enable/disable the private connection";
   cmd->args = util::CheckNamedParams({{"name_or_id", "one"}});
-  cmd->validArgsFunction = ValidArgsPrivateConnections;
+  cmd->validArgsFunction = util::completion::ValidArgsPrivateConnections;
 
   auto& f = cmd->Flags();
   UpdateFlags flags{
