@@ -15,9 +15,9 @@
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
-#include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/tasks/tasks.h"
@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
   tasks::Init();
   syspools::Init();
   spps::Init();
-  cmd::spp::Initialize();
   networks::Init();
   private_connections::Init();
+  cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
