@@ -6,11 +6,11 @@
 
 #include "quorva/spps/spps.h"
 #include "quorva/util/renderer/formatter.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "payload_checks.h"
 
 namespace {
 
-using clouds_api_test::Read;
+using quorva::testing::Read;
 using quorva::spps::castAddedMembers;
 using quorva::spps::castSPP;
 using quorva::spps::castSPPGroup;

@@ -9,14 +9,14 @@
 #include "client/shared_processor_pools/shared_processor_pools_client.h"
 #include "client/shared_processor_pools_placement_groups/shared_processor_pools_placement_groups_client.h"
 #include "quorva/client/api_error.h"
-#include "unit/clouds_api/api_fixture.h"
+#include "api_fixture.h"
 
 namespace spps_api_test {
 namespace {
 
-using clouds_api_test::ApiTest;
-using clouds_api_test::Failure;
-using clouds_api_test::TextOf;
+using quorva::testing::ApiTest;
+using quorva::testing::Failure;
+using quorva::testing::TextOf;
 using quorva::testing::OpCase;
 
 namespace pools = client::shared_processor_pools;

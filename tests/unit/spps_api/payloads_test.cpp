@@ -13,14 +13,14 @@
 #include "models/spp_server.h"
 #include "models/spp_update.h"
 #include "models/spps.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "payload_checks.h"
 
 namespace spps_api_test {
 namespace {
 
-using clouds_api_test::Failures;
-using clouds_api_test::Read;
-using clouds_api_test::Written;
+using quorva::testing::Failures;
+using quorva::testing::Read;
+using quorva::testing::Written;
 
 // The head of Validate's failure text; an entry of a list reports inside a list of its own.
 const std::string kList = "validation failure list:\n";
