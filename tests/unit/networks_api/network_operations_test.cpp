@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "client/quorva_networks/quorva_networks_client.h"
-#include "unit/clouds_api/api_fixture.h"
+#include "api_fixture.h"
 
 namespace networks_api_test {
 namespace {
 
-using namespace clouds_api_test;
+using namespace quorva::testing;
 namespace qn = client::quorva_networks;
 
 using Call = std::function<std::expected<std::string, Failure>(client::VantorIaasAPI&,

@@ -17,14 +17,14 @@
 #include "models/network_reference.h"
 #include "models/network_update.h"
 #include "models/networks.h"
-#include "unit/clouds_api/payload_checks.h"
+#include "payload_checks.h"
 
 namespace networks_api_test {
 namespace {
 
-using clouds_api_test::Failures;
-using clouds_api_test::Read;
-using clouds_api_test::Written;
+using quorva::testing::Failures;
+using quorva::testing::Read;
+using quorva::testing::Written;
 
 const std::string kList = "validation failure list:\n";
 
