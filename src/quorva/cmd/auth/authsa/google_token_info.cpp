@@ -23,11 +23,11 @@ std::string PercentEncode(std::string_view text) {
   return out;
 }
 
-// The text with every copy of the secret replaced.
-std::string Without(std::string text, std::string_view secret) {
-  if (secret.empty()) return text;
-  for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-    text.replace(at, secret.size(), "<token>");
+// text with every copy of from replaced by to.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
   return text;
 }
@@ -53,9 +53,16 @@ std::expected<std::string, std::string> FetchTokenInfo(std::string_view host, st
   platform::http::CurlTransport transport;
   auto answer = transport.RoundTrip(request);
   if (!answer) {
-    // The address carries the token: the reason is given without it.
-    std::string reason = Without(Without(answer.error().text, request.url), PercentEncode(token));
-    return std::unexpected(Without(reason, token));
+    // The address carries the token: the reason names the address without its query, and a reason
+    // that still holds the token is not given at all.
+    const std::string address = fmt::format("{}://{}/oauth2/v1/tokeninfo", scheme, host);
+    std::string reason = ReplaceAll(answer.error().text, request.url, "\x01");
+    if (!token.empty() && (reason.find(token) != std::string::npos ||
+                           reason.find(PercentEncode(token)) != std::string::npos)) {
+      reason = "the request to \x01 failed";
+    }
+    reason = ReplaceAll(std::move(reason), "\x01", address);
+    return std::unexpected(std::move(reason));
   }
   return std::move(answer->body);
 }
