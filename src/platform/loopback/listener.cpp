@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace platform::loopback {
@@ -17,7 +18,9 @@ namespace {
 // A request head larger than this is not a browser's callback.
 constexpr std::size_t kMaxHead = 16 * 1024;
 
-std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Reason(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -47,12 +50,18 @@ std::expected<std::string, std::string> Decode(std::string_view text, bool plusI
 
 const char* StatusText(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    default:
+      return "Status";
   }
 }
 
@@ -79,7 +88,8 @@ std::string HeaderValue(std::string_view head, std::string_view name) {
   while (at != std::string_view::npos && at + 2 < head.size()) {
     const std::size_t start = at + 2;
     const std::size_t end = head.find("\r\n", start);
-    std::string_view line = head.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view line =
+        head.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     const std::size_t colon = line.find(':');
     if (colon == name.size() && strncasecmp(line.data(), name.data(), name.size()) == 0) {
       std::string_view v = line.substr(colon + 1);
@@ -137,25 +147,54 @@ std::expected<std::shared_ptr<Listener>, std::string> Listener::Open() {
     ::close(fd);
     return std::unexpected(reason);
   }
-  return std::shared_ptr<Listener>(new Listener(fd, ntohs(addr.sin_port)));
+  std::vector<int> fds{fd};
+  const int port = ntohs(addr.sin_port);
+  // The IPv6 loopback as well, where it exists and the port is free there; without it, names that
+  // resolve to 127.0.0.1 still reach us.
+  if (const int fd6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0); fd6 >= 0) {
+    const int one = 1;
+    ::setsockopt(fd6, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    sockaddr_in6 addr6{};
+    addr6.sin6_family = AF_INET6;
+    addr6.sin6_addr = in6addr_loopback;
+    addr6.sin6_port = htons(static_cast<uint16_t>(port));
+    if (::bind(fd6, reinterpret_cast<sockaddr*>(&addr6), sizeof addr6) == 0 && ::listen(fd6, 16) == 0) {
+      fds.push_back(fd6);
+    } else {
+      ::close(fd6);
+    }
+  }
+  return std::shared_ptr<Listener>(new Listener(std::move(fds), port));
 }
 
-Listener::~Listener() { ::close(fd_); }
+Listener::~Listener() {
+  for (int fd : fds_) ::close(fd);
+}
 
 void Listener::Serve(Handler handler, StopHandler onStop) {
-  std::thread([self = shared_from_this(), handler = std::move(handler), onStop = std::move(onStop)] {
-    for (;;) {
-      const int conn = ::accept4(self->fd_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (conn < 0) {
-        // A connection that went away before it was taken is no reason to stop.
-        if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-        if (onStop) onStop(Reason("accept"));
-        return;
+  // Connections are taken one at a time, from either address.
+  auto shared = std::make_shared<std::pair<Handler, StopHandler>>(std::move(handler), std::move(onStop));
+  auto serialized = std::make_shared<std::mutex>();
+  for (int fd : fds_) {
+    std::thread([self = shared_from_this(), fd, shared, serialized] {
+      const Handler& handler = shared->first;
+      const StopHandler& onStop = shared->second;
+      for (;;) {
+        const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (conn < 0) {
+          // A connection that went away before it was taken is no reason to stop.
+          if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+          if (onStop) onStop(Reason("accept"));
+          return;
+        }
+        {
+          std::lock_guard lock(*serialized);
+          self->ServeConnection(conn, handler);
+        }
+        ::close(conn);
       }
-      self->ServeConnection(conn, handler);
-      ::close(conn);
-    }
-  }).detach();
+    }).detach();
+  }
 }
 
 void Listener::ServeConnection(int conn, const Handler& handler) {
@@ -184,7 +223,9 @@ void Listener::ServeConnection(int conn, const Handler& handler) {
   if (!request) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
   request->method = std::string(line.substr(0, sp1));
   request->host = HeaderValue(std::string_view(head).substr(0, head.find("\r\n\r\n") + 2), "Host");
-  Answer(conn, handler(*request));
+  const Response response = handler(*request);
+  Answer(conn, response);
+  if (response.then) response.then();
 }
 
 }  // namespace platform::loopback

@@ -23,6 +23,9 @@ struct Response {
   int status = 200;
   std::string contentType = "text/plain; charset=utf-8";
   std::string body;
+  // Runs once the answer has been sent (or could not be): what must happen only after the peer has
+  // its answer.
+  std::function<void()> then{};
 };
 
 // The first value of a query parameter, or "" when absent.
@@ -37,7 +40,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
   using Handler = std::function<Response(const Request&)>;
   using StopHandler = std::function<void(const std::string& error)>;
 
-  // Listening on 127.0.0.1 with a port that the system picks; the reason when that fails.
+  // Listening on 127.0.0.1 with a port that the system picks, and on [::1] with the same port when
+  // that is free, so that "localhost" reaches it either way; the reason when 127.0.0.1 fails.
   static std::expected<std::shared_ptr<Listener>, std::string> Open();
   ~Listener();
   Listener(const Listener&) = delete;
@@ -45,16 +49,16 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
   int Port() const { return port_; }
 
-  // Serves on a background thread for the rest of the process: every request goes to handler,
+  // Serves on background threads for the rest of the process: every request goes to handler,
   // whose answer is sent back. When accepting fails for good, onStop gets the reason and serving
   // ends. A request that cannot be read gets 400 without reaching the handler.
   void Serve(Handler handler, StopHandler onStop);
 
  private:
-  explicit Listener(int fd, int port) : fd_(fd), port_(port) {}
+  Listener(std::vector<int> fds, int port) : fds_(std::move(fds)), port_(port) {}
   void ServeConnection(int conn, const Handler& handler);
 
-  int fd_;
+  std::vector<int> fds_;  // 127.0.0.1, and [::1] on the same port where the system has it
   int port_;
 };
 

@@ -64,6 +64,10 @@ TEST_F(ServiceAccounts, ListDescribeAndDelete) {
             nlohmann::json::parse(R"([{"clientID":"id-1","name":"one","clouds":["c1","c2"],"tenants":["t1"]},
                                       {"clientID":"id-2","name":"two","clouds":[],"tenants":[]}])"));
 
+  RunResult xml = sb.Run({"-F", "xml", "auth", "sa", "list"});
+  EXPECT_EQ(xml.status, 1);
+  EXPECT_THAT(xml.err, HasSubstr("[error] "));
+
   fake.On("GET", "/auth/sa/id-1", {200, SaAccount("id-1", "one").dump()});
   RunResult describe = sb.Run({"-F", "yaml", "auth", "sa", "describe", "id-1"});
   ASSERT_EQ(describe.status, 0) << describe.err;

@@ -47,25 +47,26 @@ bool AddressedToUs(const loopback::Request& request, int port) {
 }
 
 // The browser's return: the access token in "token", exchanged for its refresh token. The token is
-// never written anywhere.
+// never written anywhere. The outcome is handed over once the browser has its answer, since the
+// command may end the process as soon as it has the outcome.
 loopback::Response Callback(HandOver& slot, int port, const loopback::Request& request) {
   if (request.method != "GET" || request.path != "/callback") return {404, "text/plain; charset=utf-8", "404 page not found\n"};
   if (!AddressedToUs(request, port)) return {403, "text/plain; charset=utf-8", "Forbidden\n"};
   const std::string token = loopback::QueryValue(request, "token");
   if (token.empty()) {
     Log.Error("Login failed: access token was not found in the callback URL.");
-    slot.Deliver(std::nullopt);
-    return {200, "text/plain; charset=utf-8", "Login failed! Access token was missing. Please try again."};
+    return {200, "text/plain; charset=utf-8", "Login failed! Access token was missing. Please try again.",
+            [&slot] { slot.Deliver(std::nullopt); }};
   }
   auto refresh = quorva::auth::Authorizer->RequestRefreshToken(token);
   if (!refresh || refresh->RefreshToken.value_or("").empty()) {
     Log.Errorf("Failed to retrieve refresh token: %v",
                refresh ? std::string("the service's answer holds no refresh token") : refresh.error().Text());
-    slot.Deliver(std::nullopt);
-    return {200, "text/plain; charset=utf-8", "Login failed! Could not retrieve refresh token. Please try again."};
+    return {200, "text/plain; charset=utf-8", "Login failed! Could not retrieve refresh token. Please try again.",
+            [&slot] { slot.Deliver(std::nullopt); }};
   }
-  slot.Deliver(TokenPayload{token, *refresh->RefreshToken});
-  return {200, "text/html", std::string(kSuccessPage)};
+  return {200, "text/html", std::string(kSuccessPage),
+          [&slot, payload = TokenPayload{token, *refresh->RefreshToken}] { slot.Deliver(payload); }};
 }
 
 // The hand-over's token as a token record: a Bearer token that ends an hour from now.

@@ -28,7 +28,11 @@ void displayAuthsa(const std::vector<models::ServiceAccount>& accounts) {
     rows.push_back({a.ClientID.value_or(""), a.Name, a.CloudIds.value_or(std::vector<std::string>{}),
                     a.TenantIds.value_or(std::vector<std::string>{})});
   }
-  (void)util::renderer::Render(rows, "table");
+  // A failure to format is one: its error line, then status 1.
+  util::renderer::Options options;
+  options.LogError = true;
+  options.ExitOnError = true;
+  (void)util::renderer::Render(rows, "table", options);
 }
 
 int Fail(const std::string& text) {

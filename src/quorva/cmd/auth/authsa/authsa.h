@@ -29,8 +29,8 @@ struct SA {
   platform::values::Value ToValue() const;
 };
 
-// Renders the accounts as rows, default format "table". A formatting failure prints nothing: the
-// command's outcome is the service's.
+// Renders the accounts as rows, default format "table". A formatting failure is logged and ends the
+// process with status 1.
 void displayAuthsa(const std::vector<models::ServiceAccount>& accounts);
 
 // Logs the text at error level and gives the status 1, for a handler to return.
