@@ -9,11 +9,13 @@
 #include "platform/cli/execute.h"
 #include "platform/openapi/contract.h"
 #include "quorva/auth/auth.h"
+#include "quorva/authsa/authsa.h"
 #include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
+#include "quorva/cmd/auth/authsa/authsa.h"
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/private_connections/private_connections.h"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   spps::Init();
   networks::Init();
   private_connections::Init();
+  authsa::Init();
   cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
@@ -87,7 +90,9 @@ int main(int argc, char** argv) {
   root->Add(cmd::root::NewDocsCmd());
   root->Add(cmd::root::NewCompletionCmd());
   root->Add(cmd::tasks::NewTasksCmd());
-  root->Add(cmd::auth::NewAuthCmd());
+  auto auth = cmd::auth::NewAuthCmd();
+  auth->Add(cmd::auth::authsa::NewAuthsaCmd());
+  root->Add(std::move(auth));
   if (FeatureEnabled("spp") && cmd::spp::SppCmd) {
     // After the other groups of compute.
     root->FindChild("compute")->Add(std::move(cmd::spp::SppCmd));

@@ -18,6 +18,34 @@ namespace quorva::testing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Starts program with the arguments and environment, its standard streams on the three descriptors;
+// the child closes the others listed and enters workDir (when given) before it runs the program.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::vector<std::string>& environment, const int (&stdio)[3], const std::vector<int>& closeInChild,
+            const fs::path& workDir) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (stdio[0] < 0 || stdio[1] < 0 || stdio[2] < 0) _exit(127);
+    for (int fd = 0; fd < 3; ++fd) dup2(stdio[fd], fd);
+    for (int fd : closeInChild) close(fd);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+}  // namespace
+
 Sandbox::Sandbox() {
   std::string pattern = (fs::temp_directory_path() / "quorva-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -78,6 +106,77 @@ std::vector<std::string> Sandbox::Environment() const {
   return environment;
 }
 
+std::unique_ptr<Running> Sandbox::Start(const std::vector<std::string>& args, const std::string& stdinText) const {
+  static int runs = 0;
+  const std::string tag = std::to_string(++runs);
+  const fs::path out = root_ / ("running-" + tag + ".out"), err = root_ / ("running-" + tag + ".err"),
+                 in = root_ / ("running-" + tag + ".in");
+  WriteFile(in.filename().string(), stdinText);
+  const int stdio[3] = {open(in.c_str(), O_RDONLY | O_CLOEXEC),
+                        open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+                        open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+  const pid_t pid = Spawn(QUORVA_BINARY, args, Environment(), stdio, {}, workDir);
+  for (int fd : stdio) {
+    if (fd >= 0) close(fd);
+  }
+  return std::make_unique<Running>(pid, out, err);
+}
+
+namespace {
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+Running::~Running() {
+  if (!done_) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+}
+
+std::string Running::Out() const { return Slurp(out_); }
+
+bool Running::WaitForOut(const std::string& needle, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (Out().find(needle) != std::string::npos) return true;
+    // Ended (not yet collected): what it wrote is all there is.
+    siginfo_t info{};
+    if (done_ || (waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)) {
+      return Out().find(needle) != std::string::npos;
+    }
+    usleep(10000);
+  }
+  return false;
+}
+
+RunResult Running::Wait(std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (!done_) {
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_ || r < 0) {
+      done_ = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= end) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      done_ = true;
+      break;
+    }
+    usleep(10000);
+  }
+  RunResult result{Out(), Slurp(err_), -1};
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
 namespace {
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 }  // namespace
@@ -88,25 +187,8 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
   int in[2], out[2], err[2];
   if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
+  const int stdio[3] = {in[0], out[1], err[1]};
+  const pid_t pid = Spawn(program, args, environment, stdio, {in[0], in[1], out[0], out[1], err[0], err[1]}, workDir);
   close(in[0]);
   close(out[1]);
   close(err[1]);

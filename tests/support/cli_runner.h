@@ -1,8 +1,10 @@
 #pragma once
 // Runs the built quorva binary as a subprocess with its own application folder.
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,29 @@ struct RunResult {
   std::string out;   // standard output
   std::string err;   // standard error
   int status = -1;   // exit status (128 + signal when killed)
+};
+
+// A quorva run still going: its standard output and error go to files that the test can read while
+// it runs.
+class Running {
+ public:
+  Running(int pid, std::filesystem::path out, std::filesystem::path err)
+      : pid_(pid), out_(std::move(out)), err_(std::move(err)) {}
+  ~Running();
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+  // Standard output so far.
+  std::string Out() const;
+  // Waits until standard output holds needle (true), or the process ended or timeout passed (false).
+  bool WaitForOut(const std::string& needle, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+  // Waits for the end (killed after timeout) and gives everything it wrote.
+  RunResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+ private:
+  int pid_;
+  std::filesystem::path out_, err_;
+  bool done_ = false;
 };
 
 // A fresh temporary folder that serves as APPDATA and HOME; removed when it goes out of scope.
@@ -40,6 +65,9 @@ class Sandbox {
                        const std::string& stdinText = "") const;
   // That environment, as name=value entries.
   std::vector<std::string> Environment() const;
+
+  // Starts quorva with the arguments and standard input, without waiting for it.
+  std::unique_ptr<Running> Start(const std::vector<std::string>& args, const std::string& stdinText = "") const;
 
   // Writes a file below the sandbox root (folders created), returns its path.
   std::filesystem::path WriteFile(const std::string& relative, const std::string& content) const;

@@ -122,7 +122,7 @@ std::string_view Flag::TypeName() const {
     case FlagKind::Bool: return "bool";
     case FlagKind::Int: return "int";
     case FlagKind::Float: return "float64";
-    case FlagKind::StringList: return "stringSlice";
+    case FlagKind::StringList: return whole_ ? "stringArray" : "stringSlice";
   }
   return "string";
 }
@@ -172,7 +172,7 @@ std::expected<void, std::string> Flag::Set(std::string_view text) {
     }
     case FlagKind::StringList: {
       // The first use replaces the default; each further use adds to the list.
-      auto items = SplitList(text);
+      auto items = whole_ ? std::vector<std::string>{std::string(text)} : SplitList(text);
       if (!changed_) list_.clear();
       list_.insert(list_.end(), items.begin(), items.end());
       break;

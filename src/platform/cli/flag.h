@@ -62,6 +62,8 @@ class Flag {
   Flag& Required(bool v = true) { required_ = v; return *this; }
   Flag& Hidden(bool v = true) { hidden_ = v; return *this; }
   Flag& Complete(CompletionFunc f) { completion_ = std::move(f); return *this; }
+  // A list flag whose every use adds its text as one item, commas included ("stringArray").
+  Flag& Whole(bool v = true) { whole_ = v; return *this; }
   bool IsRequired() const { return required_; }
   bool IsHidden() const { return hidden_; }
   const CompletionFunc& Completion() const { return completion_; }
@@ -77,7 +79,7 @@ class Flag {
   std::string name_, shorthand_, usage_;
   FlagKind kind_;
   std::string defValue_;
-  bool changed_ = false, required_ = false, hidden_ = false;
+  bool changed_ = false, required_ = false, hidden_ = false, whole_ = false;
   std::string str_;
   bool bool_ = false;
   std::int64_t int_ = 0;

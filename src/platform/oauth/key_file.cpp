@@ -22,6 +22,8 @@ std::string Position(std::string_view text, std::size_t offset) {
   return fmt::format("line {}, column {}", line, column);
 }
 
+}  // namespace
+
 std::expected<nlohmann::json, std::string> ParseObject(std::string_view text) {
   nlohmann::json doc;
   try {
@@ -33,6 +35,8 @@ std::expected<nlohmann::json, std::string> ParseObject(std::string_view text) {
   if (!doc.is_object()) return std::unexpected(std::string("the content is not a JSON object"));
   return doc;
 }
+
+namespace {
 
 // The text member name of doc into out; absent leaves out empty.
 std::expected<void, std::string> Member(const nlohmann::json& doc, const char* name, std::string& out) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace platform::oauth {
 
 // The members of a key file that signing in needs; each empty when the file lacks it.
@@ -16,6 +18,9 @@ struct ServiceAccountKey {
   std::string clientEmail;
   std::string tokenURI;
 };
+
+// One JSON object. The error names the line and column where the text goes wrong, never its content.
+std::expected<nlohmann::json, std::string> ParseObject(std::string_view text);
 
 // The file's "type" member (empty when absent). Fails when the content is not a JSON object or
 // "type" is not a text.

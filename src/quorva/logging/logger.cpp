@@ -50,7 +50,11 @@ void Logger::ReplaceHooks(std::vector<Hook> hooks) {
   hooks_ = std::move(hooks);
 }
 
-void Logger::Write(Level level, std::string message) {
+void Logger::Write(Level level, std::string message) { WriteTo(level, std::move(message), false); }
+
+void Logger::WriteConsoleOnly(Level level, std::string message) { WriteTo(level, std::move(message), true); }
+
+void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
   {
     std::lock_guard lock(mu_);
     if (level <= level_) {
@@ -58,6 +62,7 @@ void Logger::Write(Level level, std::string message) {
       const std::string bytes = QuorvaFormatter::Format(entry);
       for (const Hook& h : hooks_) {
         if (!h.levels[static_cast<std::size_t>(level)]) continue;
+        if (consoleOnly && h.fd != STDOUT_FILENO && h.fd != STDERR_FILENO) continue;
         // Text that other code left in the C streams comes first, so the console keeps its order.
         if (h.fd == STDOUT_FILENO) std::fflush(stdout);
         if (h.fd == STDERR_FILENO) std::fflush(stderr);

@@ -45,6 +45,9 @@ class Logger {
   // A fatal entry ends the process with status 1 once it is written.
   void Write(Level level, std::string message);
 
+  // As Write, to the console only: an entry that holds a secret never reaches the log file.
+  void WriteConsoleOnly(Level level, std::string message);
+
   void Trace(std::string message) { Write(Level::Trace, std::move(message)); }
   void Debug(std::string message) { Write(Level::Debug, std::move(message)); }
   void Info(std::string message) { Write(Level::Info, std::move(message)); }
@@ -84,6 +87,8 @@ class Logger {
   void Flush();
 
  private:
+  void WriteTo(Level level, std::string message, bool consoleOnly);
+
   mutable std::mutex mu_;
   Level level_ = Level::Info;
   std::vector<Hook> hooks_;

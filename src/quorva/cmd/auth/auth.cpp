@@ -22,6 +22,10 @@ std::unique_ptr<platform::cli::Command> NewAuthCmd() {
       "command gives you a unique code with which you register your quorva instance.");
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewAuthLoginCmd());
+  cmd->Add(NewAuthWebLoginCmd());
+  cmd->Add(NewAuthTokenCmd());
+  cmd->Add(NewAuthIDTokenCmd());
+  cmd->Add(NewAuthRevokeCmd());
   return cmd;
 }
 

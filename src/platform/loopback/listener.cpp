@@ -1,0 +1,231 @@
+#include "platform/loopback/listener.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace platform::loopback {
+
+namespace {
+
+// A request head larger than this is not a browser's callback.
+constexpr std::size_t kMaxHead = 16 * 1024;
+
+std::string Reason(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::expected<std::string, std::string> Decode(std::string_view text, bool plusIsBlank) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%') {
+      const int hi = i + 1 < text.size() ? HexValue(text[i + 1]) : -1;
+      const int lo = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
+      if (hi < 0 || lo < 0) return std::unexpected(std::string("malformed percent escape"));
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else if (plusIsBlank && text[i] == '+') {
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+const char* StatusText(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    default:
+      return "Status";
+  }
+}
+
+void SendAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void Answer(int fd, const Response& r) {
+  std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + StatusText(r.status) + "\r\n";
+  head += "Content-Type: " + r.contentType + "\r\n";
+  head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
+  head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
+  SendAll(fd, head + r.body);
+}
+
+// The value of a header in the head (names compared without regard to case), "" when absent.
+std::string HeaderValue(std::string_view head, std::string_view name) {
+  std::size_t at = head.find("\r\n");
+  while (at != std::string_view::npos && at + 2 < head.size()) {
+    const std::size_t start = at + 2;
+    const std::size_t end = head.find("\r\n", start);
+    std::string_view line =
+        head.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t colon = line.find(':');
+    if (colon == name.size() && strncasecmp(line.data(), name.data(), name.size()) == 0) {
+      std::string_view v = line.substr(colon + 1);
+      while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+      while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+      return std::string(v);
+    }
+    at = end;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string QueryValue(const Request& request, std::string_view name) {
+  for (const auto& [k, v] : request.query) {
+    if (k == name) return v;
+  }
+  return "";
+}
+
+std::expected<Request, std::string> ParseTarget(std::string_view target) {
+  Request r;
+  const std::size_t q = target.find('?');
+  auto path = Decode(target.substr(0, q), false);
+  if (!path) return std::unexpected(path.error());
+  r.path = std::move(*path);
+  if (q == std::string_view::npos) return r;
+  std::string_view rest = target.substr(q + 1);
+  while (!rest.empty()) {
+    const std::size_t amp = rest.find('&');
+    std::string_view pair = rest.substr(0, amp);
+    rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    auto key = Decode(pair.substr(0, eq), true);
+    auto value = Decode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1), true);
+    if (!key || !value) return std::unexpected(std::string("bad escape"));
+    r.query.emplace_back(std::move(*key), std::move(*value));
+  }
+  return r;
+}
+
+std::expected<std::shared_ptr<Listener>, std::string> Listener::Open() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::unexpected(Reason("socket"));
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    std::string reason = Reason("listen tcp 127.0.0.1:0");
+    ::close(fd);
+    return std::unexpected(reason);
+  }
+  std::vector<int> fds{fd};
+  const int port = ntohs(addr.sin_port);
+  // The IPv6 loopback as well, where it exists and the port is free there; without it, names that
+  // resolve to 127.0.0.1 still reach us.
+  if (const int fd6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0); fd6 >= 0) {
+    const int one = 1;
+    ::setsockopt(fd6, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    sockaddr_in6 addr6{};
+    addr6.sin6_family = AF_INET6;
+    addr6.sin6_addr = in6addr_loopback;
+    addr6.sin6_port = htons(static_cast<uint16_t>(port));
+    if (::bind(fd6, reinterpret_cast<sockaddr*>(&addr6), sizeof addr6) == 0 && ::listen(fd6, 16) == 0) {
+      fds.push_back(fd6);
+    } else {
+      ::close(fd6);
+    }
+  }
+  return std::shared_ptr<Listener>(new Listener(std::move(fds), port));
+}
+
+Listener::~Listener() {
+  for (int fd : fds_) ::close(fd);
+}
+
+void Listener::Serve(Handler handler, StopHandler onStop) {
+  // Connections are taken one at a time, from either address.
+  auto shared = std::make_shared<std::pair<Handler, StopHandler>>(std::move(handler), std::move(onStop));
+  auto serialized = std::make_shared<std::mutex>();
+  for (int fd : fds_) {
+    std::thread([self = shared_from_this(), fd, shared, serialized] {
+      const Handler& handler = shared->first;
+      const StopHandler& onStop = shared->second;
+      for (;;) {
+        const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (conn < 0) {
+          // A connection that went away before it was taken is no reason to stop.
+          if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+          if (onStop) onStop(Reason("accept"));
+          return;
+        }
+        {
+          std::lock_guard lock(*serialized);
+          self->ServeConnection(conn, handler);
+        }
+        ::close(conn);
+      }
+    }).detach();
+  }
+}
+
+void Listener::ServeConnection(int conn, const Handler& handler) {
+  // A peer that connects and says nothing holds up the next one for a few seconds at most.
+  timeval limit{5, 0};
+  ::setsockopt(conn, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  ::setsockopt(conn, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  std::string head;
+  char buf[2048];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    if (head.size() > kMaxHead) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
+    const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    head.append(buf, static_cast<std::size_t>(n));
+  }
+  // The request line: method, target, version.
+  const std::size_t lineEnd = head.find("\r\n");
+  std::string_view line(head.data(), lineEnd);
+  const std::size_t sp1 = line.find(' ');
+  const std::size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
+  if (sp2 == std::string_view::npos || line.substr(sp2 + 1).rfind("HTTP/1.", 0) != 0) {
+    return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
+  }
+  auto request = ParseTarget(line.substr(sp1 + 1, sp2 - sp1 - 1));
+  if (!request) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
+  request->method = std::string(line.substr(0, sp1));
+  request->host = HeaderValue(std::string_view(head).substr(0, head.find("\r\n\r\n") + 2), "Host");
+  const Response response = handler(*request);
+  Answer(conn, response);
+  if (response.then) response.then();
+}
+
+}  // namespace platform::loopback

@@ -1,0 +1,103 @@
+// `auth print-access-token`: the current access token, bare or with its expiry.
+
+#include "quorva/cmd/auth/auth_token.h"
+
+#include <unistd.h>
+
+#include "platform/values/datetime.h"
+#include "platform/values/schema.h"
+#include "quorva/auth/auth.h"
+#include "quorva/cmd/auth/auth.h"
+#include "quorva/creds/vault.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
+
+namespace quorva::cmd::auth {
+
+using logging::Log;
+
+platform::values::Value Token::ToValue() const {
+  static const auto schema =
+      platform::values::RecordSchema<Token>("auth.Token")
+          .Field("AccessToken", &Token::AccessToken,
+                 R"(yaml:"accessToken" json:"accessToken" csv:"access_token" table:"Access Token")")
+          .Field("Expires", &Token::Expires, R"(yaml:"expires" json:"expires" csv:"expires" table:"Expires")");
+  return schema.Make(*this);
+}
+
+std::expected<models::TokenExtra, Error> performGetToken() {
+  Log.Debug("performGetToken");
+  auto token = creds::Vault->AccessToken();
+  if (!token) {
+    Log.Debug(token.error().Text());
+    return std::unexpected(Error(msgs::GetErrorFailedToRetrieve("Access Token", token.error())));
+  }
+  auto extra = quorva::auth::Authorizer->TokenExtraInfo(*token);
+  if (!extra) {
+    Log.Debug(extra.error().Text());
+    return std::unexpected(std::move(extra.error()));
+  }
+  if (!extra->Token || !extra->Token->AccessToken) {
+    Error e(msgs::GetErrorFailedToRetrieve("token info", "the token information holds no token"));
+    Log.Debug(e.Text());
+    return std::unexpected(std::move(e));
+  }
+  return std::move(*extra);
+}
+
+Token loadToken(const models::TokenExtra& extra) {
+  const models::Token& t = extra.Token.value_or(models::Token{});
+  Token record{t.AccessToken.value_or(""), t.Expires ? platform::values::FormatDateTime(t.Expires->Value()) : ""};
+  Log.Debugf("loadToken expires=%s valid=%v expiresIn=%v", record.Expires, extra.Valid.value_or(false),
+             extra.ExpiresIn.value_or(0));
+  return record;
+}
+
+namespace {
+
+platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std::vector<std::string>&) {
+  Log.Debug("accessToken");
+  if (cmd.LookupFlag("revoke")->Bool()) {
+    if (auto r = creds::Vault->ExpireAccessToken(); !r) {
+      Log.Error(r.error().Text());
+      return 1;
+    }
+  }
+  auto extra = performGetToken();
+  if (!extra) {
+    Log.Error(extra.error().Text());
+    return 1;
+  }
+  if (cmd.LookupFlag("bare")->Bool()) {
+    Log.Flush();
+    logging::WriteAll(STDOUT_FILENO, extra->Token->AccessToken.value_or(""));
+    return 0;
+  }
+  Log.Debug("displayToken");
+  util::renderer::Options options;
+  options.LogError = true;
+  options.ExitOnError = true;
+  // The token is shown on the console, never written to the log file.
+  options.OnSuccess = [](const std::string& text) { Log.WriteConsoleOnly(logging::Level::Info, text + "\n"); };
+  (void)util::renderer::Render(loadToken(*extra), "yaml", options);
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::cli::Command> NewAuthTokenCmd() {
+  auto cmd = std::make_unique<platform::cli::Command>("print-access-token");
+  cmd->shortText = msgs::Localize("QuorvaAuthTokenShort", "Print access token");
+  cmd->longText = msgs::Localize("QuorvaAuthTokenLong", "Print access token characteristics.");
+  cmd->args = util::CheckNamedParams({});
+  cmd->suggestionsMinimumDistance = 2;
+  cmd->Flags().Bool("bare", "b", false, "print bare access token only");
+  cmd->Flags().Bool("revoke", "r", false, "force the token to be revoked and refetched").Hidden();
+  cmd->run = printAccessToken;
+  return cmd;
+}
+
+}  // namespace quorva::cmd::auth

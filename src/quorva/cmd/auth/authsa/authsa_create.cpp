@@ -1,0 +1,28 @@
+// `auth sa create <sa-name> <sa-client-id>`: a new service account.
+
+#include "platform/cli/args.h"
+#include "quorva/authsa/authsa.h"
+#include "quorva/cmd/auth/authsa/authsa.h"
+#include "quorva/logging/logger.h"
+
+namespace quorva::cmd::auth::authsa {
+
+std::unique_ptr<platform::cli::Command> NewAuthsaCreateCmd() {
+  auto cmd = std::make_unique<platform::cli::Command>(
+      "create <sa-name> <sa-client-id> [--tenant=<tenant-id>] [--cloud=<cloud-id>]");
+  cmd->shortText = cmd->longText = "add a system account user";
+  cmd->args = platform::cli::ExactArgs(2);
+  cmd->Flags().StringList("tenant", "t", {}, "Tenant ID").Whole();
+  cmd->Flags().StringList("cloud", "c", {}, "Cloud ID").Whole();
+  cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
+    logging::Log.Debug("running authsa-create");
+    auto sa = quorva::authsa::Service->Create(args[1], args[0], self.LookupFlag("tenant")->StringList(),
+                                              self.LookupFlag("cloud")->StringList());
+    if (!sa) return Fail("error creating service account: " + sa.error().Text());
+    displayAuthsa({*sa});
+    return 0;
+  };
+  return cmd;
+}
+
+}  // namespace quorva::cmd::auth::authsa
