@@ -153,7 +153,7 @@ class ModelEmitter:
             cpp += (f"platform::payload::ReadStatus {n}::ReadJSON(platform::payload::JsonReader& r) {{\n"
                     f"  return r.ReadObject(\"{n}\", {{}}, [](std::size_t) -> platform::payload::ReadStatus {{ return {{}}; }});\n}}\n\n")
         writes = "".join(
-            f"  platform::payload::{'MemberOmitEmpty' if p.omit_empty else 'Member'}(w, {json.dumps(p.key)}, {p.field});\n"
+            f"  platform::payload::{self._member_writer(p)}(w, {json.dumps(p.key)}, {p.field});\n"
             for p in d.properties)
         cpp += (f"void {n}::WriteJSON(platform::payload::JsonWriter& w) const {{\n  w.BeginObject();\n{writes}"
                 f"  w.EndObject();\n}}\n\n")
@@ -166,6 +166,13 @@ class ModelEmitter:
                 f"  static const auto schema = platform::values::RecordSchema<{self.m}::{n}>(\"models.{n}\"){schema_fields};\n"
                 f"  return schema.Make(*this);\n}}\n\n}}  // namespace {self.m}\n")
         return h, cpp
+
+    def _member_writer(self, p):
+        if p.omit_zero:
+            if self.types.field(p) != ("platform::payload::DateTime", "datetime"):
+                raise SpecError(f"{p.key}: x-omit-zero needs a date-time that is neither required nor nullable")
+            return "MemberOmitZero"
+        return "MemberOmitEmpty" if p.omit_empty else "Member"
 
     def _enum_tables(self, d):
         out = ""

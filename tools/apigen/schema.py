@@ -38,6 +38,7 @@ class Property:
     omit_empty: bool
     secret: bool
     description: str
+    omit_zero: bool = False   # a date-time left out while it holds the zero time
 
 
 class Api:
@@ -103,6 +104,7 @@ class Api:
                 omit_empty=bool(ps.get("x-omitempty", not req)),
                 secret=bool(ps.get("x-secret", False)),
                 description=ps.get("description", ""),
+                omit_zero=bool(ps.get("x-omit-zero", False)),
             ))
         order = schema.get("x-validate-order")
         if order:

@@ -103,6 +103,10 @@ template <class T>
 Status WriteBody(ClientRequest& r, const std::optional<T>& body) {
   return body ? r.SetBodyParam(*body) : Status();
 }
+// Body of any JSON value: only when it holds one (JSON null is no value).
+inline Status WriteBody(ClientRequest& r, const payload::Any& body) {
+  return body.IsNull() ? Status() : r.SetBodyParam(body);
+}
 // Body held by value: always.
 template <class T>
 Status WriteBody(ClientRequest& r, const T& body) {

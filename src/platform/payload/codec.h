@@ -203,6 +203,11 @@ void MemberOmitEmpty(JsonWriter& w, std::string_view key, const T& v) {
   if (!IsEmpty(v)) Member(w, key, v);
 }
 
+// A date-time left out while it holds the zero time (a date that was not given).
+inline void MemberOmitZero(JsonWriter& w, std::string_view key, const DateTime& v) {
+  if (!v.IsZero()) Member(w, key, v);
+}
+
 // ---- whole documents ----
 
 // The JSON of a value; an error when a number cannot be written (NaN, infinities).

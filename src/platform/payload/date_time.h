@@ -16,12 +16,11 @@ class DateTime {
   explicit DateTime(const values::DateTime& v) : v_(v) {}
 
   // Reads the first accepted form that fits the whole text (see values::ParseDateTime); a text
-  // without a zone is UTC, a zone in the text is kept ("Z" apart from "+00:00"); an empty text
-  // gives 1970-01-01T00:00:00Z.
+  // without a zone is UTC, a zone in the text is kept; an empty text gives 1970-01-01T00:00:00Z.
   static std::expected<DateTime, std::string> Parse(std::string_view text);
 
-  // RFC 3339 with exactly three fractional digits, in the value's own zone: "Z" when the text
-  // said so (or had no zone), else the offset, "+00:00" included.
+  // RFC 3339 with exactly three fractional digits, in the value's own zone: "Z" for a zero
+  // offset (however the text wrote it), else the signed offset.
   std::string String() const;
 
   bool IsZero() const { return v_.instant == kZero.instant; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api_fixture.h"
+#include "api_tables.h"
 #include "client/quorva_instance_ssh_keys/quorva_instance_ssh_keys_client.h"
 #include "quorva/client/api_error.h"
 #include "quorva/errors/sanitize.h"
@@ -18,11 +19,6 @@ namespace cik = client::quorva_instance_ssh_keys;
 
 constexpr const char* kKeys = "/quorva/v1/cloud-instances/ci-1/sshkeys";
 constexpr const char* kKey = "/quorva/v1/cloud-instances/ci-1/sshkeys/k1";
-
-template <class T>
-const platform::openapi::Result* AsResult(const Failure& f) {
-  return f.As<T>();
-}
 
 class InstanceSSHKeysApi : public ApiTest {
  protected:
@@ -53,15 +49,7 @@ class InstanceSSHKeysApi : public ApiTest {
 
 // Unlisted error codes, redirects included, come back as the operation's default type.
 TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
-  struct Case {
-    const char* what;
-    std::string method, path;
-    int status;
-    std::function<std::expected<std::string, Failure>()> call;
-    std::function<const platform::openapi::Result*(const Failure&)> as;
-    std::string textStart;
-  };
-  std::vector<Case> cases = {
+  std::vector<DefaultCase> cases = {
       {"delete 404", "DELETE", kKey, 404, [&] { return TextOf(Delete()); },
        AsResult<cik::QuorvaCloudinstancesSshkeysDeleteDefault>,
        "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][404] "
@@ -81,23 +69,7 @@ TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][300] "
        "quorva.cloudinstances.sshkeys.get default "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fake.On(c.method, c.path, {c.status, R"({"message":"m","code":9})"});
-    auto res = c.call();
-    ASSERT_FALSE(res);
-    const platform::openapi::Result* def = c.as(res.error());
-    ASSERT_TRUE(def) << res.error().Text();
-    EXPECT_EQ(def->Code(), c.status);
-    EXPECT_TRUE(def->IsCode(c.status));
-    EXPECT_EQ(def->IsClientError(), c.status / 100 == 4);
-    EXPECT_EQ(def->IsServerError(), c.status / 100 == 5);
-    EXPECT_EQ(def->IsRedirect(), c.status / 100 == 3);
-    EXPECT_FALSE(def->IsSuccess());
-    EXPECT_EQ(res.error().Text(), c.textStart + R"({"code":9,"message":"m"})");
-    ASSERT_TRUE(quorva::client::ErrorPayload(res.error()));
-    EXPECT_EQ(quorva::client::ErrorPayload(res.error())->Message, "m");
-  }
+  RunDefaultErrors(fake, cases);
 }
 
 // A listed code keeps its own type even where a sister operation's code is the default.
@@ -125,42 +97,19 @@ TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
 
 // An unlisted 2xx is the default answer handed back as the generic API error, never a success.
 TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault) {
-  const std::string lead = "unexpected success response: content available as default response in error";
-  struct Case {
-    const char* what;
-    std::string method, path;
-    int status;
-    std::function<std::expected<std::string, Failure>()> call;
-    std::string defaultText;
-  };
-  std::vector<Case> cases = {
-      {"post 202", "POST", kKeys, 202, [&] { return TextOf(Post()); },
+  std::vector<DefaultCase> cases = {
+      {"post 202", "POST", kKeys, 202, [&] { return TextOf(Post()); }, nullptr,
        "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][202] quorva.cloudinstances.sshkeys.post default {}"},
-      {"delete 202", "DELETE", kKey, 202, [&] { return TextOf(Delete()); },
+      {"delete 202", "DELETE", kKey, 202, [&] { return TextOf(Delete()); }, nullptr,
        "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][202] "
        "quorva.cloudinstances.sshkeys.delete default {}"},
-      {"getall 204", "GET", kKeys, 204, [&] { return TextOf(Getall()); },
+      {"getall 204", "GET", kKeys, 204, [&] { return TextOf(Getall()); }, nullptr,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][204] quorva.cloudinstances.sshkeys.getall default {}"},
-      {"put 299", "PUT", kKey, 299, [&] { return TextOf(Put()); },
+      {"put 299", "PUT", kKey, 299, [&] { return TextOf(Put()); }, nullptr,
        "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][299] "
        "quorva.cloudinstances.sshkeys.put default {}"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fake.On(c.method, c.path, {c.status, ""});
-    auto res = c.call();
-    ASSERT_FALSE(res);
-    const auto* generic = res.error().As<platform::openapi::APIError>();
-    ASSERT_TRUE(generic) << res.error().Text();
-    EXPECT_EQ(generic->OperationName, lead);
-    EXPECT_EQ(generic->Code, c.status);
-    ASSERT_TRUE(generic->Response);
-    EXPECT_TRUE(generic->Response->IsSuccess());
-    EXPECT_EQ(generic->Response->Error(), c.defaultText);
-    EXPECT_EQ(res.error().Text(), lead + " (status " + std::to_string(c.status) + "): '" + c.defaultText + "'");
-    // The generic error offers no payload: the success answer explains no failure.
-    EXPECT_FALSE(quorva::client::ErrorPayload(res.error()));
-  }
+  RunDefaultSuccesses(fake, cases);
 }
 
 TEST_F(InstanceSSHKeysApi, TheGenericErrorOfAnUnlistedSuccessSanitisesToItsOwnText) {

@@ -96,7 +96,7 @@ TEST(FixtureModel, WritingRulesPerFieldKind) {
   w.UserData = "secret";
   w.Updated = *platform::payload::DateTime::Parse("2024-01-02T03:04:05.006+00:00");
   EXPECT_EQ(*w.MarshalBinary(),
-            R"({"name":"n","enabled":false,"created":"0001-01-01T00:00:00.000Z","updated":"2024-01-02T03:04:05.006+00:00",)"
+            R"({"name":"n","enabled":false,"created":"0001-01-01T00:00:00.000Z","updated":"2024-01-02T03:04:05.006Z",)"
             R"("parts":[],"labels":[],"matrix":[["a"],null],"additionalProperties":"ap","user_data":"secret"})");
 
   Widget back;

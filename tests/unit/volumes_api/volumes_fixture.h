@@ -1,6 +1,6 @@
 #pragma once
-// The volume tag's tests reuse the API fixture and payload helpers of the cloud-instance tests and
-// the shared table runners, and add what its two-slot operations need.
+// The volume tag's tests use the shared API fixture, tables and payload helpers and add what its
+// two-slot operations need.
 
 #include <expected>
 #include <functional>
@@ -8,29 +8,32 @@
 #include <string>
 #include <vector>
 
+#include "api_payloads.h"
+#include "api_tables.h"
 #include "client/quorva_volumes/quorva_volumes_client.h"
-#include "api_operations.h"
-#include "quorva/client/vantor_iaas_client.h"
-#include "api_fixture.h"
-#include "payload_checks.h"
 
 namespace volumes_api_test {
 
 using quorva::testing::ApiTest;
+using quorva::testing::CannedAnswer;
+using quorva::testing::ContractStopPattern;
 using quorva::testing::Failure;
 using quorva::testing::Failures;
 using quorva::testing::GenericError;
 using quorva::testing::IsA;
-using quorva::testing::Read;
-using quorva::testing::TextOf;
-using quorva::testing::Written;
-using quorva::testing::CannedAnswer;
 using quorva::testing::kErrorBody;
 using quorva::testing::kErrorText;
+using quorva::testing::kList;
+using quorva::testing::Of;
 using quorva::testing::OpCase;
+using quorva::testing::Outcome;
+using quorva::testing::Read;
 using quorva::testing::RunOperations;
 using quorva::testing::RunStatuses;
 using quorva::testing::StatusCase;
+using quorva::testing::TextOf;
+using quorva::testing::WrongResultTransport;
+using quorva::testing::Written;
 
 namespace vol = client::quorva_volumes;
 
@@ -43,34 +46,6 @@ std::expected<std::string, Failure> SlotText(const std::expected<S, Failure>& re
   const auto& b = (*res).*second;
   EXPECT_NE(a == nullptr, b == nullptr) << "exactly one success slot is set";
   return a ? a->Error() : b->Error();
-}
-
-// The head of Validate's failure text.
-inline const std::string kList = "validation failure list:\n";
-
-// What Validate reports of a record and how the record is written.
-struct Outcome {
-  std::string failures, written;
-};
-
-template <class M>
-Outcome Of(const M& m) {
-  return {Failures(m), Written(m)};
-}
-
-// A transport that hands every call a fresh R, as if the reader had broken its contract.
-template <class R>
-class WrongResultTransport final : public platform::openapi::ClientTransport {
- public:
-  platform::openapi::ReadOutcome Submit(platform::openapi::ClientOperation&) override {
-    return std::make_shared<R>();
-  }
-};
-
-// The text of the process stop for a success the method does not accept, as a death-test pattern.
-inline std::string ContractStopPattern(const std::string& name, const std::string& got) {
-  return "unexpected success response for " + name +
-         ": API contract not enforced by server. Client expected to get an error, but got: .*" + got;
 }
 
 }  // namespace volumes_api_test
