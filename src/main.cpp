@@ -22,9 +22,11 @@
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/spp/spp.h"
+#include "quorva/cmd/sshkeys/sshkeys.h"
 #include "quorva/cmd/tasks/tasks.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
+#include "quorva/global/global.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
@@ -32,6 +34,7 @@
 #include "quorva/networks/networks.h"
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
+#include "quorva/sshkeys/sshkeys.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
   networks::Init();
   private_connections::Init();
   authsa::Init();
+  sshkeys::Init();
+  global::Init();
   cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
 
   // The tree. Groups of areas that are not built yet are left out.
   compute->Add(cmd::clouds::NewCloudsCmd());
+  compute->Add(cmd::sshkeys::NewSSHKeysCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
   }
