@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "debug_log.h"
+#include "list_only_clouds.h"
 #include "quorva/global/vantor_iaas_global.h"
 
 namespace quorva::global {
@@ -14,29 +15,7 @@ using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-class AccountClouds final : public clouds::Clouds {
- public:
-  std::expected<std::vector<models::CloudInstanceReference>, Error> answer;
-  std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view) override { return answer; }
-  std::expected<models::CloudInstance, Error> Create(std::string_view, const models::CloudInstancePublicCreate&) override {
-    return std::unexpected(Error("unused"));
-  }
-  std::expected<std::optional<models::Object>, Error> Delete(std::string_view) override {
-    return std::unexpected(Error("unused"));
-  }
-  std::expected<models::CloudInstance, Error> Describe(std::string_view) override {
-    return std::unexpected(Error("unused"));
-  }
-  clouds::CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>&) override { return {}; }
-  std::expected<std::string, Error> GetKCN(std::string_view) override { return std::unexpected(Error("unused")); }
-  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(std::string_view) override {
-    return std::unexpected(Error("unused"));
-  }
-  std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view) override {
-    return std::unexpected(Error("unused"));
-  }
-  std::expected<void, Error> Valid(std::string_view) override { return std::unexpected(Error("unused")); }
-};
+using AccountClouds = quorva::testing::ListOnlyClouds;
 
 class TableBroker final : public broker::Broker {
  public:
