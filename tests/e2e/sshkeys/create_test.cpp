@@ -74,11 +74,13 @@ TEST_F(Create, RefusedBeforeAnyRequest) {
     EXPECT_THAT(r.err, Not(HasSubstr("b3BlbnNzaC1rZXktdjE")));
   }
   EXPECT_TRUE(fake.Requests().empty());
-  // Nor does the private key reach the day's log file.
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sb.root())) {
-    if (entry.path().extension() != ".log") continue;
+  // Nor does the private key reach the day's log file (which the debug runs above did write).
+  int logFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sb.appDir() / "logs")) {
+    ++logFiles;
     EXPECT_THAT(sb.ReadFile(std::filesystem::relative(entry.path(), sb.root()).string()), Not(HasSubstr("MIIE")));
   }
+  EXPECT_GT(logFiles, 0);
 }
 
 TEST_F(Create, ServiceFailures) {
