@@ -1,10 +1,8 @@
-// Completion of SSH-key names.
+// Completion of SSH-key names: the candidates of the fetch and its cache.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "quorva/sshkeys/sshkeys.h"
-#include "quorva/util/completion/cache.h"
 #include "quorva/util/completion/sshkeys.h"
 
 namespace quorva::util::completion {
@@ -17,9 +15,11 @@ class ListOnlySSHkeys final : public sshkeys::SSHkeys {
  public:
   std::expected<std::vector<models::SSHKey>, Error> answer;
   int calls = 0;
+  std::string lastAccount;
 
-  std::expected<std::vector<models::SSHKey>, Error> List(std::string_view) override {
+  std::expected<std::vector<models::SSHKey>, Error> List(std::string_view accountID) override {
     ++calls;
+    lastAccount = accountID;
     return answer;
   }
   std::expected<models::SSHKey, Error> Create(const models::SSHKey&, std::string_view) override { return Unused(); }
@@ -44,26 +44,19 @@ models::SSHKey Named(std::optional<std::string> name) {
 }
 
 TEST(SSHKeysCompletion, NamesOfTheAccountsKeysKeptForAWhile) {
-  auto fake = std::make_shared<ListOnlySSHkeys>();
-  auto saved = sshkeys::Service;
-  sshkeys::Service = fake;
-  platform::cli::Command cmd("describe");
+  ListOnlySSHkeys service;
+  CachedList list(SSHKeysFetch([] { return std::string("acct-1"); }, service));
 
   // A failure offers nothing and keeps nothing.
-  fake->answer = std::unexpected(Error("down"));
-  auto got = ValidArgsSSHKeys(cmd, {}, "");
-  EXPECT_TRUE(got.candidates.empty());
-  EXPECT_EQ(got.directive, kShellCompDirectiveNoFileComp);
+  service.answer = std::unexpected(Error("down"));
+  EXPECT_TRUE(Offer(list).candidates.empty());
 
-  fake->answer = std::vector<models::SSHKey>{Named("k1"), Named(std::nullopt), Named(""), Named("my key")};
-  got = ValidArgsSSHKeys(cmd, {}, "m");
-  EXPECT_THAT(got.candidates, ElementsAre("k1", "my key"));
-  EXPECT_EQ(got.directive, kShellCompDirectiveNoFileComp);
+  service.answer = std::vector<models::SSHKey>{Named("k1"), Named(std::nullopt), Named(""), Named("my key")};
+  EXPECT_THAT(Offer(list).candidates, ElementsAre("k1", "my key"));
   // The second call within 30 seconds is answered from the cache.
-  got = ValidArgsSSHKeys(cmd, {}, "");
-  EXPECT_THAT(got.candidates, ElementsAre("k1", "my key"));
-  EXPECT_EQ(fake->calls, 2);
-  sshkeys::Service = saved;
+  EXPECT_THAT(Offer(list).candidates, ElementsAre("k1", "my key"));
+  EXPECT_EQ(service.calls, 2);
+  EXPECT_EQ(service.lastAccount, "acct-1");
 }
 
 }  // namespace
