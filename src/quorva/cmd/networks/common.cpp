@@ -20,9 +20,7 @@ std::optional<std::string> networkCommandCloudID(std::string_view handler) {
 }
 
 std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID) {
-  util::renderer::Options debugOnly;
-  debugOnly.OnSuccess = [](const std::string& text) { Log.Debug(text); };
-  return util::renderer::Render(loadNetworkInstance(network, cloudID), "yaml", debugOnly);
+  return util::renderer::Render(loadNetworkInstance(network, cloudID), "yaml", util::renderer::DebugOnly());
 }
 
 std::string portCommandCloudID(std::string_view handler) {

@@ -42,8 +42,7 @@ std::expected<std::string, Error> createSSHKey(const std::string& keyName, const
     return std::unexpected(Error(created.error().Text()));
   }
   Log.Debugf("%s created: %v", "SSHKey", *created);
-  auto rendered = util::renderer::Render(loadSSHKey(*created), "yaml",
-                                         {.OnSuccess = [](const std::string& text) { Log.Debug(text); }});
+  auto rendered = util::renderer::Render(loadSSHKey(*created), "yaml", util::renderer::DebugOnly());
   if (!rendered) return std::unexpected(std::move(rendered.error()));
   return created->Name.value_or("");
 }

@@ -42,8 +42,7 @@ std::expected<std::string, Error> updateSSHKey(const std::string& name, const st
   }
   Log.Debugf("%s update: %v", kObjType, *updated);
   SSHKeyUpdated record{updated->Name.value_or(""), updated->SSHKey.value_or("")};
-  auto rendered =
-      util::renderer::Render(record, "yaml", {.OnSuccess = [](const std::string& text) { Log.Debug(text); }});
+  auto rendered = util::renderer::Render(record, "yaml", util::renderer::DebugOnly());
   if (!rendered) return std::unexpected(std::move(rendered.error()));
   return updated->Name.value_or("");
 }

@@ -45,6 +45,12 @@ void Options::HandleSuccess(const std::string& text) const {
   else logging::Log.Info(text);
 }
 
+Options DebugOnly() {
+  Options options;
+  options.OnSuccess = [](const std::string& text) { logging::Log.Debug(text); };
+  return options;
+}
+
 std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
                                   const Options& options) {
   std::string format(defaultFormat);

@@ -25,6 +25,10 @@ struct Options {
   void HandleSuccess(const std::string& text) const;
 };
 
+// Options that write the rendered text at debug level instead of printing it: records shown only
+// to whoever asked for debug output.
+Options DebugOnly();
+
 // The format is the global flag `format` when given, else defaultFormat. On success the text goes to
 // HandleSuccess and no error is returned; on failure HandleError decides.
 std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
