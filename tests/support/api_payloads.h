@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "payload_checks.h"
 
@@ -21,6 +22,21 @@ struct Outcome {
 template <class M>
 Outcome Of(const M& m) {
   return {Failures(m), Written(m)};
+}
+
+// One row of a payload table: the outcome got, and the failure text and JSON form expected.
+struct PayloadCase {
+  const char* what;
+  Outcome got;
+  std::string failures, written;
+};
+
+inline void RunPayloads(const std::vector<PayloadCase>& cases) {
+  for (const PayloadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.got.failures, c.failures);
+    EXPECT_EQ(c.got.written, c.written);
+  }
 }
 
 }  // namespace quorva::testing

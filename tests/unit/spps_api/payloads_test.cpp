@@ -13,33 +13,21 @@
 #include "models/spp_server.h"
 #include "models/spp_update.h"
 #include "models/spps.h"
-#include "payload_checks.h"
+#include "api_payloads.h"
 
 namespace spps_api_test {
 namespace {
 
 using quorva::testing::Failures;
+using quorva::testing::kList;
+using quorva::testing::Of;
+using quorva::testing::Outcome;
+using quorva::testing::PayloadCase;
+using quorva::testing::RunPayloads;
 using quorva::testing::Read;
 using quorva::testing::Written;
 
-// The head of Validate's failure text; an entry of a list reports inside a list of its own.
-const std::string kList = "validation failure list:\n";
-
-struct Outcome {
-  std::string failures, written;
-};
-
-template <class M>
-Outcome Of(const M& m) {
-  return {Failures(m), Written(m)};
-}
-
 TEST(SppPayloads, ChecksAndWrittenForms) {
-  struct Case {
-    const char* what;
-    Outcome got;
-    std::string failures, written;
-  };
   models::SppUpdate rename;
   rename.Name = "p_2";
   models::SppCreate create;
@@ -48,7 +36,7 @@ TEST(SppPayloads, ChecksAndWrittenForms) {
   models::SppPlacementGroupAddMembers none;
   none.Spps = std::vector<std::string>{};
 
-  std::vector<Case> cases = {
+  std::vector<PayloadCase> cases = {
       {"update with a name only", Of(rename), "", R"({"name":"p_2"})"},
       {"empty update", Of(models::SppUpdate{}), "", "{}"},
       {"create without host group or placement group", Of(create), kList + "hostGroup in body is required",
@@ -103,11 +91,7 @@ TEST(SppPayloads, ChecksAndWrittenForms) {
       {"groups missing", Of(Read<models::SppPlacementGroups>("{}")), kList + "sppPlacementGroups in body is required",
        R"({"sppPlacementGroups":null})"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.got.failures, c.failures);
-    EXPECT_EQ(c.got.written, c.written);
-  }
+  RunPayloads(cases);
 }
 
 }  // namespace
