@@ -7,6 +7,7 @@
 
 #include "client/quorva_networks/quorva_networks_client.h"
 #include "api_fixture.h"
+#include "api_operations.h"
 
 namespace networks_api_test {
 namespace {
@@ -27,15 +28,6 @@ const std::string kNullNetwork =
     R"("networkID":null,"type":null,"vlanID":null})";
 const std::string kNullPort =
     R"({"description":null,"ipAddress":null,"macAddress":null,"portID":null,"status":null})";
-
-struct OpCase {
-  std::string id;
-  std::string method, target;  // what the fake receives
-  std::string sentBody;        // the request body, "" for none
-  CannedAnswer answer;
-  Call call;
-  std::string want;  // the success result's text
-};
 
 auto Get(std::string net = "n1") { return qn::NewQuorvaNetworksGetParams().WithCloudInstanceID("ci-1").WithNetworkID(net); }
 
@@ -65,16 +57,16 @@ std::vector<OpCase> Cases() {
       R"({"description":null,"ipAddress":null,"macAddress":null,"portID":"p1","vvmInstance":{"vvmInstanceID":"vm-1"},"status":"DOWN"})";
 
   return {
-      {"quorva.networks.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", {200, "{}"},
+      {"quorva.networks.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", "", {200, "{}"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksDelete(
              qn::NewQuorvaNetworksDeleteParams().WithCloudInstanceID("ci-1").WithNetworkID("n1"), auth));
        },
        "[DELETE " + kNet + "][200] quorvaNetworksDeleteOK {}"},
-      {"quorva.networks.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", {200, netJSON},
+      {"quorva.networks.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", "", {200, netJSON},
        [](auto& api, auto& auth) { return TextOf(api.QuorvaNetworks->QuorvaNetworksGet(Get(), auth)); },
        "[GET " + kNet + "][200] quorvaNetworksGetOK " + netText},
-      {"quorva.networks.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks", "",
+      {"quorva.networks.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks", "", "",
        {200, R"({"networks":[{"networkID":"n1","name":"net1","vlanID":12,"href":"/n1"},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksGetall(
@@ -82,7 +74,7 @@ std::vector<OpCase> Cases() {
        },
        "[GET " + kNets + R"(][200] quorvaNetworksGetallOK {"networks":[{"href":"/n1","jumbo":null,"name":"net1",)"
            R"("networkID":"n1","type":null,"vlanID":12},null]})"},
-      {"quorva.networks.ports.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "",
+      {"quorva.networks.ports.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "", "",
        {200, ""},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsDelete(
@@ -90,7 +82,7 @@ std::vector<OpCase> Cases() {
              auth));
        },
        "[DELETE " + kPort + "][200] quorvaNetworksPortsDeleteOK null"},
-      {"quorva.networks.ports.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "",
+      {"quorva.networks.ports.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "", "",
        {200, portJSON},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsGet(
@@ -98,13 +90,13 @@ std::vector<OpCase> Cases() {
              auth));
        },
        "[GET " + kPort + "][200] quorvaNetworksPortsGetOK " + portText},
-      {"quorva.networks.ports.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports", "", {200, ""},
+      {"quorva.networks.ports.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports", "", "", {200, ""},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsGetall(
              qn::NewQuorvaNetworksPortsGetallParams().WithCloudInstanceID("ci-1").WithNetworkID("n1"), auth));
        },
        "[GET " + kPorts + R"(][200] quorvaNetworksPortsGetallOK {"ports":null})"},
-      {"quorva.networks.ports.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports",
+      {"quorva.networks.ports.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports", "",
        "{\"description\":\"d\"}\n", {201, ""},
        [portCreate](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsPost(
@@ -112,7 +104,7 @@ std::vector<OpCase> Cases() {
              auth));
        },
        "[POST " + kPorts + "][201] quorvaNetworksPortsPostCreated " + kNullPort},
-      {"quorva.networks.ports.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1",
+      {"quorva.networks.ports.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "",
        "{\"vvmInstanceID\":\"vm-1\"}\n", {200, portJSON},
        [portUpdate](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsPut(qn::NewQuorvaNetworksPortsPutParams()
@@ -123,7 +115,7 @@ std::vector<OpCase> Cases() {
                                                                   auth));
        },
        "[PUT " + kPort + "][200] quorvaNetworksPortsPutOK " + portText},
-      {"quorva.networks.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks",
+      {"quorva.networks.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks", "",
        R"({"cidr":"10.0.0.0/24","dnsServers":[],"ipAddressRanges":[{"endingIPAddress":"10.0.0.9",)"
        R"("startingIPAddress":"10.0.0.2"}],"name":"net1","type":"vlan"})"
        "\n",
@@ -133,7 +125,7 @@ std::vector<OpCase> Cases() {
              qn::NewQuorvaNetworksPostParams().WithCloudInstanceID("ci-1").WithBody(create), auth));
        },
        "[POST " + kNets + "][201] quorvaNetworksPostCreated " + netText},
-      {"quorva.networks.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1",
+      {"quorva.networks.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1", "",
        "{\"dnsServers\":null,\"ipAddressRanges\":null,\"name\":\"net2\"}\n", {200, "{}"},
        [update](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPut(
@@ -148,22 +140,7 @@ class NetworkOperations : public ApiTest {};
 TEST_F(NetworkOperations, EachOperationEndToEnd) {
   auto cases = Cases();
   ASSERT_EQ(cases.size(), 10u);
-  for (const OpCase& c : cases) {
-    SCOPED_TRACE(c.id);
-    fake.Clear();
-    fake.On(c.method, c.target, c.answer);
-    auto text = c.call(*api, bearer);
-    ASSERT_TRUE(text) << text.error().Text();
-    EXPECT_EQ(*text, c.want);
-
-    ASSERT_EQ(fake.Requests().size(), 1u);
-    auto req = fake.LastRequest();
-    EXPECT_EQ(req.method, c.method);
-    EXPECT_EQ(req.target, c.target);
-    ASSERT_TRUE(req.Header("Authorization"));
-    EXPECT_EQ(*req.Header("Authorization"), "Bearer tok-123");
-    EXPECT_EQ(req.body, c.sentBody);
-  }
+  RunOperations(fake, *api, bearer, cases);
 }
 
 TEST_F(NetworkOperations, DocumentedAndUndocumentedStatuses) {
@@ -245,7 +222,9 @@ TEST_F(NetworkOperations, DocumentedAndUndocumentedStatuses) {
       continue;
     }
     ASSERT_FALSE(text) << *text;
-    if (c.typed) EXPECT_TRUE(c.typed(text.error()));
+    if (c.typed) {
+      EXPECT_TRUE(c.typed(text.error()));
+    }
     EXPECT_EQ(text.error().Text(), c.want);
   }
 }
