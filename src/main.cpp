@@ -40,6 +40,7 @@
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
 #include "quorva/util/renderer/render.h"
+#include "quorva/volumes/volumes.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   private_connections::Init();
   authsa::Init();
   sshkeys::Init();
+  volumes::Init();
   global::Init();
   cmd::spp::Initialize();
 

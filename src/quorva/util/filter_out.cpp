@@ -1,6 +1,5 @@
 #include "quorva/util/filter_out.h"
 
-#include "platform/expr/expression.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_filters.h"
 #include "quorva/util/exit.h"
@@ -18,7 +17,7 @@ platform::expr::Parameters Bind(const Value& record, const std::vector<std::stri
   platform::expr::Parameters params;
   for (const std::string& name : names) {
     if (!entries.bind.empty()) Log.Debug(std::string(entries.bind));
-    if (const Value* field = record.Field(name)) params[name] = *field;
+    AddFilterParameter(params, name, record);
   }
   return params;
 }
@@ -44,6 +43,10 @@ bool Decide(const platform::expr::Expression& expr, const platform::expr::Parame
 
 }  // namespace
 
+void AddFilterParameter(platform::expr::Parameters& params, const std::string& name, const Value& record) {
+  if (const Value* field = record.Field(name)) params[name] = *field;
+}
+
 std::vector<bool> KeepRecords(const std::vector<Value>& records, const FilterData& fData,
                               const FilterEntries& entries) {
   std::vector<bool> keep(records.size(), false);
@@ -53,10 +56,12 @@ std::vector<bool> KeepRecords(const std::vector<Value>& records, const FilterDat
   const std::vector<std::string>& names = expr->Variables();
   if (names.empty()) {
     // Nothing depends on the record: one evaluation decides for all of them.
-    keep.assign(records.size(), Decide(*expr, {}, fData, entries));
+    const bool all = Decide(*expr, {}, fData, entries);
+    for (size_t i = 0; i < records.size(); ++i) keep[i] = all && !records[i].IsNull();
     return keep;
   }
   for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i].IsNull()) continue;
     auto params = Bind(records[i], names, entries);
     Log.Debugf("setting filter parameters=%v", Printable(params));
     if (Decide(*expr, params, fData, entries)) {

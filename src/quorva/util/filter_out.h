@@ -6,11 +6,13 @@
 //
 // An expression without variables is evaluated once and keeps every record or none. A result that
 // is not a boolean (or an evaluation that fails) writes the FilterNotBoolean text at error level and
-// ends the process with status 1.
+// ends the process with status 1. A null record (a null list entry) is passed over: never evaluated,
+// never kept.
 
 #include <string_view>
 #include <vector>
 
+#include "platform/expr/expression.h"
 #include "platform/values/convert.h"
 #include "platform/values/value.h"
 #include "quorva/util/filter_check.h"
@@ -23,6 +25,10 @@ struct FilterEntries {
   std::string_view result;  // the format of the evaluation entry (error, result, result again)
   std::string_view keep;    // written for each record kept
 };
+
+// Binds one variable of the expression: the record's field of exactly that name, when it has one.
+void AddFilterParameter(platform::expr::Parameters& params, const std::string& name,
+                        const platform::values::Value& record);
 
 // Which records to keep, one flag per record, in their order.
 std::vector<bool> KeepRecords(const std::vector<platform::values::Value>& records, const FilterData& fData,

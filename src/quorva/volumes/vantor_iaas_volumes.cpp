@@ -1,0 +1,272 @@
+#include "quorva/volumes/vantor_iaas_volumes.h"
+
+#include <fmt/format.h>
+
+#include "client/quorva_storage_capacity/quorva_storage_capacity_client.h"
+#include "client/quorva_volumes/quorva_volumes_client.h"
+#include "quorva/client/api_error.h"
+#include "quorva/creds/vault.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_options.h"
+#include "quorva/msgs/texts_outcomes.h"
+
+namespace quorva::volumes {
+
+using logging::Log;
+namespace qv = ::client::quorva_volumes;
+namespace qsc = ::client::quorva_storage_capacity;
+
+namespace {
+
+constexpr std::string_view kVolume = "Volume";
+
+std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
+
+// The volume of a read answer, or why there is none: the operation's error unchanged, or GotEmpty
+// when neither came.
+template <class R>
+std::expected<models::Volume, Error> VolumeOf(std::expected<std::shared_ptr<R>, platform::openapi::Error> res) {
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kVolume)));
+  return *(*res)->Payload;
+}
+
+// The volume that a 201 answer lists first, field by field: what the creation gives back.
+models::Volume FromReference(const models::VolumeReference& ref) {
+  models::Volume v;
+  v.VolumeID = ref.VolumeID;
+  v.Name = ref.Name;
+  v.Size = ref.Size;
+  v.Bootable = ref.Bootable;
+  v.Shareable = ref.Shareable;
+  v.CreationDate = ref.CreationDate;
+  v.LastUpdateDate = ref.LastUpdateDate;
+  v.State = Text(ref.State);
+  v.DiskType = Text(ref.DiskType);
+  v.Wwn = Text(ref.Wwn);
+  v.VvmInstanceIDs = ref.VvmInstanceIDs;
+  v.VolumePool = ref.VolumePool;
+  v.VolumeType = ref.VolumeType;
+  v.IoThrottleRate = ref.IoThrottleRate;
+  v.ReplicationStatus = ref.ReplicationStatus;
+  v.GroupID = ref.GroupID;
+  v.ConsistencyGroupName = ref.ConsistencyGroupName;
+  v.MirroringState = ref.MirroringState;
+  return v;
+}
+
+// The volumes of a listing answer as received; an answer without a list gives none.
+template <class R>
+VolumeRefs RefsOf(const std::shared_ptr<R>& res) {
+  if (!res || !res->Payload || !res->Payload->Volumes) return {};
+  return *res->Payload->Volumes;
+}
+
+}  // namespace
+
+std::expected<models::Volume, Error> VantorIaasVolumes::getVolume(std::string_view cloudID, std::string_view volume) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaCloudinstancesVolumesGetParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVolumeID(std::string(volume));
+  auto read = VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(std::move(params), *authInfo));
+  if (cloudID.empty()) {
+    if (read) {
+      Log.Debugf("Found \"%s\" %s", Text(read->VolumeID), "VolumeID");
+    } else {
+      Log.Debugf("Not found \"%s\" %s: %v", volume, kVolume, read.error().Text());
+    }
+  } else if (read) {
+    Log.Debugf("Found \"%s\" %s of \"%s\" Cloud", Text(read->VolumeID), kVolume, cloudID);
+  } else {
+    Log.Debugf("Not found \"%s\" %s of \"%s\" Cloud: %v", volume, kVolume, cloudID, read.error().Text());
+  }
+  return read;
+}
+
+std::expected<models::Volume, Error> VantorIaasVolumes::getAttachedVolume(std::string_view cloudID,
+                                                                          std::string_view vmInstanceID,
+                                                                          std::string_view volume) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaVvminstancesVolumesGetParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVvmInstanceID(std::string(vmInstanceID))
+                    .WithVolumeID(std::string(volume));
+  auto read = VolumeOf(client->QuorvaVolumes->QuorvaVvminstancesVolumesGet(std::move(params), *authInfo));
+  if (read) {
+    Log.Debugf("Found \"%s\" %s", Text(read->VolumeID), kVolume);
+  } else {
+    Log.Debugf("Not found \"%s\" %s: %v", volume, kVolume, read.error().Text());
+  }
+  return read;
+}
+
+std::expected<models::Volume, Error> VantorIaasVolumes::Create(std::string_view cloudID,
+                                                               const models::CreateDataVolume& body) {
+  Log.Debugf("Create: %v", body);
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaCloudinstancesVolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesPost(std::move(params), *authInfo);
+  if (!res) {
+    return std::unexpected(Error(
+        msgs::GetErrorWhileDoing("create", Text(body.Name), kVolume, client::ToError(std::move(res.error())))));
+  }
+  std::optional<models::Volume> created;
+  if (res->Accepted && res->Accepted->Payload) {
+    created = *res->Accepted->Payload;
+  } else if (res->Created && res->Created->Payload && res->Created->Payload->Volumes) {
+    // Only the first entry counts; a null one is no volume.
+    const auto& listed = *res->Created->Payload->Volumes;
+    if (!listed.empty() && listed.front()) created = FromReference(*listed.front());
+  }
+  if (!created) return std::unexpected(Error(msgs::GetEmptyCreated(kVolume)));
+  Log.Debugf("%s created with ID: %v\n", kVolume, Text(created->VolumeID));
+  return *created;
+}
+
+std::expected<void, Error> VantorIaasVolumes::Delete(std::string_view cloudID, std::string_view volume) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaCloudinstancesVolumesDeleteParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVolumeID(std::string(volume));
+  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesDelete(std::move(params), *authInfo);
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  Log.Debugf("Deleted \"%s\" %s: success answer received: %t", volume, kVolume, *res != nullptr);
+  return {};
+}
+
+std::expected<models::Volume, Error> VantorIaasVolumes::Describe(std::string_view cloudID, std::string_view volume) {
+  return getVolume(cloudID, volume);
+}
+
+VolumesRead VantorIaasVolumes::GetVolumes(std::string_view cloudID, const VolumeRefs& refs) {
+  VolumesRead read;
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) {
+    read.errors.push_back(authInfo.error());
+    return read;
+  }
+  // One record for the whole walk; a reference without an ID is refused before anything is sent.
+  auto params = qv::NewQuorvaCloudinstancesVolumesGetParams().WithCloudInstanceID(std::string(cloudID));
+  for (const auto& ref : refs) {
+    if (!ref) continue;
+    params.SetVolumeID(Text(ref->VolumeID));
+    auto volume = VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(params, *authInfo));
+    if (volume) {
+      read.volumes.push_back(std::move(*volume));
+    } else {
+      read.errors.push_back(std::move(volume.error()));
+    }
+  }
+  return read;
+}
+
+std::expected<VolumeRefs, Error> VantorIaasVolumes::List(std::string_view cloudID, std::string_view vmInstanceID,
+                                                         bool affinity) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  if (vmInstanceID.empty() || affinity) {
+    auto params = qv::NewQuorvaCloudinstancesVolumesGetallParams().WithCloudInstanceID(std::string(cloudID));
+    if (!vmInstanceID.empty()) params.SetAffinity(fmt::format("(vvmInstance=\"{}\")", vmInstanceID));
+    auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesGetall(std::move(params), *authInfo);
+    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+    return RefsOf(*res);
+  }
+  auto params = qv::NewQuorvaVvminstancesVolumesGetallParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVvmInstanceID(std::string(vmInstanceID));
+  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesGetall(std::move(params), *authInfo);
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  return RefsOf(*res);
+}
+
+std::expected<VolumeRefs, Error> VantorIaasVolumes::MultiCreate(std::string_view cloudID,
+                                                                const models::MultiVolumesCreate& body) {
+  Log.Debugf("Create: %v", body);
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaV2VolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto res = client->QuorvaVolumes->QuorvaV2VolumesPost(std::move(params), *authInfo);
+  if (!res) {
+    return std::unexpected(
+        Error(msgs::GetErrorWhileDoingOnMultiVolume("create", client::ToError(std::move(res.error())))));
+  }
+  if (!*res) return std::unexpected(Error(msgs::GetEmptyCreated("Multi Volumes")));
+  Log.Debug("Multi volumes created\n");
+  return RefsOf(*res);
+}
+
+std::expected<void, Error> VantorIaasVolumes::Retype(std::string_view cloudID, std::string_view volume,
+                                                     const models::VolumeAction& action) {
+  auto authInfo = creds::MustBearerToken();
+  auto params = qv::NewQuorvaCloudinstancesVolumesActionPostParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVolumeID(std::string(volume))
+                    .WithBody(action);
+  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesActionPost(std::move(params), authInfo);
+  const std::string resp = res && *res ? (*res)->Error() : "<nil>";
+  Log.Debugf("resp: %v; err: %v", resp, res ? std::string("<nil>") : res.error().Text());
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  return {};
+}
+
+std::expected<void, Error> VantorIaasVolumes::SetBoot(std::string_view cloudID, std::string_view vmInstanceID,
+                                                      std::string_view volume) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaVvminstancesVolumesSetbootPutParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVolumeID(std::string(volume))
+                    .WithVvmInstanceID(std::string(vmInstanceID));
+  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesSetbootPut(std::move(params), *authInfo);
+  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  return {};
+}
+
+std::expected<std::vector<std::optional<models::StoragePoolCapacity>>, Error> VantorIaasVolumes::Spools(
+    std::string_view cloudID) {
+  auto authInfo = creds::MustBearerToken();
+  auto params = qsc::NewQuorvaStoragecapacityPoolsGetallParams().WithCloudInstanceID(std::string(cloudID));
+  auto res = client->QuorvaStorageCapacity->QuorvaStoragecapacityPoolsGetall(std::move(params), authInfo);
+  // The operation's own text, not the service's explanation: nothing is kept behind it.
+  if (!res) return std::unexpected(Error(fmt::format("unable to retrieve storage pools: {}", res.error().Text())));
+  if (!*res || !(*res)->Payload || !(*res)->Payload->StoragePoolsCapacity) return {};
+  return *(*res)->Payload->StoragePoolsCapacity;
+}
+
+std::expected<models::Volume, Error> VantorIaasVolumes::Update(std::string_view cloudID, std::string_view volume,
+                                                               const models::UpdateVolume& body) {
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto params = qv::NewQuorvaCloudinstancesVolumesPutParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithVolumeID(std::string(volume))
+                    .WithBody(body);
+  return VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesPut(std::move(params), *authInfo));
+}
+
+std::expected<void, Error> VantorIaasVolumes::Valid(std::string_view cloudID, std::string_view volume,
+                                                    std::string_view storageType) {
+  auto read = getVolume(cloudID, volume);
+  if (!read) return std::unexpected(std::move(read.error()));
+  if (!storageType.empty() && read->DiskType != storageType) {
+    Error err(msgs::GetIncompatibleStorageTypes(volume, read->DiskType, storageType));
+    Log.Debug(err.Text());
+    return std::unexpected(std::move(err));
+  }
+  return {};
+}
+
+std::expected<void, Error> VantorIaasVolumes::ValidAttached(std::string_view cloudID, std::string_view vmInstanceID,
+                                                            std::string_view volume) {
+  auto read = getAttachedVolume(cloudID, vmInstanceID, volume);
+  if (!read) return std::unexpected(std::move(read.error()));
+  return {};
+}
+
+}  // namespace quorva::volumes
