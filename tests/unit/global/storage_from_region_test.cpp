@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "debug_log.h"
+#include "fixed_configure.h"
 #include "list_only_clouds.h"
 #include "quorva/global/vantor_iaas_global.h"
 
@@ -27,19 +28,6 @@ class TableBroker final : public broker::Broker {
   }
   std::expected<models::Health, Error> Health() override { return std::unexpected(Error("unused")); }
   std::expected<broker::VersionAnswer, Error> Version() override { return std::unexpected(Error("unused")); }
-};
-
-class FixedCloud final : public config::Configure {
- public:
-  std::string cloudID;
-  std::expected<std::string, Error> GetAccountID() override { return "acc-1"; }
-  std::expected<std::string, Error> GetCloudID() override {
-    if (cloudID.empty()) return std::unexpected(Error("CloudID is not set"));
-    return cloudID;
-  }
-  std::string MustGetCloudID() override { return cloudID; }
-  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
-  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
 };
 
 // What the exit function was asked: the lookup stops there.
@@ -115,7 +103,7 @@ TEST(GetStorageTypeFromCloudRegion, Cases) {
     clouds->answer = c.clouds;
     auto broker = std::make_shared<TableBroker>();
     broker->table = c.table;
-    FixedCloud configure;
+    quorva::testing::FixedConfigure configure;
     configure.cloudID = c.configured;
     VantorIaasGlobal global(clouds, broker, configure, [](int status) { throw Exited{status}; });
 
@@ -142,7 +130,7 @@ TEST(GetStorageTypeFromCloudRegion, DebugLinesOfEachType) {
   clouds->answer = std::vector<models::CloudInstanceReference>{Ref("ci-1", "syd")};
   auto broker = std::make_shared<TableBroker>();
   broker->table = Table();
-  FixedCloud configure;
+  quorva::testing::FixedConfigure configure;
   configure.cloudID = "ci-1";
   VantorIaasGlobal global(clouds, broker, configure, [](int status) { throw Exited{status}; });
   quorva::testing::DebugLogToStderr debugLog;

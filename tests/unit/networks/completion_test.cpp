@@ -4,6 +4,7 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
+#include "fixed_configure.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/util/completion/networks.h"
@@ -12,27 +13,13 @@
 namespace quorva::util::completion {
 namespace {
 
-// A configuration with a cloud instance or none.
-class FixedConfigure final : public config::Configure {
- public:
-  std::string cloudID;
-  std::expected<std::string, Error> GetAccountID() override { return "t-1"; }
-  std::expected<std::string, Error> GetCloudID() override {
-    if (cloudID.empty()) return std::unexpected(Error("no cloud"));
-    return cloudID;
-  }
-  std::string MustGetCloudID() override { return cloudID; }
-  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
-  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
-};
-
 TEST(ValidArgsNetworks, NamesOfTheConfiguredCloudInstance) {
   quorva::testing::ClearProxyEnvironment();
   quorva::testing::FakeService fake;
   quorva::testing::OneTokenVaultInPlace signIn;
   signIn.vault->token = "at-1";
   quorva::networks::VantorIaasNetworks service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  FixedConfigure configure;
+  quorva::testing::FixedConfigure configure;
 
   EXPECT_FALSE(NetworksFetch(configure, service)());  // no cloud instance: nothing asked
   EXPECT_TRUE(fake.Requests().empty());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "fake_service.h"
+#include "fixed_configure.h"
 #include "one_token_vault.h"
 #include "quorva/client/api_error.h"
 #include "quorva/client/vantor_iaas_client.h"
@@ -15,16 +16,6 @@ namespace quorva::private_connections {
 namespace {
 
 using quorva::testing::FakeService;
-
-// A configuration with a cloud instance: MustGetCloudID never ends the process here.
-class ConfiguredCloud final : public config::Configure {
- public:
-  std::expected<std::string, Error> GetAccountID() override { return "t-1"; }
-  std::expected<std::string, Error> GetCloudID() override { return "c-1"; }
-  std::string MustGetCloudID() override { return "c-1"; }
-  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
-  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
-};
 
 const std::string kPath = "/quorva/v2/cloud-instances/c-1/private-connections";
 
@@ -41,7 +32,7 @@ class PrivateConnectionsService : public ::testing::Test {
   }
 
   FakeService fake;
-  ConfiguredCloud cloud;
+  quorva::testing::FixedConfigure cloud{"c-1"};
   vantorIaasPrivateConnections service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua"), cloud};
   quorva::testing::OneTokenVaultInPlace signIn;
 };

@@ -5,6 +5,7 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
+#include "fixed_configure.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/util/completion/volumes.h"
@@ -13,19 +14,7 @@
 namespace quorva::util::completion {
 namespace {
 
-// A configuration with a cloud instance or none.
-class FixedConfigure final : public config::Configure {
- public:
-  std::string cloudID;
-  std::expected<std::string, Error> GetAccountID() override { return "t-1"; }
-  std::expected<std::string, Error> GetCloudID() override {
-    if (cloudID.empty()) return std::unexpected(Error("no cloud"));
-    return cloudID;
-  }
-  std::string MustGetCloudID() override { return cloudID; }
-  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
-  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
-};
+using quorva::testing::FixedConfigure;
 
 const std::string kVolumes = "/quorva/v1/cloud-instances/ci-1/volumes";
 const std::string kPools = "/quorva/v1/cloud-instances/ci-1/storage-capacity/storage-pools";
@@ -82,8 +71,7 @@ TEST(VolumeCompletionDeathTest, PoolsWithoutATokenEndWithStatus2) {
         quorva::testing::OneTokenVaultInPlace signedOut;
         quorva::testing::DebugLogToStderr log;
         volumes::VantorIaasVolumes s{client::NewAPIClient("127.0.0.1:1", "/", "quorva/test-ua")};
-        FixedConfigure configure;
-        configure.cloudID = "ci-1";
+        FixedConfigure configure("ci-1");
         (void)PoolsFetch(configure, s)();
       },
       ::testing::ExitedWithCode(2), "\\[error\\] Error while retrieving valid bearer token:");
