@@ -267,7 +267,9 @@ class ModelEmitter:
         """A named text type: an enumeration checks membership, a plain text type nothing."""
         n = d.name
         values_decl = ("  // The allowed values, in their declared order.\n"
-                       "  static const std::vector<std::string>& Values();\n\n") if enumerated else ""
+                       "  static const std::vector<std::string>& Values();\n"
+                       "  // A held copy of the value, for an optional member of this type.\n"
+                       f"  std::optional<{n}> Pointer() const {{ return *this; }}\n\n") if enumerated else ""
         h = self._open(d, [])
         h += (f"class {n} : public std::string {{\n public:\n  using std::string::string;\n"
               f"  {n}(std::string v) : std::string(std::move(v)) {{}}\n\n{values_decl}{self._common_decls(n)}}};\n\n"
