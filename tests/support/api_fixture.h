@@ -7,6 +7,7 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fake_service.h"
 #include "platform/openapi/error.h"
@@ -31,16 +32,21 @@ std::expected<std::string, Failure> TextOf(const std::expected<std::shared_ptr<R
   return (*res)->Error();
 }
 
-// The same for a method with two success slots (OK, Created): exactly one of them must be set.
+// The same for a method with several success slots (OK, Created, Accepted, as far as it has
+// them): exactly one of them must be set.
 template <class S>
-  requires requires(S s) {
-    s.OK;
-    s.Created;
-  }
+  requires requires(S s) { s.OK; } || requires(S s) { s.Accepted; }
 std::expected<std::string, Failure> TextOf(const std::expected<S, Failure>& res) {
   if (!res) return std::unexpected(res.error());
-  EXPECT_NE(res->OK == nullptr, res->Created == nullptr) << "exactly one success slot is set";
-  return res->OK ? res->OK->Error() : res->Created->Error();
+  std::vector<std::string> set;
+  auto note = [&](const auto& slot) {
+    if (slot) set.push_back(slot->Error());
+  };
+  if constexpr (requires { res->OK; }) note(res->OK);
+  if constexpr (requires { res->Created; }) note(res->Created);
+  if constexpr (requires { res->Accepted; }) note(res->Accepted);
+  EXPECT_EQ(set.size(), 1u) << "exactly one success slot is set";
+  return set.empty() ? std::string() : set.front();
 }
 
 // Whether the value behind a failure is a T.
