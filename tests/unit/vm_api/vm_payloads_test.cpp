@@ -44,6 +44,10 @@ const std::string kReferenceNoProcType =
     R"({"diskSize":1,"href":"/v","imageID":"i","memory":2,"osType":"l","processors":1,"vvmInstanceID":"v",)"
     R"("serverName":"s","status":"ACTIVE"})";
 
+const std::string kReferenceNoName =
+    R"({"diskSize":1,"href":"/v","imageID":"i","memory":2,"osType":"l","procType":"","processors":1,)"
+    R"("vvmInstanceID":"v","status":"A"})";
+
 std::string Required(std::initializer_list<const char*> keys) {
   std::string out = kList;
   for (const char* k : keys) out += std::string(k) + " in body is required\n";
@@ -99,12 +103,13 @@ TEST(VMInstancePayloads, InstanceChecks) {
                .substr(kList.size()) +
            "\n" + Required({"sapProfile.profileID"}) + "\n" +
            Required({"serverName", "status", "storageType", "volumeIDs"}).substr(kList.size())},
-      {"instances: the first failing entry only",
-       Failures(Read<models::VVMInstances>(R"({"vvmInstances":[)" + Reference() + ",null," +
-                                           R"({"href":"/v","diskSize":1,"imageID":"i","memory":2,"osType":"l",)"
-                                           R"("procType":"","processors":1,"vvmInstanceID":"v","status":"A"},)"
-                                           R"({"href":"/v"}]})")),
-       kList + Required({"vvmInstances.2.serverName"})},
+      {"instances: entries 1 and 2 lack a name, only the first is reported",
+       Failures(Read<models::VVMInstances>(R"({"vvmInstances":[)" + Reference() + "," + kReferenceNoName + "," +
+                                           kReferenceNoName + "]}")),
+       kList + Required({"vvmInstances.1.serverName"})},
+      {"instances: null entries skipped",
+       Failures(Read<models::VVMInstances>(R"({"vvmInstances":[null,)" + kReferenceNoName + "]}")),
+       kList + Required({"vvmInstances.1.serverName"})},
       {"instances: empty list", Failures(Read<models::VVMInstances>(R"({"vvmInstances":[]})")), ""},
       {"instances: no list", Failures(Read<models::VVMInstances>("{}")), Required({"vvmInstances"})},
       {"instance list: index, unwrapped",
