@@ -27,6 +27,7 @@
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/global/global.h"
+#include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   syspools::Init();
   spps::Init();
   networks::Init();
+  instances::Init();
   private_connections::Init();
   authsa::Init();
   sshkeys::Init();

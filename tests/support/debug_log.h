@@ -23,4 +23,16 @@ class DebugLogToStderr {
   DebugLogToStderr& operator=(const DebugLogToStderr&) = delete;
 };
 
+// For death tests: the process logger writing only its error entries to standard error, so that
+// the dying process's stderr is exactly its error lines.
+class ErrorLogToStderr {
+ public:
+  ErrorLogToStderr() {
+    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({logging::Level::Error}), false}});
+  }
+  ~ErrorLogToStderr() { logging::Log.ReplaceHooks({}); }
+  ErrorLogToStderr(const ErrorLogToStderr&) = delete;
+  ErrorLogToStderr& operator=(const ErrorLogToStderr&) = delete;
+};
+
 }  // namespace quorva::testing
