@@ -138,9 +138,10 @@ std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view c
   const platform::payload::Any::Object* members = payload->AsObject();
   const platform::payload::Any* imageID = members ? payload->Find("imageID") : nullptr;
   const platform::payload::Any* taskID = members ? payload->Find("taskID") : nullptr;
-  const platform::values::Value imageValue = imageID ? ToValue(*imageID) : platform::values::Value();
-  Log.Debugf("captureMap = %v, imageIDImageCatalog = %v %T",
-             members ? ToValue(*payload) : platform::values::Value::MakeMap(platform::values::Map{}), imageValue, imageValue);
+  using platform::values::Value;
+  const Value shown = members ? ToValue(*payload) : Value::MakeMap(platform::values::Map{});
+  const Value imageValue = imageID ? ToValue(*imageID) : Value();
+  Log.Debugf("captureMap = %v, imageIDImageCatalog = %v %T", shown, imageValue, imageValue);
 
   CaptureIDs ids{IDText(imageID), IDText(taskID)};
   if (!ids.imageID.empty()) {

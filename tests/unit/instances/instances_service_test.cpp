@@ -166,8 +166,11 @@ TEST_F(InstancesService, ReadingCreatingUpdatingAndDeleting) {
            [](Instances& s) { return Outcome<models::VVMInstance>(s.Describe("ci-1", "a/b"), NameOf); },
            {{"GET", kVMs + "/a%2Fb", ""}},
            "ok:web1"},
-          {"Valid", {{"GET", kVMs + "/web1", {200, vm1}}}, [](Instances& s) { return Outcome(s.Valid("ci-1", "web1")); },
-           {{"GET", kVMs + "/web1", ""}}, "ok:"},
+          {"Valid",
+           {{"GET", kVMs + "/web1", {200, vm1}}},
+           [](Instances& s) { return Outcome(s.Valid("ci-1", "web1")); },
+           {{"GET", kVMs + "/web1", ""}},
+           "ok:"},
           {"Valid of an unknown instance",
            {{"GET", kVMs + "/nope", {404, R"({"description":"no such instance"})"}}},
            [](Instances& s) { return Outcome(s.Valid("ci-1", "nope")); },
@@ -185,8 +188,8 @@ TEST_F(InstancesService, ReadingCreatingUpdatingAndDeleting) {
            {{"POST", kVMs, {409, R"({"description":"exists"})"}}},
            created,
            {post},
-           "error:[POST /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances][409] quorvaVvminstancesPostConflict "
-           "{\"description\":\"exists\"}"},
+           "error:[POST /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances][409] "
+           "quorvaVvminstancesPostConflict {\"description\":\"exists\"}"},
           {"Update by name",
            {{"PUT", kVMs + "/web1", {202, R"({"serverName":"web1","memory":4})"}}},
            [update](Instances& s) { return Outcome(s.Update("ci-1", "web1", update)); },
@@ -225,7 +228,8 @@ TEST_F(InstancesService, ActionsCloneCaptureConsoleAndAttachments) {
   volumes.VolumeIDs = std::vector<std::string>{"v-1", "v-2"};
   const std::string captured = kVMs + "/web1/capture";
   const Request capturePost{"POST", captured,
-                            "{\"captureDestination\":\"image-catalog\",\"captureName\":\"img\",\"captureVolumeIDs\":null}\n"};
+                            "{\"captureDestination\":\"image-catalog\",\"captureName\":\"img\","
+                            "\"captureVolumeIDs\":null}\n"};
   auto captureIDs = [capture](Instances& s) {
     return Outcome<CaptureIDs>(s.Capture("ci-1", "web1", capture),
                                [](const CaptureIDs& ids) { return ids.imageID + "|" + ids.taskID; });
