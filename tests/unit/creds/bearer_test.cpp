@@ -4,6 +4,7 @@
 
 #include "platform/openapi/request.h"
 #include "quorva/creds/vault.h"
+#include "debug_log.h"
 #include "vault_fixture.h"
 
 namespace quorva::creds::testing {
@@ -47,7 +48,7 @@ TEST_F(BearerTest, WithoutCredentialsBearerTokenFails) {
 TEST_F(BearerTest, MustBearerTokenEndsWithStatus2AfterOneErrorEntry) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // From here on only error entries reach standard error: the output ends with the one entry.
-  logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({logging::Level::Error}), false}});
+  ::quorva::testing::ErrorLogToStderr errorLog;
   EXPECT_EXIT(MustBearerToken(), ::testing::ExitedWithCode(2),
               "\\[error\\] Error while retrieving valid bearer token:\n " + kBearerMissing + "\n$");
 }

@@ -7,6 +7,7 @@
 #include "platform/cli/command.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/validation_basket.h"
+#include "debug_log.h"
 
 namespace quorva::util {
 namespace {
@@ -31,18 +32,14 @@ TEST(ValidationBasket, AddFormatsOnlyWithArguments) {
 
 class FailTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    using logging::Level;
-    logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({Level::Error}), false}});
-  }
-  void TearDown() override { logging::Log.ReplaceHooks({}); }
+  ::quorva::testing::ErrorLogToStderr errorLog_;
 };
 
 TEST_F(FailTest, EmptyBasketReturns) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   NewValidationBasket().FailWhenValidationErrors();
   MaybeFailForValidationErrors({});
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(FailTest, ReportsSanitisedThenHelpOfEachCommandThenStatus1) {
@@ -64,7 +61,7 @@ TEST_F(FailTest, ReportsSanitisedThenHelpOfEachCommandThenStatus1) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         basket.FailWhenValidationErrors(a, b);
       },
-      testing::ExitedWithCode(1),
+      ::testing::ExitedWithCode(1),
       "^\\[error\\] Multiple validation errors found:\n- first\n- second Use 'quorva compute images create' to "
       "re-add the image to your Compute Instance.\n\nAlpha help.\n\nUsage:\n  alpha(.|\n)*\nBeta help.\n\nUsage:\n  beta");
 }
