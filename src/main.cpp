@@ -17,6 +17,7 @@
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/authsa/authsa.h"
 #include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/events/events.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
@@ -26,6 +27,7 @@
 #include "quorva/cmd/tasks/tasks.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
+#include "quorva/events/events.h"
 #include "quorva/global/global.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   broker::Init();
   clouds::Init();
   tasks::Init();
+  events::Init();
   syspools::Init();
   spps::Init();
   networks::Init();
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
 
   // The tree. Groups of areas that are not built yet are left out.
   compute->Add(cmd::clouds::NewCloudsCmd());
+  compute->Add(cmd::events::NewEventsCmd());
   compute->Add(cmd::sshkeys::NewSSHKeysCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
