@@ -1,0 +1,91 @@
+// `compute events describe` and the group through the binary.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "e2e/events/events_fixture.h"
+
+namespace events_e2e {
+namespace {
+
+using quorva::testing::RunResult;
+using ::testing::HasSubstr;
+
+using EventsDescribe = Events;
+
+TEST_F(EventsDescribe, ShowsTheEventInEachFormat) {
+  fake.On("GET", kEvents + "/e-1", {200, EventOne().dump()});
+  RunResult yaml = sb.Run({"compute", "events", "describe", "e-1"});
+  EXPECT_EQ(yaml.status, 0) << yaml.err;
+  EXPECT_EQ(yaml.err, "");
+  EXPECT_EQ(yaml.out,
+            "eventID: e-1\naction: create\nresource: vm\nuser:\n  mail: ann@example.com\n  name: Ann\n  userID: u-1\n"
+            "time: \"2024-05-19T19:00:00.250-05:00\"\ntimestamp: 1716163200250\nmessage: VM vm-1 created\n"
+            "metadata:\n  size: 2\n  tags:\n  - a\ncloudID: ci-1\n");
+  const auto req = fake.LastRequest();
+  EXPECT_EQ(req.target, kEvents + "/e-1");
+  EXPECT_FALSE(req.HasHeader("Accept-Language"));
+
+  RunResult json = sb.Run({"compute", "events", "describe", "e-1", "-F", "json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  auto shown = nlohmann::json::parse(json.out);
+  EXPECT_EQ(shown["user"], nlohmann::json::parse(R"({"email":"ann@example.com","name":"Ann","userID":"u-1"})"));
+  EXPECT_EQ(shown["cloudID"], "ci-1");
+
+  RunResult table = sb.Run({"compute", "events", "describe", "e-1", "-F", "table"});
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_THAT(table.out, HasSubstr("TimeStamp"));
+  EXPECT_THAT(table.out, ::testing::Not(HasSubstr("ci-1")));
+}
+
+TEST_F(EventsDescribe, AnEventWithoutUserOrRequiredValues) {
+  fake.On("GET", kEvents + "/e-2", {200, R"({"eventID":"e-2","user":null})"});
+  RunResult r = sb.Run({"compute", "events", "describe", "e-2", "-F", "csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "event_id,action,resource,user{email name userid},time,timestamp,message,metadata,cloud_id\n"
+            "e-2,,,{  },,0,,,ci-1\n");
+}
+
+TEST_F(EventsDescribe, Failures) {
+  fake.On("GET", kEvents + "/nope", {404, R"({"description":"no such event"})"});
+  RunResult missing = sb.Run({"compute", "events", "describe", "nope"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err,
+            "[error] Error while doing 'describe' on \"nope\" Event:\n no such event\n Verify the 'Event' with the "
+            "following command: \"quorva compute events list\"\n");
+
+  fake.On("GET", kEvents + "/e-1", {200, EventOne().dump()});
+  RunResult format = sb.Run({"compute", "events", "describe", "e-1", "-F", "xml"});
+  EXPECT_EQ(format.status, 1);
+  EXPECT_THAT(format.err, ::testing::StartsWith("[error] Error while doing 'describe' on \"e-1\" Event:\n "
+                                                "unsupported format=xml"));
+
+  RunResult noArg = sb.Run({"compute", "events", "describe"});
+  EXPECT_EQ(noArg.status, 1);
+  EXPECT_THAT(noArg.err + noArg.out, HasSubstr("EventId"));
+
+  WriteConfig({{"tenantID", "t-1"}});
+  RunResult noCloud = sb.Run({"compute", "events", "describe", "e-1"});
+  EXPECT_EQ(noCloud.status, 1);
+  EXPECT_THAT(noCloud.err, HasSubstr("quorva config set cloud"));
+
+  WriteConfig({{"tenantID", "t-1"}, {"cloudID", "ci-1"}});
+  SignOut();
+  fake.Clear();
+  RunResult noToken = sb.Run({"compute", "events", "describe", "e-1"});
+  EXPECT_EQ(noToken.status, 1);
+  EXPECT_THAT(noToken.err, HasSubstr("Error while retrieving valid bearer token"));
+  EXPECT_TRUE(fake.Requests().empty());
+}
+
+TEST_F(EventsDescribe, TheGroupAloneShowsItsHelp) {
+  RunResult r = sb.Run({"compute", "events"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.out, HasSubstr("Event management commands.\n  Possibility to list or describe Event(s).\n"));
+  EXPECT_THAT(r.out, HasSubstr("describe    Describe Event\n  list        List Events\n"));
+}
+
+}  // namespace
+}  // namespace events_e2e
