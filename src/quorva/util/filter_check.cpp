@@ -71,4 +71,9 @@ FilterData CheckFilter(std::string_view objType, std::string_view filter, const 
   return data;
 }
 
+bool FilterAccepted(const FilterData& fData, bool details) {
+  if (!fData.FilterOK) return false;
+  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
+}
+
 }  // namespace quorva::util

@@ -27,4 +27,8 @@ struct FilterData {
 FilterData CheckFilter(std::string_view objType, std::string_view filter, const std::vector<std::string>& refFields,
                        const std::vector<std::string>& objFields, bool details);
 
+// Whether a listing may go on with what CheckFilter found: the filter parsed and every name it uses
+// is in the list that applies (object fields when details are requested, else reference fields).
+bool FilterAccepted(const FilterData& fData, bool details);
+
 }  // namespace quorva::util

@@ -30,12 +30,6 @@ using util::FilterData;
 
 namespace {
 
-// Whether the listing may go on with this filter; every refusal has been written by the check.
-bool FilterAccepted(const FilterData& fData, bool details) {
-  if (!fData.FilterOK) return false;
-  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
-}
-
 // The events as rows made by load, as a table unless --format says otherwise.
 template <class Load>
 std::expected<void, Error> display(const std::vector<models::Event>& events, Load load) {
@@ -66,7 +60,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   FilterData fData;
   if (!filter.empty()) {
     fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(), util::GetEventObjFieldNames(), details);
-    if (!FilterAccepted(fData, details)) return 1;
+    if (!util::FilterAccepted(fData, details)) return 1;  // the check has said why
   }
   auto cloudID = config::Config().GetCloudID();
   if (!cloudID) {

@@ -60,12 +60,6 @@ std::expected<void, Error> displayNetworks(const std::string& cloudID, const std
   return util::renderer::Render(rows, "table");
 }
 
-// Whether the listing may go on with this filter; every refusal has been written by the check.
-bool FilterAccepted(const FilterData& fData, bool details) {
-  if (!fData.FilterOK) return false;
-  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
-}
-
 RunResult list(Command& cmd, const std::vector<std::string>&) {
   auto cloudID = networkCommandCloudID("list");
   if (!cloudID) return 1;
@@ -75,7 +69,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   if (!filter.empty()) {
     fData = util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(), util::GetNetworkObjFieldNames(),
                               details);
-    if (!FilterAccepted(fData, details)) return 1;
+    if (!util::FilterAccepted(fData, details)) return 1;  // the check has said why
   }
   Log.Debugf("Listing %s of Cloud", "Networks");
   auto refs = performGetAndFilterNetworkRefs(*cloudID, fData);
