@@ -17,6 +17,7 @@
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/authsa/authsa.h"
 #include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/images/images.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
@@ -27,6 +28,7 @@
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/global/global.h"
+#include "quorva/images/images.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
@@ -40,6 +42,7 @@
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
+#include "quorva/util/process_args.h"
 #include "quorva/util/renderer/render.h"
 #include "quorva/volumes/volumes.h"
 
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
   syspools::Init();
   spps::Init();
   networks::Init();
+  images::Init();
   instances::Init();
   private_connections::Init();
   authsa::Init();
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
 
   // The tree. Groups of areas that are not built yet are left out.
   compute->Add(cmd::clouds::NewCloudsCmd());
+  compute->Add(cmd::images::NewImagesCmd());
   compute->Add(cmd::sshkeys::NewSSHKeysCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
@@ -110,5 +115,6 @@ int main(int argc, char** argv) {
   root->Add(cmd::private_connections::NewPrivateConnectionsCmd());
 
   std::vector<std::string> args(argv + 1, argv + argc);
+  util::SetProcessArgs(args);
   util::Exit(platform::cli::Execute(*root, args));
 }
