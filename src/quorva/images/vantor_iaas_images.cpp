@@ -65,14 +65,12 @@ ImagesRead ReadEach(const std::vector<models::ImageReference>& refs, Params para
 
 }  // namespace
 
-std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(std::string_view cloudID,
-                                                                          models::CreateImage body,
-                                                                          std::string_view createdLine) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(
+    std::string_view cloudID, models::CreateImage body, const platform::openapi::AuthInfoWriter& authInfo,
+    std::string_view createdLine) {
   auto params = qi::NewQuorvaCloudinstancesImagesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(
       std::move(body));
-  auto res = client->QuorvaImages->QuorvaCloudinstancesImagesPost(std::move(params), *authInfo);
+  auto res = client->QuorvaImages->QuorvaCloudinstancesImagesPost(std::move(params), authInfo);
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   if (res->OK && res->OK->Payload) {
     Log.Debug("Image existed");
@@ -90,15 +88,18 @@ std::expected<models::Image, Error> VantorIaasImages::Create(std::string_view cl
   body.ImageID = std::string(image);
   body.Source = "root-project";
   Log.Debugf("imagePostParam=%+v", body);
-  auto created = post(cloudID, std::move(body), "Image created with ID: %v (complete Image creation is not immediate)\n");
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto created = post(cloudID, std::move(body), *authInfo, "Image created with ID: %v (complete Image creation is not immediate)\n");
   if (!created) return std::unexpected(Error(msgs::GetErrorWhileDoing("create", image, kImage, created.error())));
   if (!*created) return std::unexpected(Error(msgs::GetEmptyCreated(kImage)));
   return std::move(**created);
 }
 
 std::expected<models::Image, Error> VantorIaasImages::Import(std::string_view cloudID, models::CreateImage body) {
-  auto imported =
-      post(cloudID, std::move(body), "Image imported with ID: %v (complete Image importation is not immediate)\n");
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(authInfo.error());
+  auto imported = post(cloudID, std::move(body), *authInfo, "Image imported with ID: %v (complete Image importation is not immediate)\n");
   if (!imported) return std::unexpected(std::move(imported.error()));
   if (!*imported) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
   return std::move(**imported);

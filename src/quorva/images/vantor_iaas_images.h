@@ -32,7 +32,8 @@ class VantorIaasImages final : public Images {
   // The creation that Create and Import share: the image of a 200 or 201 answer (nothing when the
   // answer holds none), or the API error.
   std::expected<std::optional<models::Image>, Error> post(std::string_view cloudID, models::CreateImage body,
-                                           std::string_view createdLine);
+                                                          const platform::openapi::AuthInfoWriter& authInfo,
+                                                          std::string_view createdLine);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };
