@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_service.h"
+#include "fixed_configure.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/images/vantor_iaas_images.h"
@@ -10,19 +11,7 @@
 
 namespace quorva::util::completion {
 namespace {
-
-class FixedConfigure final : public config::Configure {
- public:
-  std::string cloudID;
-  std::expected<std::string, Error> GetAccountID() override { return "t-1"; }
-  std::expected<std::string, Error> GetCloudID() override {
-    if (cloudID.empty()) return std::unexpected(Error("no cloud"));
-    return cloudID;
-  }
-  std::string MustGetCloudID() override { return cloudID; }
-  std::expected<std::string, Error> SetAccountID(std::string_view v) override { return std::string(v); }
-  std::expected<std::string, Error> SetCloudID(std::string_view v) override { return std::string(v); }
-};
+using quorva::testing::FixedConfigure;
 
 TEST(ValidArgsImages, NamesOfTheConfiguredCloudInstance) {
   quorva::testing::ClearProxyEnvironment();
