@@ -18,6 +18,7 @@
 #include "quorva/cmd/auth/authsa/authsa.h"
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/events/events.h"
+#include "quorva/cmd/images/images.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
@@ -29,6 +30,7 @@
 #include "quorva/defaults/defaults.h"
 #include "quorva/events/events.h"
 #include "quorva/global/global.h"
+#include "quorva/images/images.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
@@ -42,6 +44,7 @@
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
+#include "quorva/util/process_args.h"
 #include "quorva/util/renderer/render.h"
 #include "quorva/volumes/volumes.h"
 
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
   syspools::Init();
   spps::Init();
   networks::Init();
+  images::Init();
   instances::Init();
   private_connections::Init();
   authsa::Init();
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
   // The tree. Groups of areas that are not built yet are left out.
   compute->Add(cmd::clouds::NewCloudsCmd());
   compute->Add(cmd::events::NewEventsCmd());
+  compute->Add(cmd::images::NewImagesCmd());
   compute->Add(cmd::sshkeys::NewSSHKeysCmd());
   if (FeatureEnabled("storage-migration")) {
     // storage-migration joins compute here.
@@ -114,5 +119,6 @@ int main(int argc, char** argv) {
   root->Add(cmd::private_connections::NewPrivateConnectionsCmd());
 
   std::vector<std::string> args(argv + 1, argv + argc);
+  util::SetProcessArgs(args);
   util::Exit(platform::cli::Execute(*root, args));
 }

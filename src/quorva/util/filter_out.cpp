@@ -17,7 +17,7 @@ platform::expr::Parameters Bind(const Value& record, const std::vector<std::stri
   platform::expr::Parameters params;
   for (const std::string& name : names) {
     if (!entries.bind.empty()) Log.Debug(std::string(entries.bind));
-    AddFilterParameter(params, name, record);
+    AddFilterParameter(params, name, record, entries.embedded);
   }
   return params;
 }
@@ -43,8 +43,19 @@ bool Decide(const platform::expr::Expression& expr, const platform::expr::Parame
 
 }  // namespace
 
-void AddFilterParameter(platform::expr::Parameters& params, const std::string& name, const Value& record) {
-  if (const Value* field = record.Field(name)) params[name] = *field;
+void AddFilterParameter(platform::expr::Parameters& params, const std::string& name, const Value& record,
+                        std::string_view embedded) {
+  if (const Value* field = record.Field(name)) {
+    params[name] = *field;
+    return;
+  }
+  const Value* inner = embedded.empty() ? nullptr : record.Field(embedded);
+  if (!inner) return;
+  if (const Value* field = inner->Field(name)) {
+    params[name] = *field;
+  } else if (inner->IsNull()) {
+    params[name] = Value();
+  }
 }
 
 std::vector<bool> KeepRecords(const std::vector<Value>& records, const FilterData& fData,

@@ -1,8 +1,9 @@
 #pragma once
 // The shared filtering of listings: a --filter expression, checked by CheckFilter, applied to the
 // records of a list. Each variable of the expression is bound to the record's field of that name
-// through the record's generic value (an absent optional binds null); a name the record does not
-// have binds nothing, so the evaluation fails.
+// through the record's generic value (an absent optional binds null), or to the field of its
+// embedded record when the entries name one; a name found in neither binds nothing, so the
+// evaluation fails.
 //
 // An expression without variables is evaluated once and keeps every record or none. A result that
 // is not a boolean (or an evaluation that fails) writes the FilterNotBoolean text at error level and
@@ -24,11 +25,16 @@ struct FilterEntries {
   std::string_view bind;    // written before each variable is bound; empty: none
   std::string_view result;  // the format of the evaluation entry (error, result, result again)
   std::string_view keep;    // written for each record kept
+  // The field of an embedded record whose fields stand in for the names the record itself lacks
+  // (an image's specifications); empty: none. While that record is absent, such a name binds null.
+  std::string_view embedded = {};
 };
 
-// Binds one variable of the expression: the record's field of exactly that name, when it has one.
+// Binds one variable of the expression: the record's field of exactly that name, when it has one,
+// else the field of that name of the record held in its field embedded (none when empty); while
+// that record is absent, such a name binds null.
 void AddFilterParameter(platform::expr::Parameters& params, const std::string& name,
-                        const platform::values::Value& record);
+                        const platform::values::Value& record, std::string_view embedded = {});
 
 // Which records to keep, one flag per record, in their order.
 std::vector<bool> KeepRecords(const std::vector<platform::values::Value>& records, const FilterData& fData,

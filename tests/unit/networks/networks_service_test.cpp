@@ -9,6 +9,7 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
+#include "service_outcome.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/errors/sanitize.h"
@@ -48,14 +49,7 @@ class NetworksService : public ::testing::Test {
   quorva::testing::DebugLogToStderr debugLog;
 };
 
-template <class T>
-std::string Outcome(const std::expected<T, Error>& r, std::function<std::string(const T&)> summary) {
-  if (!r) return "error:" + SanitizeError(r.error()).Text();
-  return "ok:" + summary(r.value());
-}
-std::string Outcome(const std::expected<void, Error>& r) {
-  return r ? "ok:" : "error:" + SanitizeError(r.error()).Text();
-}
+using quorva::testing::Outcome;
 std::string NameOf(const models::Network& n) { return n.Name.value_or("?"); }
 std::string PortOf(const models::NetworkPort& p) { return p.PortID.value_or("?"); }
 

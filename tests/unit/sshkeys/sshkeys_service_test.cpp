@@ -9,6 +9,7 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
+#include "service_outcome.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/errors/sanitize.h"
@@ -55,14 +56,7 @@ struct Call {
   std::function<std::string(VantorIaasSSHkeys&)> run;
 };
 
-template <class T>
-std::string Outcome(const std::expected<T, Error>& r, std::function<std::string(const T&)> summary) {
-  if (!r) return "error:" + SanitizeError(r.error()).Text();
-  return "ok:" + summary(*r);
-}
-std::string Outcome(const std::expected<void, Error>& r) {
-  return r ? "ok:" : "error:" + SanitizeError(r.error()).Text();
-}
+using quorva::testing::Outcome;
 std::string Summary(const models::SSHKey& k) { return k.Name.value_or("?") + "/" + k.SSHKey.value_or("?"); }
 
 std::vector<Call> Calls() {

@@ -12,7 +12,7 @@
 #include "quorva/networks/networks.h"
 #include "quorva/util/completion/networks.h"
 #include "quorva/util/named_params.h"
-#include "quorva/util/prompt.h"
+#include "quorva/util/delete_each.h"
 
 namespace quorva::cmd::networks {
 
@@ -26,35 +26,18 @@ namespace {
 constexpr std::string_view kNetworks = "Network(s)";
 
 RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::string>& names, bool quiet) {
-  std::string canceled, failures;
-  std::vector<std::string> deleted, notDeleted;
-  for (const std::string& name : names) {
-    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "network", name)) {
-      canceled += msgs::GetDeletionCanceled(name, "Network") + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Checking \"%s\" %s before deletion\n", name, "Network");
-    if (auto valid = quorva::networks::Service->Valid(cloudID, name); !valid) {
-      failures += valid.error().Text() + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Deleting \"%s\" %s\n", name, "Network");
-    if (auto gone = quorva::networks::Service->Delete(cloudID, name); !gone) {
-      failures += msgs::GetNotDeleted(name, "Network", gone.error()) + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Info(msgs::GetDeleted(name, "Network") + "\n");
-    deleted.push_back(name);
-  }
-  if (!canceled.empty()) Log.Warning(canceled);
-  if (!deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(deleted, " "), kNetworks);
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(deleted.size()), kNetworks,
+  util::Deletion d = util::DeleteEach(
+      names, quiet,
+      {.confirmType = "network",
+       .objType = "Network",
+       .valid = [&cloudID](const std::string& name) { return quorva::networks::Service->Valid(cloudID, name); },
+       .remove = [&cloudID](const std::string& name) { return quorva::networks::Service->Delete(cloudID, name); },
+       .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Network"); }});
+  if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), kNetworks);
+  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kNetworks,
                                                        static_cast<int64_t>(names.size()));
-  if (!failures.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(notDeleted, " "), kNetworks, Error(failures),
+  if (!d.errors.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kNetworks, Error(d.errors),
                                              summary));
     return 1;
   }

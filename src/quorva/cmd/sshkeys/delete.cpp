@@ -10,8 +10,8 @@
 #include "quorva/sshkeys/sshkeys.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/completion/sshkeys.h"
+#include "quorva/util/delete_each.h"
 #include "quorva/util/named_params.h"
-#include "quorva/util/prompt.h"
 
 namespace quorva::cmd::sshkeys {
 
@@ -23,45 +23,21 @@ namespace {
 
 constexpr std::string_view kObjType = "SSHKey";
 
-struct Deletion {
-  std::vector<std::string> deleted;
-  std::vector<std::string> notDeleted;
-  std::string errors;  // one line per key that could not be deleted
-};
-
-Deletion deleteSSHKeys(const std::vector<std::string>& names, bool quiet) {
+util::Deletion deleteSSHKeys(const std::vector<std::string>& names, bool quiet) {
   const std::string accountID = userprefs::Prefs().GetAccountID();
-  Deletion d;
-  std::string canceled;
-  for (const std::string& name : names) {
-    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "sshkey", name)) {
-      canceled += msgs::GetDeletionCanceled(name, kObjType) + "\n";
-      d.notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Checking \"%s\" %s before deletion\n", name, kObjType);
-    if (auto valid = quorva::sshkeys::Service->Valid(name); !valid) {
-      d.errors += valid.error().Text() + "\n";
-      d.notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Deleting \"%s\" %s\n", name, kObjType);
-    if (auto deleted = quorva::sshkeys::Service->Delete(name, accountID); !deleted) {
-      d.errors += msgs::GetNotDeleted(name, kObjType, deleted.error()) + "\n";
-      d.notDeleted.push_back(name);
-      continue;
-    }
-    Log.Info(msgs::GetDeleted(name, kObjType) + "\n");
-    d.deleted.push_back(name);
-  }
-  if (!canceled.empty()) Log.Warning(canceled);
-  return d;
+  return util::DeleteEach(
+      names, quiet,
+      {.confirmType = "sshkey",
+       .objType = kObjType,
+       .valid = [](const std::string& name) { return quorva::sshkeys::Service->Valid(name); },
+       .remove = [&accountID](const std::string& name) { return quorva::sshkeys::Service->Delete(name, accountID); },
+       .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, kObjType); }});
 }
 
 RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("delete");
   const bool quiet = cmd.LookupFlag("quiet")->Bool();
-  Deletion d = deleteSSHKeys(args, quiet);
+  util::Deletion d = deleteSSHKeys(args, quiet);
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), "SSHKey(s)");
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), "SSHKey(s)",
                                                        static_cast<int64_t>(args.size()));

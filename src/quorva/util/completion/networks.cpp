@@ -6,11 +6,7 @@ Fetch NetworksFetch(config::Configure& configure, networks::Networks& service) {
   return WithCloudID(configure, [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
     auto refs = service.List(cloudID);
     if (!refs) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& ref : *refs) {
-      if (ref.Name && !ref.Name->empty()) names.push_back(*ref.Name);
-    }
-    return names;
+    return NamesOf(*refs);
   });
 }
 

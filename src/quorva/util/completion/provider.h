@@ -24,6 +24,16 @@
 
 namespace quorva::util::completion {
 
+// The names of a listing's references in their order, those without a name left out.
+template <class Ref>
+std::vector<std::string> NamesOf(const std::vector<Ref>& refs) {
+  std::vector<std::string> names;
+  for (const Ref& ref : refs) {
+    if (ref.Name && !ref.Name->empty()) names.push_back(*ref.Name);
+  }
+  return names;
+}
+
 // Every cached candidate, with the no-file directive.
 platform::cli::Completions Offer(CachedList& list);
 

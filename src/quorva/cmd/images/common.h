@@ -1,0 +1,36 @@
+#pragma once
+// What the image commands share: the cloud instance they act on, the bucket and location forms of
+// the object-storage commands, and the debug rendering of a new image.
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "models/image.h"
+#include "quorva/errors/error.h"
+
+namespace quorva::cmd::images {
+
+inline constexpr std::string_view kImage = "Image";
+
+// Writes the handler's debug entry (none when empty), then gives the configured cloud instance;
+// without one its error is written at error level and nothing is given.
+std::optional<std::string> imageCommandCloudID(std::string_view handler);
+
+// The bucket without a leading "gs://" (exact case, only when something follows it).
+std::string bucketName(const std::string& flagValue);
+
+// The bucket and the file name joined as one slash-separated path: empty parts dropped, repeated
+// slashes merged, "." and ".." resolved.
+std::string importLocation(std::string_view bucket, std::string_view fileName);
+
+// Whether the image record can be rendered in the format the run asks for (yaml by default): the
+// rendering failure, checked before anything is requested, so that a bad --format never fails a
+// command after the image exists.
+std::expected<void, Error> checkImageFormat();
+
+// The image as an Image record in YAML (or the --format given), written at debug level only.
+std::expected<void, Error> renderImageToDebugLog(const models::Image& image, const std::string& cloudID);
+
+}  // namespace quorva::cmd::images

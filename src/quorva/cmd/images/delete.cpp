@@ -1,0 +1,72 @@
+// `compute images delete <ImageName> [<ImageName> ...]`: each image after a confirmation (unless
+// --quiet) and a check that it exists; one failure does not stop the others.
+
+#include "quorva/cmd/images/common.h"
+#include "quorva/cmd/images/verbs.h"
+#include "quorva/images/images.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/prelocalized.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_join.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/completion/images.h"
+#include "quorva/util/delete_each.h"
+#include "quorva/util/named_params.h"
+
+namespace quorva::cmd::images {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+constexpr std::string_view kImages = "Image(s)";
+
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+  auto cloudID = imageCommandCloudID("delete");
+  if (!cloudID) return 1;
+  const std::string& cloud = *cloudID;
+  util::Deletion d = util::DeleteEach(
+      args, cmd.Flags().Lookup("quiet")->Bool(),
+      {.confirmType = kImage,
+       .objType = kImage,
+       .valid = [&cloud](const std::string& name) { return quorva::images::Service->Valid(cloud, name, false); },
+       .remove = [&cloud](const std::string& name) { return quorva::images::Service->Delete(cloud, name); },
+       .deletedText =
+           [&cloud](const std::string& name) {
+             return Localize("DeletedImage", "\"{{.Obj}}\" {{.ObjType}} deleted from \"{{.Obj2}}\" Cloud",
+                             {{"Obj", name}, {"ObjType", kImage}, {"Obj2", cloud}});
+           }});
+  if (!d.deleted.empty()) {
+    Log.Debugf("\"%s\" %s deleted from \"%s\" Cloud\n", msgs::Join(d.deleted, " "), "Images(s)", cloud);
+  }
+  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kImages,
+                                                       static_cast<int64_t>(args.size()));
+  if (!d.errors.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kImages, Error(d.errors),
+                                             summary));
+    return 1;
+  }
+  if (args.size() > 1) Log.Info(summary);
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewDeleteCmd() {
+  auto cmd = std::make_unique<Command>("delete <ImageName> [<ImageName> ...]");
+  cmd->shortText = Localize("QuorvaImageDeleteShort", "Delete Images");
+  cmd->longText = Localize("QuorvaImageDeleteLong",
+                           "Delete Images from a Cloud.\n Several Images can be deleted at the same time.\n Note that "
+                           "ImageID can be used as parameter instead of ImageName.");
+  cmd->args = util::CheckNamedParams({{"ImageName", "many"}}, {"quorva compute images list"});
+  cmd->validArgsFunction = util::completion::ValidArgsImages;
+  cmd->run = deleteRun;
+  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  return cmd;
+}
+
+}  // namespace quorva::cmd::images

@@ -1,0 +1,154 @@
+// `compute images import <ImageName> --bucketname <Bucket> --filename <ImageFileName> --accesskey
+// <AccessKey> --secretkey <SecretKey> [--storagetype <type>] [--taskID]`: brings an image file from
+// object storage into the cloud instance, on one of the region's active storage types. The two keys
+// go into the request body and nowhere else; the task-ID line names the command without them.
+
+#include <algorithm>
+
+#include "platform/cli/execute.h"
+#include "quorva/cmd/images/common.h"
+#include "quorva/cmd/images/verbs.h"
+#include "quorva/config/configure.h"
+#include "quorva/global/global.h"
+#include "quorva/global/storage_types.h"
+#include "quorva/images/images.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/prelocalized.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_options.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/tasks/command_line.h"
+#include "quorva/userprefs/userprefs.h"
+#include "quorva/util/named_params.h"
+
+namespace quorva::cmd::images {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+// The storage type to import on: the one given, else the region's default; it must be active.
+std::optional<std::string> chooseStorageType(Command& cmd, const global::RegionStorage& region) {
+  const std::vector<std::string> active = global::GetActiveStoragesTypeFromRegion(region.types);
+  std::string storageType = cmd.Flags().Lookup("storagetype")->String();
+  if (storageType.empty()) {
+    if (region.defaultType) storageType = region.defaultType->Type;
+    if (storageType.empty()) {
+      Log.Error(Localize("GetNeedStorageType",
+                         "Error: No default storage type. The option \"--storagetype\" is required."));
+      Log.Warning(msgs::OptionMustBeOneOf("--storagetype", active));
+      platform::cli::StdStreams().out(cmd.HelpString());
+      return std::nullopt;
+    }
+  }
+  if (std::ranges::find(active, storageType) == active.end()) {
+    Log.Error(msgs::IncorrectOptionMustBeOneOf("--storagetype", storageType, active) + "\n");
+    return std::nullopt;
+  }
+  return storageType;
+}
+
+RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("importImage");
+  const std::string& name = args[0];
+  const std::string bucket = bucketName(cmd.Flags().Lookup("bucketname")->String());
+  const std::string fileName = cmd.Flags().Lookup("filename")->String();
+  const std::string location = importLocation(bucket, fileName);
+  if (auto format = checkImageFormat(); !format) {
+    Log.Error(msgs::GetErrorWhileDoing("import", location, kImage, format.error()));
+    return 1;
+  }
+
+  const global::RegionStorage region =
+      global::Service->GetStorageTypeFromCloudRegion(userprefs::Prefs().GetAccountID());
+  auto cloudID = imageCommandCloudID("");
+  if (!cloudID) return 1;
+  auto storageType = chooseStorageType(cmd, region);
+  if (!storageType) return 1;
+
+  Log.Debugf("Attempt to import this %s Image\n", name);
+  models::CreateImage body;
+  body.ImageName = name;
+  body.BucketName = bucket;
+  body.ImageFilename = fileName;
+  body.Source = "url";
+  body.AccessKey = cmd.Flags().Lookup("accesskey")->String();
+  body.SecretKey = cmd.Flags().Lookup("secretkey")->String();
+  body.DiskType = *storageType;
+  Log.Debugf("Attempt to import this %s Image with this body: %v \n", name, body);
+
+  auto image = quorva::images::Service->Import(*cloudID, std::move(body));
+  std::optional<Error> failure;
+  if (!image) {
+    // The failure's own text, not only the service's description inside it.
+    failure = Error(image.error().Text());
+  } else if (auto shown = renderImageToDebugLog(*image, *cloudID); !shown) {
+    failure = shown.error();
+  } else if (image->ImageID.value_or("").empty()) {
+    failure = Error(msgs::GetEmptyImageDuringOp("import"));
+  }
+  if (failure) {
+    Log.Error(msgs::GetErrorWhileDoing("import", location, kImage, *failure));
+    return 1;
+  }
+  Log.Info(Localize("ImageImported",
+                    "Image created with \"{{.ID}}\" ID while doing \"{{.Op}}\" operation on \"{{.Name}}\" Image "
+                    "(complete Image import is not immediate)",
+                    {{"ID", *image->ImageID}, {"Op", "import"}, {"Name", location}}));
+
+  const bool showTask = cmd.Flags().Lookup("taskID")->Bool();
+  const std::string taskID = image->Taskref ? image->Taskref->TaskID.value_or("") : "";
+  if (!taskID.empty()) {
+    tasks::LogCommandTaskID(cmd, taskID);
+    if (showTask) {
+      Log.Info(Localize("ImportTaskID",
+                        "\nFollow progression of image import using this \"{{.TaskID}}\" task, \nby running the "
+                        "command \"quorva tasks describe {{.TaskID}}\"",
+                        {{"TaskID", taskID}}));
+    }
+  } else if (showTask) {
+    Log.Info(Localize("ImportTaskIDNo", "No taskID available"));
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewImportCmd() {
+  auto cmd = std::make_unique<Command>(
+      "import <ImageName> --bucketname <Bucket> --filename <ImageFileName> --accesskey <AccessKey> --secretkey "
+      "<SecretKey>");
+  cmd->shortText = Localize("QuorvaImageImportShort", "Import a new Image for a Cloud Instance");
+  cmd->longText = Localize("QuorvaImageImportLong", "Import a new Image for a Cloud Instance.");
+  cmd->args = util::CheckNamedParams({{"ImageName", "one"}});
+  cmd->run = importImage;
+  auto& flags = cmd->Flags();
+  flags
+      .String("bucketname", "b", "",
+              Localize("QuorvaImageImportParamBucket",
+                       "Cloud Storage Bucket (bucket name plus optional folders): bucket-name[/folder/../] (required)"))
+      .Required();
+  flags
+      .String("filename", "f", "",
+              Localize("QuorvaImageImportParamFileName",
+                       "Cloud Storage Image File Name, should end with .ova, .ova.gz, .tar, .tar.gz or .tgz (required)"))
+      .Required();
+  flags.String("accesskey", "a", "", Localize("QuorvaImageImportParamAccessKey", "Cloud Storage Access Key (required)"))
+      .Required();
+  flags.String("secretkey", "s", "", Localize("QuorvaImageImportParamSecretKey", "Cloud Storage Secret Key (required)"))
+      .Required();
+  flags.String("storagetype", "T", "",
+               Localize("QuorvaImageImportParamStorageType",
+                        "Storage type for imported image (default value set).\nStorage type depends on the region of "
+                        "your cloud and can only be set from a short list of available values.\nYou can list the "
+                        "available storage types and the default storage type for your cloud by running the "
+                        "\"running the \"quorva compute clouds describe <cloudID>\" command."));
+  flags.Bool("taskID", "k", false, msgs::QuorvaGlobalParamTaskID);
+  return cmd;
+}
+
+}  // namespace quorva::cmd::images

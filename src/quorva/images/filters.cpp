@@ -1,0 +1,29 @@
+#include "quorva/images/filters.h"
+
+#include "quorva/logging/logger.h"
+#include "quorva/util/filter_out.h"
+
+namespace quorva::images {
+
+using logging::Log;
+
+std::vector<models::ImageReference> FilterOutImageRefs(const std::vector<models::ImageReference>& refs,
+                                                       const util::FilterData& fData) {
+  if (fData.Filter.empty() || !fData.OnlyRefVar) return refs;
+  return util::FilterOut(refs, fData,
+                         {"", "err=%v, result=%t type(result)=%T", "This reference matches the criteria, we can keep it",
+                          "Specifications"});
+}
+
+std::vector<models::Image> FilterOutImages(const std::vector<models::Image>& images, const util::FilterData& fData) {
+  Log.Debug("FilterOutImages");
+  if (fData.Filter.empty()) {
+    Log.Debug("No filter, we can keep all");
+    return images;
+  }
+  return util::FilterOut(images, fData,
+                         {"", "err=%v, result=%t type(result)=%T", "This object matches the criteria, we can keep it",
+                          "Specifications"});
+}
+
+}  // namespace quorva::images

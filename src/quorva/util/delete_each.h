@@ -1,0 +1,32 @@
+#pragma once
+// The walk of the deletion commands that take several names: each name after a confirmation
+// (unless quiet) and a check that it exists; a failure does not stop the others.
+
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorva/errors/error.h"
+
+namespace quorva::util {
+
+struct DeleteSteps {
+  std::string_view confirmType;  // the object word of the confirmation ("network")
+  std::string_view objType;      // the object word of the texts ("Network")
+  std::function<std::expected<void, Error>(const std::string& name)> valid;
+  std::function<std::expected<void, Error>(const std::string& name)> remove;
+  std::function<std::string(const std::string& name)> deletedText;  // written at info level
+};
+
+struct Deletion {
+  std::vector<std::string> deleted;
+  std::vector<std::string> notDeleted;  // the cancelled ones included
+  std::string errors;                   // one text and a line end per failure
+};
+
+// Cancellations are written together as one warning entry at the end.
+Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const DeleteSteps& steps);
+
+}  // namespace quorva::util
