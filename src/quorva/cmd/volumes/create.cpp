@@ -91,11 +91,13 @@ std::expected<std::int64_t, Error> multicreateVolume(const std::string& cloudID,
   }
   if (!*created) return std::unexpected(Error(msgs::GetEmptyCreated("Multi volumes")));
   const auto& refs = **created;
-  Log.Debugf("%d volumes created \n", refs.size());
+  // A null entry is no volume: neither shown nor counted.
+  const auto count = std::count_if(refs.begin(), refs.end(), [](const auto& ref) { return ref.has_value(); });
+  Log.Debugf("%d volumes created \n", count);
   if (auto shown = displayVolumeRefs<VolumeQuickPostCreate>(cloudID, refs); !shown) {
     return std::unexpected(std::move(shown.error()));
   }
-  return static_cast<std::int64_t>(refs.size());
+  return static_cast<std::int64_t>(count);
 }
 
 // Every option problem, each on a line of its own; typeRequired when neither a type nor a policy
