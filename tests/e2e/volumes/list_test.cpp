@@ -20,6 +20,9 @@ class VolumesList : public Volumes {
     nlohmann::json b = FullVolume("v-2", "b", 5.5, "HDD");
     b.erase("replicationStatus");
     Known({FullVolume("v-1", "a"), b, FullVolume("v-3", "c", 40, "ssd")});
+    for (const std::string vm : {"vm%201", "vm-1"}) {
+      fake.On("GET", kCloud + "/vvm-instances/" + vm, {200, R"({"vvmInstanceID":"vm-1","serverName":"vm 1"})"});
+    }
   }
 };
 
@@ -111,10 +114,23 @@ TEST_F(VolumesList, AVMInstancesVolumes) {
   EXPECT_EQ(attached.status, 0) << attached.err;
   EXPECT_THAT(attached.out, HasSubstr("\nv-7,g,ci-1,0,"));
 
+  EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kCloud + "/vvm-instances/vm%201",
+                                                 "GET " + kCloud + "/vvm-instances/vm%201/volumes"}));
+
   fake.Clear();
   RunResult affinity = sb.Run({"compute", "volumes", "list", "--instance", "vm 1", "--affinity", "-F", "csv"});
   EXPECT_EQ(affinity.status, 0) << affinity.err;
-  EXPECT_EQ(fake.LastRequest().target, kVols + "?affinity=%28vvmInstance%3D%22vm+1%22%29");
+  EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kCloud + "/vvm-instances/vm%201",
+                                                 "GET " + kVols + "?affinity=%28vvmInstance%3D%22vm+1%22%29"}));
+
+  // An unknown VM instance stops the listing before any volume is asked for.
+  fake.Clear();
+  fake.On("GET", kCloud + "/vvm-instances/nope", {404, R"({"description":"no vm nope"})"});
+  RunResult unknown = sb.Run({"compute", "volumes", "list", "-i", "nope"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_THAT(unknown.err, StartsWith("[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/"));
+  EXPECT_THAT(unknown.err, HasSubstr("no vm nope"));
+  EXPECT_EQ(Targets(), std::vector<std::string>{"GET " + kCloud + "/vvm-instances/nope"});
 
   fake.Clear();
   RunResult noInstance = sb.Run({"compute", "volumes", "list", "-a"});

@@ -9,6 +9,7 @@
 #include "quorva/cmd/volumes/common.h"
 #include "quorva/cmd/volumes/records.h"
 #include "quorva/cmd/volumes/verbs.h"
+#include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -125,6 +126,12 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     fData = util::CheckFilter("Volume", filter, util::GetVolumeRefFieldNames(), util::GetVolumeObjFieldNames(),
                               details);
     if (!FilterAccepted(fData, details)) return 1;
+  }
+  if (!instance.empty()) {
+    if (auto valid = quorva::instances::Service->Valid(*cloudID, instance); !valid) {
+      Log.Errorf("%v", valid.error().Text());
+      return 1;
+    }
   }
   Mode mode = listRefs(*cloudID, instance, affinity, fData);
   if (!mode.refs) {
