@@ -1,5 +1,7 @@
 #include "quorva/cmd/volumes/common.h"
 
+#include <algorithm>
+
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 
@@ -19,6 +21,10 @@ std::optional<std::string> configuredCloudID() {
 std::optional<std::string> volumeCommandCloudID(std::string_view handler) {
   Log.Debug(std::string(handler));
   return configuredCloudID();
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 }  // namespace quorva::cmd::volumes

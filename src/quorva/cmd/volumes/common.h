@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorva::cmd::volumes {
 
@@ -14,5 +15,8 @@ std::optional<std::string> configuredCloudID();
 // Writes the handler's debug entry, then gives the configured cloud instance; without one its error
 // is written at error level and nothing is given.
 std::optional<std::string> volumeCommandCloudID(std::string_view handler);
+
+// Whether the list holds the value exactly.
+bool Holds(const std::vector<std::string>& list, const std::string& value);
 
 }  // namespace quorva::cmd::volumes

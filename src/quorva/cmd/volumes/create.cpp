@@ -33,10 +33,6 @@ namespace {
 
 const std::vector<std::string> kAffinityPolicies = {"affinity", "anti-affinity"};
 
-bool Holds(const std::vector<std::string>& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // The active storage types of the configured cloud instance's region; the lookup ends the process
 // itself when the account's cloud instances or the configured one cannot be had.
 std::vector<std::string> activeStorageTypes() {

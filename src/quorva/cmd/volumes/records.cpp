@@ -24,6 +24,23 @@ std::string Lower(std::string_view s) {
 
 std::string StandardForHDD(std::string name) { return name == "hdd" ? "standard" : name; }
 
+// The nine fields that both short records start with, in their order.
+template <class V>
+RecordSchema<V> QuickFields(std::string typeName) {
+  return RecordSchema<V>(std::move(typeName))
+      .Field("VolumeID", &V::VolumeID, R"(yaml:"volumeID" json:"volumeID" csv:"volume_id" table:"VolumeID")")
+      .Field("Name", &V::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
+      .Field("CloudID", &V::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
+      .Field("Size", &V::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")")
+      .Field("DiskType", &V::DiskType,
+             R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
+      .Field("State", &V::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
+      .Field("Shareable", &V::Shareable, R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
+      .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
+      .Field("VolumePool", &V::VolumePool,
+             R"(yaml:"volumePool" json:"volumePool" csv:"volume_pool" table:"Volume Pool")");
+}
+
 }  // namespace
 
 std::string diskType(std::string_view storageType, std::string_view volumeType) {
@@ -61,18 +78,7 @@ VolumeQuick VolumeQuick::loadVolumeInstance(const std::string& cloudID, const mo
 platform::values::Value VolumeQuick::ToValue() const {
   using V = VolumeQuick;
   static const auto schema =
-      RecordSchema<V>("volumes.VolumeQuick")
-          .Field("VolumeID", &V::VolumeID, R"(yaml:"volumeID" json:"volumeID" csv:"volume_id" table:"VolumeID")")
-          .Field("Name", &V::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
-          .Field("CloudID", &V::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
-          .Field("Size", &V::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")")
-          .Field("DiskType", &V::DiskType,
-                 R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
-          .Field("State", &V::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
-          .Field("Shareable", &V::Shareable, R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
-          .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
-          .Field("VolumePool", &V::VolumePool,
-                 R"(yaml:"volumePool" json:"volumePool" csv:"volume_pool" table:"Volume Pool")")
+      QuickFields<V>("volumes.VolumeQuick")
           .Field("ReplicationStatus", &V::ReplicationStatus,
                  R"(yaml:"replicationStatus" json:"replicationStatus" csv:"replication_status" table:"Replication Status")")
           .Field("MirroringState", &V::MirroringState,
@@ -87,20 +93,7 @@ VolumeQuickPostCreate VolumeQuickPostCreate::loadVolumeInstance(const std::strin
 }
 
 platform::values::Value VolumeQuickPostCreate::ToValue() const {
-  using V = VolumeQuickPostCreate;
-  static const auto schema =
-      RecordSchema<V>("volumes.VolumeQuickPostCreate")
-          .Field("VolumeID", &V::VolumeID, R"(yaml:"volumeID" json:"volumeID" csv:"volume_id" table:"VolumeID")")
-          .Field("Name", &V::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
-          .Field("CloudID", &V::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
-          .Field("Size", &V::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")")
-          .Field("DiskType", &V::DiskType,
-                 R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
-          .Field("State", &V::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
-          .Field("Shareable", &V::Shareable, R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
-          .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
-          .Field("VolumePool", &V::VolumePool,
-                 R"(yaml:"volumePool" json:"volumePool" csv:"volume_pool" table:"Volume Pool")");
+  static const auto schema = QuickFields<VolumeQuickPostCreate>("volumes.VolumeQuickPostCreate");
   return schema.Make(*this);
 }
 

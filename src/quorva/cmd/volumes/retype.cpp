@@ -1,8 +1,7 @@
 // `compute volumes retype <VolumeName> [--type <StorageType>] [--replication <state>]`: a new storage
 // type and/or replication state for a volume. Only options written on the command line count.
 
-#include <algorithm>
-
+#include "quorva/cmd/volumes/common.h"
 #include "quorva/cmd/volumes/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/errors/sanitize.h"
@@ -24,10 +23,6 @@ using platform::cli::RunResult;
 namespace {
 
 const std::vector<std::string> kReplicationStates = {"enabled", "disabled"};
-
-bool Holds(const std::vector<std::string>& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 platform::cli::Completions ValidReplicationArgsFunction(Command&, const std::vector<std::string>&, std::string_view) {
   return {kReplicationStates, platform::cli::kCompleteNoFiles};
