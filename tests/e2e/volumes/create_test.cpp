@@ -52,8 +52,11 @@ TEST_F(VolumesCreate, SendsTheOptionsAndShowsWhatWasCreated) {
 
   // Defaults: one volume of 10 GB, no count when --number is 0.
   fake.Clear();
-  RunResult json = sb.Run({"compute", "volumes", "create", "d", "-T", "tier1", "-n", "0", "-r", "-F", "json"});
+  RunResult json =
+      sb.Run({"compute", "volumes", "create", "d", "-T", "tier1", "-n", "0", "-r", "-F", "json", "-V", "debug"});
   EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_THAT(json.err, HasSubstr("[debug] Creating 0 Volumes of tier1 type, with 10 size, with false shareable\n"));
+  EXPECT_THAT(json.err, HasSubstr("[debug] 2 volumes created \n"));
   EXPECT_EQ(Bodies("POST")[0],
             nlohmann::json::parse(R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"diskType":"tier1",)"
                                   R"("name":"d","replicationEnabled":true,"shareable":false,"size":10})"));

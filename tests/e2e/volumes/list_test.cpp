@@ -62,8 +62,9 @@ TEST_F(VolumesList, LongReadsEachVolume) {
   // The reference filter ran first: only the kept volume was read.
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVols, "GET " + kVols + "/v-1"}));
 
-  RunResult table = sb.Run({"compute", "volumes", "list", "-l"});
+  RunResult table = sb.Run({"compute", "volumes", "list", "-l", "-V", "debug"});
   EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_THAT(table.err, HasSubstr("[debug] performGetAndFilterVolumes fData="));
   EXPECT_THAT(table.out, StartsWith("VolumeID  Name  CloudID  StorageType  Size  Shareable"));
   EXPECT_THAT(table.out, HasSubstr("v-2       b     ci-1     standard     5     false"));
 }
