@@ -77,12 +77,6 @@ std::expected<void, Error> displayVolumes(const std::string& cloudID, const std:
   return util::renderer::Render(rows, "table");
 }
 
-// Whether the listing may go on with this filter; every refusal has been written by the check.
-bool FilterAccepted(const FilterData& fData, bool details) {
-  if (!fData.FilterOK) return false;
-  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
-}
-
 // The listing mode that --instance and --affinity choose: its action word for messages (empty for
 // the whole cloud instance) and its listing.
 struct Mode {
@@ -125,7 +119,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   if (!filter.empty()) {
     fData = util::CheckFilter("Volume", filter, util::GetVolumeRefFieldNames(), util::GetVolumeObjFieldNames(),
                               details);
-    if (!FilterAccepted(fData, details)) return 1;
+    if (!util::FilterAccepted(fData, details)) return 1;
   }
   if (!instance.empty()) {
     if (auto valid = quorva::instances::Service->Valid(*cloudID, instance); !valid) {
