@@ -26,6 +26,7 @@
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/sshkeys/sshkeys.h"
 #include "quorva/cmd/tasks/tasks.h"
+#include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/events/events.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
     // storage-migration joins compute here.
   }
   compute->Add(cmd::networks::NewNetworksCmd());
+  auto volumes = cmd::volumes::NewVolumesCmd();
+  // The sub-groups of compute volumes that other areas build join here, one Add each.
+  compute->Add(std::move(volumes));
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());

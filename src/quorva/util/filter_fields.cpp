@@ -40,6 +40,14 @@ std::vector<std::string> GetVolumeRefFieldNames() {
           "State",          "VolumeID",  "VolumePool",           "VolumeType",        "Wwn"};
 }
 
+std::vector<std::string> GetVolumeObjFieldNames() {
+  return {"AuxVolumeName",  "BootVolume",     "Bootable",          "ConsistencyGroupName", "CreationDate",
+          "DeleteOnTermination", "DiskType",  "GroupID",           "IoThrottleRate",       "LastUpdateDate",
+          "MasterVolumeName", "MirroringState", "Name",            "VvmInstanceIDs",       "ReplicationStatus",
+          "Shareable",      "Size",           "State",             "VolumeID",             "VolumePool",
+          "VolumeType",     "Wwn"};
+}
+
 std::vector<std::string> GetNetworkRefFieldNames() {
   return {"DhcpManaged", "Jumbo", "Name", "NetworkID", "Type", "VlanID"};
 }

@@ -13,6 +13,7 @@ std::vector<std::string> GetVMInstanceObjFieldNames();
 std::vector<std::string> GetImageRefFieldNames();
 std::vector<std::string> GetImageObjFieldNames();
 std::vector<std::string> GetVolumeRefFieldNames();
+std::vector<std::string> GetVolumeObjFieldNames();
 std::vector<std::string> GetNetworkRefFieldNames();
 std::vector<std::string> GetNetworkObjFieldNames();
 std::vector<std::string> GetEventRefFieldNames();

@@ -185,8 +185,8 @@ std::expected<VolumeRefs, Error> VantorIaasVolumes::List(std::string_view cloudI
   return RefsOf(*res);
 }
 
-std::expected<VolumeRefs, Error> VantorIaasVolumes::MultiCreate(std::string_view cloudID,
-                                                                const models::MultiVolumesCreate& body) {
+std::expected<std::optional<VolumeRefs>, Error> VantorIaasVolumes::MultiCreate(
+    std::string_view cloudID, const models::MultiVolumesCreate& body) {
   Log.Debugf("Create: %v", body);
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
@@ -198,7 +198,9 @@ std::expected<VolumeRefs, Error> VantorIaasVolumes::MultiCreate(std::string_view
   }
   if (!*res) return std::unexpected(Error(msgs::GetEmptyCreated("Multi Volumes")));
   Log.Debug("Multi volumes created\n");
-  return RefsOf(*res);
+  // An answer without a list is told apart from an empty one: the caller reports it.
+  if (!(*res)->Payload || !(*res)->Payload->Volumes) return std::nullopt;
+  return *(*res)->Payload->Volumes;
 }
 
 std::expected<void, Error> VantorIaasVolumes::Retype(std::string_view cloudID, std::string_view volume,

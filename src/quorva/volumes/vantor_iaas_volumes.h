@@ -20,8 +20,8 @@ class VantorIaasVolumes final : public Volumes {
   VolumesRead GetVolumes(std::string_view cloudID, const VolumeRefs& refs) override;
   std::expected<VolumeRefs, Error> List(std::string_view cloudID, std::string_view vmInstanceID,
                                         bool affinity) override;
-  std::expected<VolumeRefs, Error> MultiCreate(std::string_view cloudID,
-                                               const models::MultiVolumesCreate& body) override;
+  std::expected<std::optional<VolumeRefs>, Error> MultiCreate(std::string_view cloudID,
+                                                              const models::MultiVolumesCreate& body) override;
   std::expected<void, Error> Retype(std::string_view cloudID, std::string_view volume,
                                     const models::VolumeAction& action) override;
   std::expected<void, Error> SetBoot(std::string_view cloudID, std::string_view vmInstanceID,

@@ -52,9 +52,10 @@ class Volumes {
   // with affinity to it when affinity is set, else the volumes attached to it.
   virtual std::expected<VolumeRefs, Error> List(std::string_view cloudID, std::string_view vmInstanceID,
                                                 bool affinity) = 0;
-  // Creates one or more volumes (version 2): the created volumes as the service lists them.
-  virtual std::expected<VolumeRefs, Error> MultiCreate(std::string_view cloudID,
-                                                       const models::MultiVolumesCreate& body) = 0;
+  // Creates one or more volumes (version 2): the created volumes as the service lists them, or
+  // nothing when its answer holds no list at all.
+  virtual std::expected<std::optional<VolumeRefs>, Error> MultiCreate(std::string_view cloudID,
+                                                                      const models::MultiVolumesCreate& body) = 0;
   // Changes a volume's storage type or replication.
   virtual std::expected<void, Error> Retype(std::string_view cloudID, std::string_view volume,
                                             const models::VolumeAction& action) = 0;

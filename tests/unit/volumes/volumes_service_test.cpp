@@ -42,6 +42,10 @@ std::string IDs(const VolumeRefs& refs) {
 std::string Outcome(const std::expected<VolumeRefs, Error>& r) {
   return r ? "ok:" + IDs(*r) : "error:" + r.error().Text();
 }
+std::string Outcome(const std::expected<std::optional<VolumeRefs>, Error>& r) {
+  if (!r) return "error:" + r.error().Text();
+  return *r ? "ok:" + IDs(**r) : "ok:no list";
+}
 std::string Outcome(const std::expected<std::vector<std::optional<models::StoragePoolCapacity>>, Error>& r) {
   if (!r) return "error:" + r.error().Text();
   std::string out = "ok:";
@@ -187,6 +191,17 @@ std::vector<Call> Calls() {
        {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes",
          R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"count":2,"name":"m","size":null})"}},
        "ok:v-2,v-1,", "[debug] Multi volumes created\n"},
+      {"MultiCreate 201 with an empty list", {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes",
+                                              {201, R"({"volumes":[]})"}}},
+       [multi](auto& s) { return Outcome(s.MultiCreate("ci-1", multi)); },
+       {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes",
+         R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"count":2,"name":"m","size":null})"}},
+       "ok:"},
+      {"MultiCreate 201 without a list", {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes", {201, ""}}},
+       [multi](auto& s) { return Outcome(s.MultiCreate("ci-1", multi)); },
+       {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes",
+         R"({"antiAffinityVVMInstances":null,"antiAffinityVolumes":null,"count":2,"name":"m","size":null})"}},
+       "ok:no list"},
       {"MultiCreate 202 (undocumented)", {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes", {202, "{}"}}},
        [multi](auto& s) { return Outcome(s.MultiCreate("ci-1", multi)); },
        {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes",

@@ -1,0 +1,87 @@
+// `compute volumes delete <VolumeName> [<VolumeName> ...]`: each volume after a confirmation (unless
+// --quiet) and a check that it exists; one failure does not stop the others.
+
+#include "quorva/cmd/volumes/common.h"
+#include "quorva/cmd/volumes/verbs.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/prelocalized.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_join.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/completion/volumes.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/prompt.h"
+#include "quorva/volumes/volumes.h"
+
+namespace quorva::cmd::volumes {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+constexpr std::string_view kVolumes = "Volume(s)";
+
+RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::string>& names, bool quiet) {
+  std::string canceled, failures;
+  std::vector<std::string> deleted, notDeleted;
+  for (const std::string& name : names) {
+    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "volume", name)) {
+      canceled += msgs::GetDeletionCanceled(name, "Volume") + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Debugf("Checking \"%s\" %s before deletion\n", name, "Volume");
+    if (auto valid = quorva::volumes::Service->Valid(cloudID, name, ""); !valid) {
+      failures += valid.error().Text() + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Debugf("Deleting \"%s\" Volume\n", name);
+    if (auto gone = quorva::volumes::Service->Delete(cloudID, name); !gone) {
+      failures += msgs::GetNotDeleted(name, "Volume", gone.error()) + "\n";
+      notDeleted.push_back(name);
+      continue;
+    }
+    Log.Info(msgs::GetDeleted(name, "Volume") + "\n");
+    deleted.push_back(name);
+  }
+  if (!canceled.empty()) Log.Warning(canceled);
+  if (!deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(deleted, " "));
+  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(deleted.size()), kVolumes,
+                                                       static_cast<int64_t>(names.size()));
+  if (!failures.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(notDeleted, " "), kVolumes, Error(failures),
+                                             summary));
+    return 1;
+  }
+  if (names.size() > 1) Log.Info(summary);
+  return 0;
+}
+
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+  auto cloudID = volumeCommandCloudID("delete");
+  if (!cloudID) return 1;
+  // --quiet=false asks like no --quiet at all.
+  return deleteVolumes(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewDeleteCmd() {
+  auto cmd = std::make_unique<Command>("delete <VolumeName> [<VolumeName> ]");
+  cmd->shortText = Localize("QuorvaVolumeDeleteShort", "Delete Volumes");
+  cmd->longText = Localize("QuorvaVolumeDeleteLong",
+                           "Delete Volume(s) from a Cloud. \n Several volumes can be deleted at the same time.\n Note "
+                           "that VolumeID can be used as parameter instead of VolumeName");
+  cmd->args = util::CheckNamedParams({{"VolumeName", "many"}}, {"quorva compute volumes list"});
+  cmd->validArgsFunction = util::completion::ValidArgsVolumes;
+  cmd->run = deleteRun;
+  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  return cmd;
+}
+
+}  // namespace quorva::cmd::volumes
