@@ -19,6 +19,7 @@
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/events/events.h"
 #include "quorva/cmd/networks/networks.h"
+#include "quorva/cmd/pgroups/pgroups.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
@@ -35,6 +36,7 @@
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/networks/networks.h"
+#include "quorva/pgroups/pgroups.h"
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   events::Init();
   syspools::Init();
   spps::Init();
+  pgroups::Init();
   networks::Init();
   instances::Init();
   private_connections::Init();
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     // storage-migration joins compute here.
   }
   compute->Add(cmd::networks::NewNetworksCmd());
+  compute->Add(cmd::pgroups::NewPGroupsCmd());
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());
