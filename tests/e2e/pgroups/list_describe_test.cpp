@@ -18,16 +18,17 @@ class ListDescribe : public PGroups {
   }
 };
 
-TEST_F(ListDescribe, ListInEachFormat) {
+TEST_F(ListDescribe, EachFormat) {
+  const std::string table =
+      "PGroupID  Name  Policy    Members    \n"
+      "g-1       web   affinity  [i-1 i-2]  \n"
+      "g-2                       [i-3]      \n";
   struct Case {
     std::vector<std::string> words;
     std::string out;
   };
   const std::vector<Case> cases = {
-      {{"list"},
-       "PGroupID  Name  Policy    Members    \n"
-       "g-1       web   affinity  [i-1 i-2]  \n"
-       "g-2                       [i-3]      \n"},
+      {{"list"}, table},
       {{"list", "-F", "csv"}, "pgroup_id,name,policy,members\ng-1,web,affinity,[i-1 i-2]\ng-2,,,[i-3]\n"},
       {{"list", "--format", "json"},
        "[\n  {\n    \"pgroupID\": \"g-1\",\n    \"name\": \"web\",\n    \"policy\": \"affinity\",\n    \"members\": [\n"
@@ -37,40 +38,7 @@ TEST_F(ListDescribe, ListInEachFormat) {
        "- pgroupID: g-1\n  name: web\n  policy: affinity\n  members:\n  - i-1\n  - i-2\n"
        "- pgroupID: g-2\n  name: \"\"\n  policy: \"\"\n  members:\n  - i-3\n"},
       // Words after list are accepted and not used.
-      {{"list", "some", "words"},
-       "PGroupID  Name  Policy    Members    \n"
-       "g-1       web   affinity  [i-1 i-2]  \n"
-       "g-2                       [i-3]      \n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.words));
-    fake.Clear();
-    RunResult r = PG(c.words);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(Sent(), std::vector<std::string>{"GET " + kGroups});
-    EXPECT_EQ(*fake.LastRequest().Header("Authorization"), "Bearer at-1");
-  }
-}
-
-TEST_F(ListDescribe, AnEmptyListIsNoFailure) {
-  fake.On("GET", kGroups, {200, R"({"placementGroups":[]})"});
-  RunResult r = PG({"list", "-F", "json"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "[]\n");
-  fake.On("GET", kGroups, {200, ""});
-  r = PG({"list"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-}
-
-TEST_F(ListDescribe, DescribeInEachFormat) {
-  struct Case {
-    std::vector<std::string> words;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
+      {{"list", "some", "words"}, table},
       {{"describe", "web"}, "pgroupID: g-1\nname: web\npolicy: anti-affinity\nmembers:\n- i-1\n"},
       {{"describe", "web", "-F", "table"}, "PGroupID  Name  Policy         Members  \ng-1       web   anti-affinity  [i-1]    \n"},
       {{"describe", "web", "-F", "csv"}, "pgroup_id,name,policy,members\ng-1,web,anti-affinity,[i-1]\n"},
@@ -85,8 +53,21 @@ TEST_F(ListDescribe, DescribeInEachFormat) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(Sent(), std::vector<std::string>{"GET " + kGroups + "/web"});
+    const std::string target = c.words[0] == "list" ? kGroups : kGroups + "/web";
+    EXPECT_EQ(Sent(), std::vector<std::string>{"GET " + target});
+    EXPECT_EQ(*fake.LastRequest().Header("Authorization"), "Bearer at-1");
   }
+}
+
+TEST_F(ListDescribe, AnEmptyListIsNoFailure) {
+  fake.On("GET", kGroups, {200, R"({"placementGroups":[]})"});
+  RunResult r = PG({"list", "-F", "json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "[]\n");
+  fake.On("GET", kGroups, {200, ""});
+  r = PG({"list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
 }
 
 TEST_F(ListDescribe, Failures) {
