@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
   events::Init();
   syspools::Init();
   spps::Init();
-  pgroups::Init();
   networks::Init();
   instances::Init();
+  pgroups::Init();
   private_connections::Init();
   authsa::Init();
   sshkeys::Init();

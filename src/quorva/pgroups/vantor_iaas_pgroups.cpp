@@ -4,6 +4,7 @@
 #include "quorva/client/api_error.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
+#include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_outcomes.h"
@@ -23,7 +24,12 @@ namespace {
 // The ID of a VM instance given by name or ID, as the instance service reads it; an answer
 // without an ID is a failed lookup.
 std::expected<std::string, Error> InstanceID(std::string_view cloudID, std::string_view instance) {
-  return std::unexpected(Error("the VM-instance service is not available"));
+  auto found = instances::Service->Describe(cloudID, instance);
+  if (!found) return std::unexpected(std::move(found.error()));
+  if (!found->VvmInstanceID || found->VvmInstanceID->empty()) {
+    return std::unexpected(Error(msgs::GetGotEmpty("VM Instance")));
+  }
+  return *found->VvmInstanceID;
 }
 
 // The error entry, then the end of the process with status 1.

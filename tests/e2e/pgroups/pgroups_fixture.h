@@ -18,6 +18,7 @@ using ::testing::HasSubstr;
 
 inline const std::string kGroups = "/quorva/v1/cloud-instances/ci-1/placement-groups";
 inline const std::string kGroupPattern = "/quorva/v1/cloud-instances/{cloud_instance_id}/placement-groups/{placement_group_id}";
+inline const std::string kInstances = "/quorva/v1/cloud-instances/ci-1/vvm-instances";
 
 // The "Error: ... is not set" text of a run without a configured cloud instance.
 inline const std::string kNoCloud =
@@ -40,6 +41,13 @@ class PGroups : public quorva::testing::SignedIn {
   // The group under its name (the service answers for a name as well as for an ID).
   void Group(const std::string& name, const nlohmann::json& group) {
     fake.On("GET", kGroups + "/" + name, {200, group.dump()});
+  }
+
+  // The cloud instance's VM instances as the listing answers them: ID and server name.
+  void Instances(const std::vector<std::pair<std::string, std::string>>& idNames) {
+    nlohmann::json refs = nlohmann::json::array();
+    for (const auto& [id, name] : idNames) refs.push_back({{"vvmInstanceID", id}, {"serverName", name}});
+    fake.On("GET", kInstances, {200, nlohmann::json({{"vvmInstances", refs}}).dump()});
   }
 
   // The requests received, in order, as method, target and body.

@@ -2,6 +2,7 @@
 
 #include "platform/values/schema.h"
 #include "quorva/logging/logger.h"
+#include "quorva/sbutil/sbutil.h"
 #include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::pgroups {
@@ -18,7 +19,7 @@ std::vector<std::string> MemberNames(const std::optional<std::vector<std::string
   for (const std::string& id : members.value_or(std::vector<std::string>{})) {
     if (!id.empty()) ids.push_back(id);
   }
-  return ids;
+  return sbutil::InstanceIDsToNames(ids);
 }
 
 }  // namespace
