@@ -30,7 +30,8 @@ class PGroups {
                                                               const models::PlacementGroupCreate& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view pgroup) = 0;
   // The group; a failure is the operation's own, unchanged.
-  virtual std::expected<models::PlacementGroup, Error> Describe(std::string_view cloudID, std::string_view pgroup) = 0;
+  virtual std::expected<models::PlacementGroup, Error> Describe(std::string_view cloudID,
+                                                                std::string_view pgroup) = 0;
   // The cloud instance's groups in the service's order, null entries left out.
   virtual std::expected<std::vector<models::PlacementGroup>, Error> List(std::string_view cloudID) = 0;
   // The group's ID; as NameToID, but a failed lookup is reported without the service's text.
@@ -38,7 +39,8 @@ class PGroups {
   // The group's ID, or the end of the process.
   virtual std::string NameToID(std::string_view cloudID, std::string_view pgroup) = 0;
   // Takes the instance (name or ID) out of the group (name or ID); the group as it is afterwards.
-  virtual std::expected<models::PlacementGroup, Error> Remove(std::string_view cloudID, std::string_view pgroup,
+  virtual std::expected<models::PlacementGroup, Error> Remove(std::string_view cloudID,
+                                                              std::string_view pgroup,
                                                               std::string_view instance) = 0;
 };
 

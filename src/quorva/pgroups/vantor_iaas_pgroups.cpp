@@ -17,7 +17,9 @@ namespace pg = ::client::quorva_placement_groups;
 
 std::shared_ptr<PGroups> Service;
 
-void Init() { Service = std::make_shared<VantorIaasPGroups>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasPGroups>(client::APIClient);
+}
 
 namespace {
 
@@ -54,16 +56,18 @@ models::PlacementGroupServer Server(std::string instanceID) {
 }  // namespace
 
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Describe(std::string_view cloudID,
-                                                                          std::string_view pgroup) {
+                                                                         std::string_view pgroup) {
   auto params = pg::NewQuorvaPlacementgroupsGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithPlacementGroupID(std::string(pgroup));
-  auto res = client->QuorvaPlacementGroups->QuorvaPlacementgroupsGet(std::move(params), creds::MustBearerToken());
+  auto res =
+      client->QuorvaPlacementGroups->QuorvaPlacementgroupsGet(std::move(params), creds::MustBearerToken());
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   return (*res)->Payload.value_or(models::PlacementGroup{});
 }
 
-std::expected<std::string, Error> VantorIaasPGroups::groupID(std::string_view cloudID, std::string_view pgroup) {
+std::expected<std::string, Error> VantorIaasPGroups::groupID(std::string_view cloudID,
+                                                             std::string_view pgroup) {
   auto group = Describe(cloudID, pgroup);
   if (!group) return std::unexpected(std::move(group.error()));
   if (!group->ID || group->ID->empty()) return std::unexpected(Error(msgs::GetGotEmpty("PlacementGroup")));
@@ -84,10 +88,11 @@ std::string VantorIaasPGroups::MustBeValid(std::string_view cloudID, std::string
 
 std::expected<std::vector<models::PlacementGroup>, Error> VantorIaasPGroups::List(std::string_view cloudID) {
   auto params = pg::NewQuorvaPlacementgroupsGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaPlacementGroups->QuorvaPlacementgroupsGetall(std::move(params), creds::MustBearerToken());
+  auto res =
+      client->QuorvaPlacementGroups->QuorvaPlacementgroupsGetall(std::move(params), creds::MustBearerToken());
   if (!res) {
-    return std::unexpected(Error(
-        msgs::GetUnableToGetFrom("PlacementGroups", cloudID, "Cloud", client::ToError(std::move(res.error())))));
+    return std::unexpected(Error(msgs::GetUnableToGetFrom("PlacementGroups", cloudID, "Cloud",
+                                                          client::ToError(std::move(res.error())))));
   }
   std::vector<models::PlacementGroup> groups;
   if ((*res)->Payload && (*res)->Payload->PlacementGroups) {
@@ -98,10 +103,12 @@ std::expected<std::vector<models::PlacementGroup>, Error> VantorIaasPGroups::Lis
   return groups;
 }
 
-std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Create(std::string_view cloudID,
-                                                                        const models::PlacementGroupCreate& body) {
-  auto params = pg::NewQuorvaPlacementgroupsPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
-  auto res = client->QuorvaPlacementGroups->QuorvaPlacementgroupsPost(std::move(params), creds::MustBearerToken());
+std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Create(
+    std::string_view cloudID, const models::PlacementGroupCreate& body) {
+  auto params =
+      pg::NewQuorvaPlacementgroupsPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto res =
+      client->QuorvaPlacementGroups->QuorvaPlacementgroupsPost(std::move(params), creds::MustBearerToken());
   if (!res) {
     if (res.error().As<pg::QuorvaPlacementgroupsPostConflict>()) Stop("placement group exists");
     return std::unexpected(Error(msgs::GetEmptyCreated("PlacementGroup")));
@@ -111,17 +118,20 @@ std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Create(std::stri
 
 std::expected<void, Error> VantorIaasPGroups::Delete(std::string_view cloudID, std::string_view pgroup) {
   const std::string id = NameToID(cloudID, pgroup);
-  auto params = pg::NewQuorvaPlacementgroupsDeleteParams().WithCloudInstanceID(std::string(cloudID)).WithPlacementGroupID(id);
-  auto res = client->QuorvaPlacementGroups->QuorvaPlacementgroupsDelete(std::move(params), creds::MustBearerToken());
+  auto params = pg::NewQuorvaPlacementgroupsDeleteParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithPlacementGroupID(id);
+  auto res =
+      client->QuorvaPlacementGroups->QuorvaPlacementgroupsDelete(std::move(params), creds::MustBearerToken());
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   return {};
 }
 
 template <class Params, class Call>
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::changeMembers(std::string_view cloudID,
-                                                                               std::string_view pgroup,
-                                                                               std::string_view instance,
-                                                                               Params params, Call call) {
+                                                                              std::string_view pgroup,
+                                                                              std::string_view instance,
+                                                                              Params params, Call call) {
   params.Body = Server(MustFindInstance(cloudID, instance));
   params.CloudInstanceID = std::string(cloudID);
   params.PlacementGroupID = NameToID(cloudID, pgroup);
@@ -130,21 +140,23 @@ std::expected<models::PlacementGroup, Error> VantorIaasPGroups::changeMembers(st
   return (*res)->Payload.value_or(models::PlacementGroup{});
 }
 
-std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Add(std::string_view cloudID, std::string_view pgroup,
-                                                                     std::string_view instance) {
+std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Add(std::string_view cloudID,
+                                                                    std::string_view pgroup,
+                                                                    std::string_view instance) {
   return changeMembers(cloudID, pgroup, instance, pg::NewQuorvaPlacementgroupsMembersPostParams(),
                        [this](auto params, const auto& auth) {
-                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersPost(std::move(params), auth);
+                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersPost(
+                             std::move(params), auth);
                        });
 }
 
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Remove(std::string_view cloudID,
-                                                                        std::string_view pgroup,
-                                                                        std::string_view instance) {
+                                                                       std::string_view pgroup,
+                                                                       std::string_view instance) {
   return changeMembers(cloudID, pgroup, instance, pg::NewQuorvaPlacementgroupsMembersDeleteParams(),
                        [this](auto params, const auto& auth) {
-                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersDelete(std::move(params),
-                                                                                                   auth);
+                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersDelete(
+                             std::move(params), auth);
                        });
 }
 

@@ -17,7 +17,8 @@ class VantorIaasPGroups final : public PGroups {
   std::expected<models::PlacementGroup, Error> Create(std::string_view cloudID,
                                                       const models::PlacementGroupCreate& body) override;
   std::expected<void, Error> Delete(std::string_view cloudID, std::string_view pgroup) override;
-  std::expected<models::PlacementGroup, Error> Describe(std::string_view cloudID, std::string_view pgroup) override;
+  std::expected<models::PlacementGroup, Error> Describe(std::string_view cloudID,
+                                                        std::string_view pgroup) override;
   std::expected<std::vector<models::PlacementGroup>, Error> List(std::string_view cloudID) override;
   std::string MustBeValid(std::string_view cloudID, std::string_view pgroup) override;
   std::string NameToID(std::string_view cloudID, std::string_view pgroup) override;
@@ -31,8 +32,10 @@ class VantorIaasPGroups final : public PGroups {
   // Add and Remove: the instance's ID (or the end of the process), the group's ID (likewise), then
   // the members request with the instance in its body.
   template <class Params, class Call>
-  std::expected<models::PlacementGroup, Error> changeMembers(std::string_view cloudID, std::string_view pgroup,
-                                                             std::string_view instance, Params params, Call call);
+  std::expected<models::PlacementGroup, Error> changeMembers(std::string_view cloudID,
+                                                             std::string_view pgroup,
+                                                             std::string_view instance, Params params,
+                                                             Call call);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

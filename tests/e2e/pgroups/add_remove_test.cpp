@@ -7,7 +7,8 @@ namespace pgroups_e2e {
 namespace {
 
 const std::string kMembers = kGroups + "/g-1/members";
-const std::string kInstancePattern = "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}";
+const std::string kInstancePattern =
+    "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}";
 
 class AddRemove : public PGroups {
  protected:
@@ -30,13 +31,15 @@ TEST_F(AddRemove, SendTheInstanceIDToTheGroupIDAndShowTheGroup) {
   for (const Verb& v : verbs) {
     SCOPED_TRACE(v.word);
     fake.Clear();
-    fake.On(v.method, kMembers, {200, PlacementGroup("g-1", "web", "affinity", {"i-1", "i-2", "i-9"}).dump()});
+    fake.On(v.method, kMembers,
+            {200, PlacementGroup("g-1", "web", "affinity", {"i-1", "i-2", "i-9"}).dump()});
     RunResult r = PG({v.word, "web", "vm1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "pgroupID: g-1\nname: web\npolicy: affinity\nmembers:\n- vm1\n- vm2\n- i-9\n");
     EXPECT_EQ(Sent(), (std::vector<std::string>{"GET " + kInstances + "/vm1", "GET " + kGroups + "/web",
-                                                v.method + " " + kMembers + " {\"id\":\"i-1\"}\n", "GET " + kInstances}));
+                                                v.method + " " + kMembers + " {\"id\":\"i-1\"}\n",
+                                                "GET " + kInstances}));
     for (const auto& req : fake.Requests()) EXPECT_EQ(*req.Header("Authorization"), "Bearer at-1");
   }
   fake.Clear();
@@ -55,16 +58,22 @@ TEST_F(AddRemove, LookupFailuresEndTheRunBeforeTheMembersRequest) {
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
-      {"web", "nope",
+      {"web",
+       "nope",
        "[error] cannot find instance nope: [GET " + kInstancePattern +
            "][404] quorvaVvminstancesGetNotFound {\"description\":\"no such instance\"}\n",
        {"GET " + kInstances + "/nope"}},
-      {"web", "noid", "[error] cannot find instance noid: Got empty VM Instance (unknown error)\n",
+      {"web",
+       "noid",
+       "[error] cannot find instance noid: Got empty VM Instance (unknown error)\n",
        {"GET " + kInstances + "/noid"}},
-      {"web", "..",
-       "[error] cannot find instance ..: path parameter vvm_instance_id cannot be \"..\": it must name one resource\n",
+      {"web",
+       "..",
+       "[error] cannot find instance ..: path parameter vvm_instance_id cannot be \"..\": it must name one "
+       "resource\n",
        {}},
-      {"gone", "vm1",
+      {"gone",
+       "vm1",
        "[error] cannot find placement group gone: [GET " + kGroupPattern +
            "][404] quorvaPlacementgroupsGetNotFound {\"description\":\"no such group\"}\n",
        {"GET " + kInstances + "/vm1", "GET " + kGroups + "/gone"}},
@@ -91,9 +100,11 @@ TEST_F(AddRemove, AFailedMembersRequestShowsItsText) {
     EXPECT_EQ(r.out, "");
     const std::string name = v.word == "add" ? "quorvaPlacementgroupsMembersPostConflict"
                                              : "quorvaPlacementgroupsMembersDeleteConflict";
-    EXPECT_EQ(r.err, "[error] " + v.failure + ": [" + v.method +
-                         " /quorva/v1/cloud-instances/{cloud_instance_id}/placement-groups/{placement_group_id}/"
-                         "members][409] " + name + " {\"description\":\"already there\"}\n");
+    EXPECT_EQ(r.err,
+              "[error] " + v.failure + ": [" + v.method +
+                  " /quorva/v1/cloud-instances/{cloud_instance_id}/placement-groups/{placement_group_id}/"
+                  "members][409] " +
+                  name + " {\"description\":\"already there\"}\n");
   }
 }
 
@@ -104,7 +115,8 @@ TEST_F(AddRemove, WithoutATokenTheInstanceLookupFailsWithStatus1) {
     RunResult r = PG({v.word, "web", "vm1"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("[error] cannot find instance vm1: Error while retrieving valid bearer token:\n "))
+    EXPECT_TRUE(
+        r.err.starts_with("[error] cannot find instance vm1: Error while retrieving valid bearer token:\n "))
         << r.err;
   }
   EXPECT_TRUE(fake.Requests().empty());

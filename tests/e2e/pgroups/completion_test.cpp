@@ -8,7 +8,8 @@ namespace {
 using Completion = PGroups;
 
 TEST_F(Completion, OffersTheGroupNamesOnDescribeAndDelete) {
-  fake.On("GET", kGroups, {200, R"({"placementGroups":[{"name":"a"},{"id":"no-name"},null,{"name":""},{"name":"b"}]})"});
+  fake.On("GET", kGroups,
+          {200, R"({"placementGroups":[{"name":"a"},{"id":"no-name"},null,{"name":""},{"name":"b"}]})"});
   for (const std::string verb : {"delete", "describe"}) {
     fake.Clear();
     RunResult r = sb.Run({"__complete", "compute", "pgroups", verb, ""});

@@ -13,8 +13,8 @@ TEST_F(Create, TheAffinityWordChoosesThePolicy) {
   struct Case {
     std::string word, policy;
   };
-  for (const Case& c : std::vector<Case>{{"affinity", "affinity"}, {"anti-affinity", "anti-affinity"},
-                                         {"anti", "anti-affinity"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"affinity", "affinity"}, {"anti-affinity", "anti-affinity"}, {"anti", "anti-affinity"}}) {
     SCOPED_TRACE(c.word);
     fake.Clear();
     fake.On("POST", kGroups, {200, PlacementGroup("g-9", "db", c.policy, {}).dump()});
@@ -22,7 +22,8 @@ TEST_F(Create, TheAffinityWordChoosesThePolicy) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "created placement group db\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(Sent(), std::vector<std::string>{"POST " + kGroups + " {\"name\":\"db\",\"policy\":\"" + c.policy + "\"}\n"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"POST " + kGroups + " {\"name\":\"db\",\"policy\":\"" +
+                                               c.policy + "\"}\n"});
   }
 }
 
@@ -95,14 +96,18 @@ TEST_F(Delete, Failures) {
        "[error] cannot find placement group nope: [GET " + kGroupPattern +
            "][404] quorvaPlacementgroupsGetNotFound {\"description\":\"no such group\"}\n",
        {"GET " + kGroups + "/nope"}},
-      {"noid", "[error] cannot find placement group noid: Got empty PlacementGroup (unknown error)\n",
+      {"noid",
+       "[error] cannot find placement group noid: Got empty PlacementGroup (unknown error)\n",
        {"GET " + kGroups + "/noid"}},
-      {".", "[error] cannot find placement group .: path parameter placement_group_id cannot be \".\": it must name "
-            "one resource\n",
+      {".",
+       "[error] cannot find placement group .: path parameter placement_group_id cannot be \".\": it must "
+       "name "
+       "one resource\n",
        {}},
       {"web",
-       "[error] [DELETE " + kGroupPattern + "][500] quorvaPlacementgroupsDeleteInternalServerError "
-       "{\"description\":\"busy\"}\n",
+       "[error] [DELETE " + kGroupPattern +
+           "][500] quorvaPlacementgroupsDeleteInternalServerError "
+           "{\"description\":\"busy\"}\n",
        {"GET " + kGroups + "/web", "DELETE " + kGroups + "/g-1"}},
   };
   for (const Case& c : cases) {

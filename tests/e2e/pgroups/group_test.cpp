@@ -12,8 +12,9 @@ TEST_F(PGroupsGroup, RunAloneOrWithAnUnknownWordPrintsItsHelpAndFails) {
   for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"nothing"}}) {
     RunResult r = PG(words);
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.out, HasSubstr("\nPlacement Group management commands.\n\nPGroups may be created, deleted, listed, "
-                                 "and described.  VVM Instances\nmay be added to or removed from PGroups.\n"));
+    EXPECT_THAT(
+        r.out, HasSubstr("\nPlacement Group management commands.\n\nPGroups may be created, deleted, listed, "
+                         "and described.  VVM Instances\nmay be added to or removed from PGroups.\n"));
     EXPECT_THAT(r.out, HasSubstr("  remove      Remove Instance from Placement Group\n"));
   }
   RunResult r = sb.Run({"compute", "--help"});
@@ -44,9 +45,12 @@ TEST_F(PGroupsGroup, AWrongArgumentCountIsRefusedByTheFramework) {
 
 TEST_F(PGroupsGroup, WithoutACloudInstanceNothingIsSent) {
   WriteConfig({{"tenantID", "t-1"}});
-  for (const std::vector<std::string>& words :
-       {std::vector<std::string>{"list"}, {"describe", "web"}, {"create", "db", "anti"}, {"delete", "web"},
-        {"add", "web", "i-1"}, {"remove", "web", "i-1"}}) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"list"},
+                                                {"describe", "web"},
+                                                {"create", "db", "anti"},
+                                                {"delete", "web"},
+                                                {"add", "web", "i-1"},
+                                                {"remove", "web", "i-1"}}) {
     SCOPED_TRACE(words[0]);
     RunResult r = PG(words);
     EXPECT_EQ(r.status, 1);

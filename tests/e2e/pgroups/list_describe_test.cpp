@@ -9,10 +9,10 @@ class ListDescribe : public PGroups {
  protected:
   void SetUp() override {
     PGroups::SetUp();
-    const nlohmann::json groups = {
-        {"placementGroups",
-         {PlacementGroup("g-1", "web", "affinity", {"i-1", "i-2"}), nullptr,
-          {{"id", "g-2"}, {"members", {"i-3", nullptr}}}}}};
+    const nlohmann::json groups = {{"placementGroups",
+                                    {PlacementGroup("g-1", "web", "affinity", {"i-1", "i-2"}),
+                                     nullptr,
+                                     {{"id", "g-2"}, {"members", {"i-3", nullptr}}}}}};
     fake.On("GET", kGroups, {200, groups.dump()});
     Group("web", PlacementGroup("g-1", "web", "anti-affinity", {"i-1"}));
     // i-3 is none of the cloud instance's instances: it is shown by its ID.
@@ -33,7 +33,8 @@ TEST_F(ListDescribe, EachFormat) {
       {{"list"}, table},
       {{"list", "-F", "csv"}, "pgroup_id,name,policy,members\ng-1,web,affinity,[vm1 vm2]\ng-2,,,[i-3]\n"},
       {{"list", "--format", "json"},
-       "[\n  {\n    \"pgroupID\": \"g-1\",\n    \"name\": \"web\",\n    \"policy\": \"affinity\",\n    \"members\": [\n"
+       "[\n  {\n    \"pgroupID\": \"g-1\",\n    \"name\": \"web\",\n    \"policy\": \"affinity\",\n    "
+       "\"members\": [\n"
        "      \"vm1\",\n      \"vm2\"\n    ]\n  },\n  {\n    \"pgroupID\": \"g-2\",\n    \"name\": \"\",\n"
        "    \"policy\": \"\",\n    \"members\": [\n      \"i-3\"\n    ]\n  }\n]\n"},
       {{"list", "-F", "yaml"},
@@ -42,10 +43,12 @@ TEST_F(ListDescribe, EachFormat) {
       // Words after list are accepted and not used.
       {{"list", "some", "words"}, table},
       {{"describe", "web"}, "pgroupID: g-1\nname: web\npolicy: anti-affinity\nmembers:\n- vm1\n"},
-      {{"describe", "web", "-F", "table"}, "PGroupID  Name  Policy         Members  \ng-1       web   anti-affinity  [vm1]    \n"},
+      {{"describe", "web", "-F", "table"},
+       "PGroupID  Name  Policy         Members  \ng-1       web   anti-affinity  [vm1]    \n"},
       {{"describe", "web", "-F", "csv"}, "pgroup_id,name,policy,members\ng-1,web,anti-affinity,[vm1]\n"},
       {{"describe", "-F", "json", "web"},
-       "{\n  \"pgroupID\": \"g-1\",\n  \"name\": \"web\",\n  \"policy\": \"anti-affinity\",\n  \"members\": [\n"
+       "{\n  \"pgroupID\": \"g-1\",\n  \"name\": \"web\",\n  \"policy\": \"anti-affinity\",\n  \"members\": "
+       "[\n"
        "    \"vm1\"\n  ]\n}\n"},
   };
   for (const Case& c : cases) {
@@ -85,7 +88,8 @@ TEST_F(ListDescribe, Failures) {
   const std::vector<Case> cases = {
       // The operation's own text, not the service's explanation alone.
       {{"describe", "nope"},
-       "[error] [GET " + kGroupPattern + "][404] quorvaPlacementgroupsGetNotFound {\"description\":\"no such group\"}\n",
+       "[error] [GET " + kGroupPattern +
+           "][404] quorvaPlacementgroupsGetNotFound {\"description\":\"no such group\"}\n",
        {"GET " + kGroups + "/nope"}},
       {{"describe", "locked"},
        "[error] [GET " + kGroupPattern + "] quorva.placementgroups.get (status 401): {}\n",
@@ -94,10 +98,13 @@ TEST_F(ListDescribe, Failures) {
        "[error] [GET " + kGroupPattern + "][500] quorvaPlacementgroupsGetInternalServerError {}\n",
        {"GET " + kGroups + "/a%20b%2Fc"}},
       {{"describe", ".."},
-       "[error] path parameter placement_group_id cannot be \"..\": it must name one resource\n", {}},
-      {{"describe", "web", "-F", "xml"}, "[error] error formatting pgroup: unsupported format=xml\n",
+       "[error] path parameter placement_group_id cannot be \"..\": it must name one resource\n",
+       {}},
+      {{"describe", "web", "-F", "xml"},
+       "[error] error formatting pgroup: unsupported format=xml\n",
        {"GET " + kGroups + "/web", "GET " + kInstances}},
-      {{"list", "--format", "xml"}, "[error] error formatting pgroups: unsupported format=xml\n",
+      {{"list", "--format", "xml"},
+       "[error] error formatting pgroups: unsupported format=xml\n",
        {"GET " + kGroups, "GET " + kInstances}},
   };
   for (const Case& c : cases) {
@@ -117,14 +124,17 @@ TEST_F(ListDescribe, Failures) {
     RunResult r = PG(words);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "[error] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n "
-                     "instances unavailable\n");
+    EXPECT_EQ(r.err,
+              "[error] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n "
+              "instances unavailable\n");
   }
 
   fake.On("GET", kGroups, {401, R"({"message":"token expired"})"});
   RunResult r = PG({"list"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "[error] error retrieving pgroups: Unable to get PlacementGroups from \"ci-1\" Cloud:\n token expired\n");
+  EXPECT_EQ(r.err,
+            "[error] error retrieving pgroups: Unable to get PlacementGroups from \"ci-1\" Cloud:\n token "
+            "expired\n");
 }
 
 TEST_F(ListDescribe, ACloudInstanceWithoutInstancesShowsTheIDs) {

@@ -17,12 +17,14 @@ using quorva::testing::RunResult;
 using ::testing::HasSubstr;
 
 inline const std::string kGroups = "/quorva/v1/cloud-instances/ci-1/placement-groups";
-inline const std::string kGroupPattern = "/quorva/v1/cloud-instances/{cloud_instance_id}/placement-groups/{placement_group_id}";
+inline const std::string kGroupPattern =
+    "/quorva/v1/cloud-instances/{cloud_instance_id}/placement-groups/{placement_group_id}";
 inline const std::string kInstances = "/quorva/v1/cloud-instances/ci-1/vvm-instances";
 
 // The "Error: ... is not set" text of a run without a configured cloud instance.
 inline const std::string kNoCloud =
-    "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute clouds list\"\n"
+    "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute "
+    "clouds list\"\n"
     "Set \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"\n";
 
 class PGroups : public quorva::testing::SignedIn {
@@ -53,14 +55,15 @@ class PGroups : public quorva::testing::SignedIn {
   // The requests received, in order, as method, target and body.
   std::vector<std::string> Sent() const {
     std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target + (r.body.empty() ? "" : " " + r.body));
+    for (const auto& r : fake.Requests())
+      out.push_back(r.method + " " + r.target + (r.body.empty() ? "" : " " + r.body));
     return out;
   }
 };
 
 // A group as the service answers it.
-inline nlohmann::json PlacementGroup(const std::string& id, const std::string& name, const std::string& policy,
-                                     const std::vector<std::string>& members) {
+inline nlohmann::json PlacementGroup(const std::string& id, const std::string& name,
+                                     const std::string& policy, const std::vector<std::string>& members) {
   return {{"id", id}, {"name", name}, {"policy", policy}, {"members", members}};
 }
 

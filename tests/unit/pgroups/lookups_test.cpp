@@ -59,7 +59,8 @@ TEST_F(PGroupLookups, AFailedLookupEndsTheProcessWithStatus1) {
   // An answer that names no ID finds nothing either.
   for (const std::string group : {"noid", "emptyid"}) {
     EXPECT_EXIT(groups.NameToID("ci-1", group), ::testing::ExitedWithCode(1),
-                "^\\[error\\] cannot find placement group " + group + ": Got empty PlacementGroup \\(unknown error\\)\n$");
+                "^\\[error\\] cannot find placement group " + group +
+                    ": Got empty PlacementGroup \\(unknown error\\)\n$");
     EXPECT_EXIT(groups.MustBeValid("ci-1", group), ::testing::ExitedWithCode(1),
                 "^\\[error\\] invalid placement group " + group + "\n$");
   }

@@ -25,7 +25,8 @@ const std::string kGroupAt = kGroupsAt + "/g-1";
 const std::string kMembersAt = kGroupAt + "/members";
 
 const std::string kNullGroup = R"({"id":null,"members":null,"name":null,"policy":null})";
-const std::string kGroupJSON = R"({"policy":"affinity","name":"g1","id":"g-1","members":["i-1","i-2"],"x":1})";
+const std::string kGroupJSON =
+    R"({"policy":"affinity","name":"g1","id":"g-1","members":["i-1","i-2"],"x":1})";
 const std::string kGroupText = R"({"id":"g-1","members":["i-1","i-2"],"name":"g1","policy":"affinity"})";
 
 models::PlacementGroupServer Server(std::string id) {
@@ -34,17 +35,25 @@ models::PlacementGroupServer Server(std::string id) {
   return s;
 }
 
-auto Get() { return pg::NewQuorvaPlacementgroupsGetParams().WithCloudInstanceID("ci-1").WithPlacementGroupID("g-1"); }
-auto Getall() { return pg::NewQuorvaPlacementgroupsGetallParams().WithCloudInstanceID("ci-1"); }
+auto Get() {
+  return pg::NewQuorvaPlacementgroupsGetParams().WithCloudInstanceID("ci-1").WithPlacementGroupID("g-1");
+}
+auto Getall() {
+  return pg::NewQuorvaPlacementgroupsGetallParams().WithCloudInstanceID("ci-1");
+}
 auto Delete() {
   return pg::NewQuorvaPlacementgroupsDeleteParams().WithCloudInstanceID("ci-1").WithPlacementGroupID("g-1");
 }
-auto Post() { return pg::NewQuorvaPlacementgroupsPostParams().WithCloudInstanceID("ci-1"); }
+auto Post() {
+  return pg::NewQuorvaPlacementgroupsPostParams().WithCloudInstanceID("ci-1");
+}
 auto MembersPost() {
-  return pg::NewQuorvaPlacementgroupsMembersPostParams().WithCloudInstanceID("ci-1").WithPlacementGroupID("g-1");
+  return pg::NewQuorvaPlacementgroupsMembersPostParams().WithCloudInstanceID("ci-1").WithPlacementGroupID(
+      "g-1");
 }
 auto MembersDelete() {
-  return pg::NewQuorvaPlacementgroupsMembersDeleteParams().WithCloudInstanceID("ci-1").WithPlacementGroupID("g-1");
+  return pg::NewQuorvaPlacementgroupsMembersDeleteParams().WithCloudInstanceID("ci-1").WithPlacementGroupID(
+      "g-1");
 }
 
 std::vector<OpCase> Cases() {
@@ -52,32 +61,65 @@ std::vector<OpCase> Cases() {
   create.Name = "g <1>";
   create.Policy = "anti-affinity";
   return {
-      {"quorva.placementgroups.delete", "DELETE", kGroupAt, "", "", {200, R"({"deleted":true})"},
-       [](auto& api, auto& auth) { return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsDelete(Delete(), auth)); },
+      {"quorva.placementgroups.delete",
+       "DELETE",
+       kGroupAt,
+       "",
+       "",
+       {200, R"({"deleted":true})"},
+       [](auto& api, auto& auth) {
+         return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsDelete(Delete(), auth));
+       },
        "[DELETE " + kGroup + R"(][200] quorvaPlacementgroupsDeleteOK {"deleted":true})"},
-      {"quorva.placementgroups.get", "GET", kGroupAt, "", "", {200, kGroupJSON},
-       [](auto& api, auto& auth) { return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsGet(Get(), auth)); },
+      {"quorva.placementgroups.get",
+       "GET",
+       kGroupAt,
+       "",
+       "",
+       {200, kGroupJSON},
+       [](auto& api, auto& auth) {
+         return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsGet(Get(), auth));
+       },
        "[GET " + kGroup + "][200] quorvaPlacementgroupsGetOK " + kGroupText},
-      {"quorva.placementgroups.getall", "GET", kGroupsAt, "", "",
+      {"quorva.placementgroups.getall",
+       "GET",
+       kGroupsAt,
+       "",
+       "",
        {200, R"({"placementGroups":[)" + kGroupJSON + R"(,null,{}]})"},
-       [](auto& api, auto& auth) { return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsGetall(Getall(), auth)); },
-       "[GET " + kGroups + R"(][200] quorvaPlacementgroupsGetallOK {"placementGroups":[)" + kGroupText + ",null," +
-           kNullGroup + "]}"},
-      {"quorva.placementgroups.members.delete (the body goes with the DELETE)", "DELETE", kMembersAt, "",
-       "{\"id\":\"i-2\"}\n", {200, R"({"id":"g-1","members":["i-1"]})"},
+       [](auto& api, auto& auth) {
+         return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsGetall(Getall(), auth));
+       },
+       "[GET " + kGroups + R"(][200] quorvaPlacementgroupsGetallOK {"placementGroups":[)" + kGroupText +
+           ",null," + kNullGroup + "]}"},
+      {"quorva.placementgroups.members.delete (the body goes with the DELETE)",
+       "DELETE",
+       kMembersAt,
+       "",
+       "{\"id\":\"i-2\"}\n",
+       {200, R"({"id":"g-1","members":["i-1"]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsMembersDelete(
              MembersDelete().WithBody(Server("i-2")), auth));
        },
-       "[DELETE " + kMembers + R"(][200] quorvaPlacementgroupsMembersDeleteOK {"id":"g-1","members":["i-1"],)"
+       "[DELETE " + kMembers +
+           R"(][200] quorvaPlacementgroupsMembersDeleteOK {"id":"g-1","members":["i-1"],)"
            R"("name":null,"policy":null})"},
-      {"quorva.placementgroups.members.post", "POST", kMembersAt, "", "{\"id\":\"i-2\"}\n", {200, kGroupJSON},
+      {"quorva.placementgroups.members.post",
+       "POST",
+       kMembersAt,
+       "",
+       "{\"id\":\"i-2\"}\n",
+       {200, kGroupJSON},
        [](auto& api, auto& auth) {
-         return TextOf(
-             api.QuorvaPlacementGroups->QuorvaPlacementgroupsMembersPost(MembersPost().WithBody(Server("i-2")), auth));
+         return TextOf(api.QuorvaPlacementGroups->QuorvaPlacementgroupsMembersPost(
+             MembersPost().WithBody(Server("i-2")), auth));
        },
        "[POST " + kMembers + "][200] quorvaPlacementgroupsMembersPostOK " + kGroupText},
-      {"quorva.placementgroups.post", "POST", kGroupsAt, "",
+      {"quorva.placementgroups.post",
+       "POST",
+       kGroupsAt,
+       "",
        "{\"name\":\"g <1>\",\"policy\":\"anti-affinity\"}\n",
        {200, R"({"id":"g-2","name":"g <1>","policy":"anti-affinity","members":[]})"},
        [create](auto& api, auto& auth) {
@@ -132,7 +174,8 @@ TEST_F(PlacementGroupOperations, DocumentedAndUndocumentedStatuses) {
       {"members delete 400", "DELETE", kMembersAt, 400, mDel,
        IsA<pg::QuorvaPlacementgroupsMembersDeleteBadRequest>,
        TypedError("DELETE", kMembers, 400, "quorvaPlacementgroupsMembersDeleteBadRequest")},
-      {"members delete 409", "DELETE", kMembersAt, 409, mDel, IsA<pg::QuorvaPlacementgroupsMembersDeleteConflict>,
+      {"members delete 409", "DELETE", kMembersAt, 409, mDel,
+       IsA<pg::QuorvaPlacementgroupsMembersDeleteConflict>,
        TypedError("DELETE", kMembers, 409, "quorvaPlacementgroupsMembersDeleteConflict")},
       {"members delete 422", "DELETE", kMembersAt, 422, mDel,
        IsA<pg::QuorvaPlacementgroupsMembersDeleteUnprocessableEntity>,
@@ -142,7 +185,8 @@ TEST_F(PlacementGroupOperations, DocumentedAndUndocumentedStatuses) {
        TypedError("DELETE", kMembers, 500, "quorvaPlacementgroupsMembersDeleteInternalServerError")},
       {"members delete 404 is not documented", "DELETE", kMembersAt, 404, mDel, nullptr,
        GenericError("DELETE", kMembers, "quorva.placementgroups.members.delete", 404)},
-      {"members post 400", "POST", kMembersAt, 400, mPost, IsA<pg::QuorvaPlacementgroupsMembersPostBadRequest>,
+      {"members post 400", "POST", kMembersAt, 400, mPost,
+       IsA<pg::QuorvaPlacementgroupsMembersPostBadRequest>,
        TypedError("POST", kMembers, 400, "quorvaPlacementgroupsMembersPostBadRequest")},
       {"members post 409", "POST", kMembersAt, 409, mPost, IsA<pg::QuorvaPlacementgroupsMembersPostConflict>,
        TypedError("POST", kMembers, 409, "quorvaPlacementgroupsMembersPostConflict")},
@@ -178,19 +222,34 @@ TEST_F(PlacementGroupOperations, EmptyBodiesAndUnsetBodies) {
     std::string want;
   };
   std::vector<Case> cases = {
-      {"deletion 200 without a body: the Object is absent", "DELETE", kGroupAt, {200, ""},
+      {"deletion 200 without a body: the Object is absent",
+       "DELETE",
+       kGroupAt,
+       {200, ""},
        [&] { return TextOf(c.QuorvaPlacementgroupsDelete(Delete(), bearer)); },
        "[DELETE " + kGroup + "][200] quorvaPlacementgroupsDeleteOK null"},
-      {"get 200 without a body: a group with nothing set", "GET", kGroupAt, {200, ""},
+      {"get 200 without a body: a group with nothing set",
+       "GET",
+       kGroupAt,
+       {200, ""},
        [&] { return TextOf(c.QuorvaPlacementgroupsGet(Get(), bearer)); },
        "[GET " + kGroup + "][200] quorvaPlacementgroupsGetOK " + kNullGroup},
-      {"getall 200 without a body", "GET", kGroupsAt, {200, ""},
+      {"getall 200 without a body",
+       "GET",
+       kGroupsAt,
+       {200, ""},
        [&] { return TextOf(c.QuorvaPlacementgroupsGetall(Getall(), bearer)); },
        "[GET " + kGroups + R"(][200] quorvaPlacementgroupsGetallOK {"placementGroups":null})"},
-      {"404 without a body: the Error payload is present and empty", "GET", kGroupAt, {404, ""},
+      {"404 without a body: the Error payload is present and empty",
+       "GET",
+       kGroupAt,
+       {404, ""},
        [&] { return TextOf(c.QuorvaPlacementgroupsGet(Get(), bearer)); },
        "[GET " + kGroup + "][404] quorvaPlacementgroupsGetNotFound {}"},
-      {"members post without a body set sends none", "POST", kMembersAt, {200, ""},
+      {"members post without a body set sends none",
+       "POST",
+       kMembersAt,
+       {200, ""},
        [&] { return TextOf(c.QuorvaPlacementgroupsMembersPost(MembersPost(), bearer)); },
        "[POST " + kMembers + "][200] quorvaPlacementgroupsMembersPostOK " + kNullGroup},
   };

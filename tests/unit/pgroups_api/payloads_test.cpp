@@ -31,17 +31,20 @@ TEST(PlacementGroupPayloads, ChecksAndWrittenForms) {
 
   RunPayloads({
       {"group with nothing set", Of(models::PlacementGroup{}),
-       kList + "id in body is required\nmembers in body is required\nname in body is required\npolicy in body is required",
+       kList + "id in body is required\nmembers in body is required\nname in body is required\npolicy in "
+               "body is required",
        R"({"id":null,"members":null,"name":null,"policy":null})"},
       {"group: empty texts and an empty member list are present",
        Of(Read<models::PlacementGroup>(R"({"id":"","members":[],"name":"","policy":"affinity"})")), "",
        R"({"id":"","members":[],"name":"","policy":"affinity"})"},
       {"group: policy in another case, unknown keys dropped",
-       Of(Read<models::PlacementGroup>(R"({"id":"g","members":["a"],"name":"n","policy":"Anti-Affinity","zz":[1]})")),
+       Of(Read<models::PlacementGroup>(
+           R"({"id":"g","members":["a"],"name":"n","policy":"Anti-Affinity","zz":[1]})")),
        kList + kPolicy, R"({"id":"g","members":["a"],"name":"n","policy":"Anti-Affinity"})"},
       {"group: an empty policy is checked against the list",
        Of(Read<models::PlacementGroup>(R"({"id":"g","members":null,"name":"n","policy":""})")),
-       kList + "members in body is required\n" + kPolicy, R"({"id":"g","members":null,"name":"n","policy":""})"},
+       kList + "members in body is required\n" + kPolicy,
+       R"({"id":"g","members":null,"name":"n","policy":""})"},
       {"create with nothing set", Of(models::PlacementGroupCreate{}),
        kList + "name in body is required\npolicy in body is required", R"({"name":null,"policy":null})"},
       {"create with an empty name", Of(create), "", R"({"name":"","policy":"anti-affinity"})"},
@@ -51,8 +54,8 @@ TEST(PlacementGroupPayloads, ChecksAndWrittenForms) {
       {"server with nothing set", Of(models::PlacementGroupServer{}), kList + "id in body is required",
        R"({"id":null})"},
       {"server with an empty ID", Of(server), "", R"({"id":""})"},
-      {"listing without its list", Of(models::PlacementGroups{}), kList + "placementGroups in body is required",
-       R"({"placementGroups":null})"},
+      {"listing without its list", Of(models::PlacementGroups{}),
+       kList + "placementGroups in body is required", R"({"placementGroups":null})"},
       {"listing: null entries pass, the first failing entry alone is named (inside its own list)",
        Of(Read<models::PlacementGroups>(
            R"({"placementGroups":[null,{"id":"a","members":[],"name":"a","policy":"affinity"},)"
@@ -62,8 +65,9 @@ TEST(PlacementGroupPayloads, ChecksAndWrittenForms) {
        R"({"id":"b","members":[],"name":"b","policy":"x"},{"id":null,"members":null,"name":null,"policy":null}]})"},
       {"listing: every problem of the failing entry",
        Of(Read<models::PlacementGroups>(R"({"placementGroups":[{"policy":"affinity"}]})")),
-       kList + kList + "placementGroups.0.id in body is required\nplacementGroups.0.members in body is required\n"
-               "placementGroups.0.name in body is required",
+       kList + kList +
+           "placementGroups.0.id in body is required\nplacementGroups.0.members in body is required\n"
+           "placementGroups.0.name in body is required",
        R"({"placementGroups":[{"id":null,"members":null,"name":null,"policy":"affinity"}]})"},
   });
 }

@@ -20,13 +20,22 @@ const std::string kProfile = kProfiles + "/{sap_profile_id}";
 const std::string kProfilesAt = "/quorva/v1/cloud-instances/ci-1/sap";
 const std::string kProfileAt = kProfilesAt + "/ush1-4x128";
 
-const std::string kProfileJSON = R"({"type":"memory","profileID":"ush1-4x128","cores":4,"memory":128,"certified":false,"x":1})";
-const std::string kProfileText = R"({"certified":false,"cores":4,"memory":128,"profileID":"ush1-4x128","type":"memory"})";
-const std::string kNullProfile = R"({"certified":null,"cores":null,"memory":null,"profileID":null,"type":null})";
+const std::string kProfileJSON =
+    R"({"type":"memory","profileID":"ush1-4x128","cores":4,"memory":128,"certified":false,"x":1})";
+const std::string kProfileText =
+    R"({"certified":false,"cores":4,"memory":128,"profileID":"ush1-4x128","type":"memory"})";
+const std::string kNullProfile =
+    R"({"certified":null,"cores":null,"memory":null,"profileID":null,"type":null})";
 
-auto Get() { return sap::NewQuorvaSapGetParams().WithCloudInstanceID("ci-1").WithSapProfileID("ush1-4x128"); }
-auto Getall() { return sap::NewQuorvaSapGetallParams().WithCloudInstanceID("ci-1"); }
-auto Post() { return sap::NewQuorvaSapPostParams().WithCloudInstanceID("ci-1"); }
+auto Get() {
+  return sap::NewQuorvaSapGetParams().WithCloudInstanceID("ci-1").WithSapProfileID("ush1-4x128");
+}
+auto Getall() {
+  return sap::NewQuorvaSapGetallParams().WithCloudInstanceID("ci-1");
+}
+auto Post() {
+  return sap::NewQuorvaSapPostParams().WithCloudInstanceID("ci-1");
+}
 
 // The text of the creation's one success result; exactly one of its three slots must be set.
 std::expected<std::string, Failure> PostText(const std::expected<sap::QuorvaSapPostSuccess, Failure>& res) {
@@ -46,19 +55,34 @@ std::vector<OpCase> Cases() {
   create.Networks = std::vector<std::optional<models::VVMInstanceAddNetwork>>{};
   create.UserData = "c2VjcmV0";
   return {
-      {"quorva.sap.get", "GET", kProfileAt, "", "", {200, kProfileJSON},
+      {"quorva.sap.get",
+       "GET",
+       kProfileAt,
+       "",
+       "",
+       {200, kProfileJSON},
        [](auto& api, auto& auth) { return TextOf(api.Quorvasap->QuorvaSapGet(Get(), auth)); },
        "[GET " + kProfile + "][200] quorvaSapGetOK " + kProfileText},
-      {"quorva.sap.getall", "GET", kProfilesAt, "", "", {200, R"({"profiles":[)" + kProfileJSON + R"(,null,{}]})"},
+      {"quorva.sap.getall",
+       "GET",
+       kProfilesAt,
+       "",
+       "",
+       {200, R"({"profiles":[)" + kProfileJSON + R"(,null,{}]})"},
        [](auto& api, auto& auth) { return TextOf(api.Quorvasap->QuorvaSapGetall(Getall(), auth)); },
-       "[GET " + kProfiles + R"(][200] quorvaSapGetallOK {"profiles":[)" + kProfileText + ",null," + kNullProfile +
-           "]}"},
-      {"quorva.sap.post", "POST", kProfilesAt, "",
+       "[GET " + kProfiles + R"(][200] quorvaSapGetallOK {"profiles":[)" + kProfileText + ",null," +
+           kNullProfile + "]}"},
+      {"quorva.sap.post",
+       "POST",
+       kProfilesAt,
+       "",
        R"({"imageID":"img-1","name":"sap <1>","networks":[],"profileID":"ush1-4x128","userData":"c2VjcmV0",)"
        R"("volumeIDs":null})"
        "\n",
        {200, "[]"},
-       [create](auto& api, auto& auth) { return PostText(api.Quorvasap->QuorvaSapPost(Post().WithBody(create), auth)); },
+       [create](auto& api, auto& auth) {
+         return PostText(api.Quorvasap->QuorvaSapPost(Post().WithBody(create), auth));
+       },
        "[POST " + kProfiles + "][200] quorvaSapPostOK []"},
   };
 }

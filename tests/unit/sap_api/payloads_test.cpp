@@ -33,12 +33,14 @@ TEST(SapPayloads, ChecksAndWrittenForms) {
        kList + "imageID in body is required\nname in body is required\nnetworks in body is required\n"
                "profileID in body is required",
        R"({"imageID":null,"name":null,"networks":null,"profileID":null,"volumeIDs":null})"},
-      {"creation with an empty network list and empty texts", Of(Read<models::SAPCreate>(
+      {"creation with an empty network list and empty texts",
+       Of(Read<models::SAPCreate>(
            R"({"imageID":"","name":"","networks":[],"profileID":"","pinPolicy":"","sshKeyName":""})")),
        "", R"({"imageID":"","name":"","networks":[],"profileID":"","volumeIDs":null})"},
       {"the first failing network alone is named",
-       Of(Read<models::SAPCreate>(R"({"imageID":"img","name":"n","profileID":"p","networks":[{"networkID":"a"},)"
-                                  R"(null,{"ipAddress":"10.0.0.9"},{}]})")),
+       Of(Read<models::SAPCreate>(
+           R"({"imageID":"img","name":"n","profileID":"p","networks":[{"networkID":"a"},)"
+           R"(null,{"ipAddress":"10.0.0.9"},{}]})")),
        kList + kList + "networks.2.networkID in body is required",
        R"({"imageID":"img","name":"n","networks":[{"networkID":"a"},null,{"ipAddress":"10.0.0.9","networkID":null},)"
        R"({"networkID":null}],"profileID":"p","volumeIDs":null})"},
@@ -49,8 +51,9 @@ TEST(SapPayloads, ChecksAndWrittenForms) {
        Of(Read<models::SAPCreate>(
            R"({"instances":{"affinityPolicy":"","numerical":"Prefix","count":2},"name":"n","networks":[],)"
            R"("storageAffinity":{"affinityPolicy":"none"},"profileID":"p","imageID":"img"})")),
-       kList + kList + "instances.affinityPolicy in body should be one of [affinity anti-affinity none]\n"
-                       "instances.numerical in body should be one of [prefix suffix]\n" +
+       kList + kList +
+           "instances.affinityPolicy in body should be one of [affinity anti-affinity none]\n"
+           "instances.numerical in body should be one of [prefix suffix]\n" +
            kList + "storageAffinity.affinityPolicy in body should be one of [affinity anti-affinity]",
        R"({"imageID":"img","instances":{"affinityPolicy":"","count":2,"numerical":"Prefix"},"name":"n",)"
        R"("networks":[],"profileID":"p","storageAffinity":{"affinityPolicy":"none","antiAffinityVVMInstances":null,)"
@@ -60,10 +63,12 @@ TEST(SapPayloads, ChecksAndWrittenForms) {
                "profileID in body is required\ntype in body is required",
        R"({"certified":null,"cores":null,"memory":null,"profileID":null,"type":null})"},
       {"profile: false and 0 are present, ultra-memory is a type",
-       Of(Read<models::SAPProfile>(R"({"certified":false,"cores":0,"memory":0,"profileID":"","type":"ultra-memory"})")),
+       Of(Read<models::SAPProfile>(
+           R"({"certified":false,"cores":0,"memory":0,"profileID":"","type":"ultra-memory"})")),
        "", R"({"certified":false,"cores":0,"memory":0,"profileID":"","type":"ultra-memory"})"},
       {"profile: the type is compared with its case",
-       Of(Read<models::SAPProfile>(R"({"certified":true,"cores":4,"memory":64,"profileID":"p","type":"Memory"})")),
+       Of(Read<models::SAPProfile>(
+           R"({"certified":true,"cores":4,"memory":64,"profileID":"p","type":"Memory"})")),
        kList + "type in body should be one of " + kTypes,
        R"({"certified":true,"cores":4,"memory":64,"profileID":"p","type":"Memory"})"},
       {"profiles without their list", Of(models::SAPProfiles{}), kList + "profiles in body is required",
@@ -84,7 +89,8 @@ TEST(SapPayloads, ChecksAndWrittenForms) {
 // The user data goes out on the wire but never into a generic print.
 TEST(SapPayloads, UserDataIsMaskedInGenericPrints) {
   models::SAPCreate create = Create(R"("userData":"s3cret-data","sshKeyName":"key-1")");
-  for (const std::string& printed : {platform::values::Sprintf("%v", create), platform::values::Sprintf("%+v", create)}) {
+  for (const std::string& printed :
+       {platform::values::Sprintf("%v", create), platform::values::Sprintf("%+v", create)}) {
     SCOPED_TRACE(printed);
     EXPECT_EQ(printed.find("s3cret"), std::string::npos);
     EXPECT_NE(printed.find("key-1"), std::string::npos);

@@ -29,7 +29,8 @@ RunResult create(Command&, const std::vector<std::string>& args) {
   // Before anything else: a bad word ends the run even without a configured cloud instance.
   const auto policy = PolicyOf(args[1]);
   if (!policy) {
-    Log.Errorf("invalid affinity specification '%s'\nValid options are 'affinity' or 'anti-affinity'", args[1]);
+    Log.Errorf("invalid affinity specification '%s'\nValid options are 'affinity' or 'anti-affinity'",
+               args[1]);
     return 2;
   }
   Log.Debugf("creating pgroup %s with affinity %s", name, *policy);
@@ -53,7 +54,8 @@ std::unique_ptr<Command> NewCreateCmd() {
   auto cmd = std::make_unique<Command>("create <PGroup> <affinity|anti-affinity>");
   cmd->shortText = "Create Placement Group";
   cmd->longText =
-      "Create a new Placement Group.\n\nMust specify the PGroup name and one of 'affinity' or 'anti-affinity'.\n";
+      "Create a new Placement Group.\n\nMust specify the PGroup name and one of 'affinity' or "
+      "'anti-affinity'.\n";
   cmd->args = platform::cli::ExactArgs(2);
   cmd->run = create;
   return cmd;

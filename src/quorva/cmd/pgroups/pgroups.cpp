@@ -11,7 +11,8 @@ std::unique_ptr<Command> NewPGroupsCmd() {
   auto cmd = std::make_unique<Command>("pgroups");
   cmd->shortText = "Placement Groups management commands";
   cmd->longText =
-      "\nPlacement Group management commands.\n\nPGroups may be created, deleted, listed, and described.  VVM "
+      "\nPlacement Group management commands.\n\nPGroups may be created, deleted, listed, and described.  "
+      "VVM "
       "Instances\nmay be added to or removed from PGroups.\n";
   // Run alone, or with a word that names none of its commands: the help, and status 1.
   cmd->run = root::GroupHelpHandler();

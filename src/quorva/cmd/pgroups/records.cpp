@@ -27,10 +27,12 @@ std::vector<std::string> MemberNames(const std::optional<std::vector<std::string
 platform::values::Value PGroup::ToValue() const {
   static const auto schema =
       RecordSchema<PGroup>("pgroups.PGroup")
-          .Field("PGroupID", &PGroup::PGroupID, R"(yaml:"pgroupID" json:"pgroupID" csv:"pgroup_id" table:"PGroupID")")
+          .Field("PGroupID", &PGroup::PGroupID,
+                 R"(yaml:"pgroupID" json:"pgroupID" csv:"pgroup_id" table:"PGroupID")")
           .Field("Name", &PGroup::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("Policy", &PGroup::Policy, R"(yaml:"policy" json:"policy" csv:"policy" table:"Policy")")
-          .Field("Members", &PGroup::Members, R"(yaml:"members" json:"members" csv:"members" table:"Members")");
+          .Field("Members", &PGroup::Members,
+                 R"(yaml:"members" json:"members" csv:"members" table:"Members")");
   return schema.Make(*this);
 }
 

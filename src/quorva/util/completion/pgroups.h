@@ -15,6 +15,7 @@ Fetch PlacementGroupsFetch(config::Configure& configure, pgroups::PGroups& servi
 
 // The provider over the process-wide configuration and placement-group service.
 platform::cli::Completions ValidArgsPlacementGroups(platform::cli::Command& cmd,
-                                                    const std::vector<std::string>& args, std::string_view toComplete);
+                                                    const std::vector<std::string>& args,
+                                                    std::string_view toComplete);
 
 }  // namespace quorva::util::completion
