@@ -20,6 +20,7 @@
 #include "quorva/cmd/events/events.h"
 #include "quorva/cmd/images/images.h"
 #include "quorva/cmd/networks/networks.h"
+#include "quorva/cmd/pgroups/pgroups.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
@@ -38,6 +39,7 @@
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/networks/networks.h"
+#include "quorva/pgroups/pgroups.h"
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   networks::Init();
   images::Init();
   instances::Init();
+  pgroups::Init();
   private_connections::Init();
   authsa::Init();
   sshkeys::Init();
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
     // storage-migration joins compute here.
   }
   compute->Add(cmd::networks::NewNetworksCmd());
+  compute->Add(cmd::pgroups::NewPGroupsCmd());
   auto volumes = cmd::volumes::NewVolumesCmd();
   // The sub-groups of compute volumes that other areas build join here, one Add each.
   compute->Add(std::move(volumes));

@@ -75,6 +75,12 @@ struct StatusCase {
 inline const std::string kErrorBody = R"({"description":"a<b","code":7})";
 inline const std::string kErrorText = R"({"code":7,"description":"a\u003cb"})";
 
+// The text of a typed error result answered with kErrorBody: the method and path pattern, the
+// status, the result type's name with a small first letter, then the payload.
+inline std::string TypedError(const std::string& method, const std::string& pattern, int code, const std::string& name) {
+  return "[" + method + " " + pattern + "][" + std::to_string(code) + "] " + name + " " + kErrorText;
+}
+
 inline void RunStatuses(FakeService& fake, const std::vector<StatusCase>& cases) {
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -62,9 +62,6 @@ class VMInstanceAnswers : public ApiTest {
 TEST_F(VMInstanceAnswers, DocumentedAndUndocumentedStatuses) {
   const std::string net = kOnePath + "/networks/n-1";
   const std::string netPattern = kOne + "/networks/{network_id}";
-  auto typed = [](const std::string& method, const std::string& pattern, int code, const std::string& name) {
-    return "[" + method + " " + pattern + "][" + std::to_string(code) + "] " + name + " " + kErrorText;
-  };
   RunStatuses(fake, {
       {"put 200", "PUT", kOnePath, 200, [&] { return TextOf(Put()); }, nullptr,
        GenericError("PUT", kOne, "quorva.vvminstances.put", 200)},
@@ -90,22 +87,22 @@ TEST_F(VMInstanceAnswers, DocumentedAndUndocumentedStatuses) {
       {"snapshots post 201", "POST", kOnePath + "/snapshots", 201, [&] { return TextOf(SnapshotsPost()); }, nullptr,
        GenericError("POST", kOne + "/snapshots", "quorva.vvminstances.snapshots.post", 201)},
       {"get 404", "GET", kOnePath, 404, [&] { return TextOf(Get()); }, IsA<vm::QuorvaVvminstancesGetNotFound>,
-       typed("GET", kOne, 404, "quorvaVvminstancesGetNotFound")},
+       TypedError("GET", kOne, 404, "quorvaVvminstancesGetNotFound")},
       {"delete 404", "DELETE", kOnePath, 404, [&] { return TextOf(Delete()); },
-       IsA<vm::QuorvaVvminstancesDeleteNotFound>, typed("DELETE", kOne, 404, "quorvaVvminstancesDeleteNotFound")},
+       IsA<vm::QuorvaVvminstancesDeleteNotFound>, TypedError("DELETE", kOne, 404, "quorvaVvminstancesDeleteNotFound")},
       {"delete 410", "DELETE", kOnePath, 410, [&] { return TextOf(Delete()); }, IsA<vm::QuorvaVvminstancesDeleteGone>,
-       typed("DELETE", kOne, 410, "quorvaVvminstancesDeleteGone")},
+       TypedError("DELETE", kOne, 410, "quorvaVvminstancesDeleteGone")},
       {"networks get 404", "GET", net, 404, [&] { return TextOf(NetworksGet()); },
        IsA<vm::QuorvaVvminstancesNetworksGetNotFound>,
-       typed("GET", netPattern, 404, "quorvaVvminstancesNetworksGetNotFound")},
+       TypedError("GET", netPattern, 404, "quorvaVvminstancesNetworksGetNotFound")},
       {"networks delete 410", "DELETE", net, 410, [&] { return TextOf(NetworksDelete()); },
        IsA<vm::QuorvaVvminstancesNetworksDeleteGone>,
-       typed("DELETE", netPattern, 410, "quorvaVvminstancesNetworksDeleteGone")},
+       TypedError("DELETE", netPattern, 410, "quorvaVvminstancesNetworksDeleteGone")},
       {"v2 capture post 404", "POST", kOneV2Path + "/capture", 404, [&] { return TextOf(CaptureV2()); },
        IsA<vm::QuorvaV2VvminstancesCapturePostNotFound>,
-       typed("POST", kOneV2 + "/capture", 404, "quorvaV2VvminstancesCapturePostNotFound")},
+       TypedError("POST", kOneV2 + "/capture", 404, "quorvaV2VvminstancesCapturePostNotFound")},
       {"post 504", "POST", kAllPath, 504, [&] { return TextOf(Post()); }, IsA<vm::QuorvaVvminstancesPostGatewayTimeout>,
-       typed("POST", kAll, 504, "quorvaVvminstancesPostGatewayTimeout")},
+       TypedError("POST", kAll, 504, "quorvaVvminstancesPostGatewayTimeout")},
   });
   // A 204 carries no body, so it is not among the answers above.
   fake.On("POST", kAllPath, {204, ""});

@@ -17,7 +17,7 @@ using quorva::testing::Failure;
 using quorva::testing::Failures;
 using quorva::testing::GenericError;
 using quorva::testing::IsA;
-using quorva::testing::kErrorText;
+using quorva::testing::TypedError;
 using quorva::testing::kList;
 using quorva::testing::Of;
 using quorva::testing::OpCase;
