@@ -10,8 +10,8 @@
 #include "quorva/msgs/texts_join.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/util/completion/volumes.h"
+#include "quorva/util/delete_each.h"
 #include "quorva/util/named_params.h"
-#include "quorva/util/prompt.h"
 #include "quorva/volumes/volumes.h"
 
 namespace quorva::cmd::volumes {
@@ -26,35 +26,18 @@ namespace {
 constexpr std::string_view kVolumes = "Volume(s)";
 
 RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::string>& names, bool quiet) {
-  std::string canceled, failures;
-  std::vector<std::string> deleted, notDeleted;
-  for (const std::string& name : names) {
-    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "volume", name)) {
-      canceled += msgs::GetDeletionCanceled(name, "Volume") + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Checking \"%s\" %s before deletion\n", name, "Volume");
-    if (auto valid = quorva::volumes::Service->Valid(cloudID, name, ""); !valid) {
-      failures += valid.error().Text() + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Debugf("Deleting \"%s\" Volume\n", name);
-    if (auto gone = quorva::volumes::Service->Delete(cloudID, name); !gone) {
-      failures += msgs::GetNotDeleted(name, "Volume", gone.error()) + "\n";
-      notDeleted.push_back(name);
-      continue;
-    }
-    Log.Info(msgs::GetDeleted(name, "Volume") + "\n");
-    deleted.push_back(name);
-  }
-  if (!canceled.empty()) Log.Warning(canceled);
-  if (!deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(deleted, " "));
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(deleted.size()), kVolumes,
+  util::Deletion d = util::DeleteEach(
+      names, quiet,
+      {.confirmType = "volume",
+       .objType = "Volume",
+       .valid = [&cloudID](const std::string& name) { return quorva::volumes::Service->Valid(cloudID, name, ""); },
+       .remove = [&cloudID](const std::string& name) { return quorva::volumes::Service->Delete(cloudID, name); },
+       .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Volume"); }});
+  if (!d.deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(d.deleted, " "));
+  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kVolumes,
                                                        static_cast<int64_t>(names.size()));
-  if (!failures.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(notDeleted, " "), kVolumes, Error(failures),
+  if (!d.errors.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kVolumes, Error(d.errors),
                                              summary));
     return 1;
   }
