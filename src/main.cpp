@@ -19,6 +19,7 @@
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/events/events.h"
 #include "quorva/cmd/images/images.h"
+#include "quorva/cmd/instances/instances.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/pgroups/pgroups.h"
 #include "quorva/cmd/private_connections/private_connections.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   auto volumes = cmd::volumes::NewVolumesCmd();
   // The sub-groups of compute volumes that other areas build join here, one Add each.
   compute->Add(std::move(volumes));
+  compute->Add(cmd::instances::NewInstancesCmd());
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());

@@ -21,6 +21,10 @@ using RunFunc = std::function<RunResult(Command&, const std::vector<std::string>
 // A positional-argument check: nothing when the words are acceptable, else the error text.
 using ArgsFunc = std::function<std::expected<void, std::string>(Command&, const std::vector<std::string>& args)>;
 
+// A step run once the positional words pass their check and before required flags are checked,
+// so that it may still mark flags required from what the command line holds.
+using PreRunFunc = std::function<void(Command&, const std::vector<std::string>& args)>;
+
 // The five headings of the usage text, localisable as a whole and inherited by sub-commands.
 struct UsageHeadings {
   std::string usage = "Usage:";
@@ -49,6 +53,7 @@ class Command {
   // Behaviour.
   RunFunc run;                   // none: a pure group, whose help is printed
   ArgsFunc args;                 // none: the framework's default check
+  PreRunFunc preRun;             // none: nothing runs before the required-flag check
   std::vector<std::string> validArgs;
   CompletionFunc validArgsFunction;
   // Every word after the command word reaches the handler as it stands, flags included.

@@ -102,6 +102,7 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
 
   ArgsFunc check = cmd.args ? cmd.args : ArbitraryArgs();
   if (auto r = check(cmd, positional); !r) return ReportRunError(cmd, r.error(), io);
+  if (cmd.preRun) cmd.preRun(cmd, positional);
 
   std::string missing;
   for (Flag* f : cmd.LocalFlags()) {

@@ -164,6 +164,38 @@ TEST(Execute, RunOrderAndStatuses) {
   }
 }
 
+// The pre-run step sees the checked words and may still make a flag required.
+TEST(Execute, PreRunComesBetweenTheArgumentAndRequiredFlagChecks) {
+  auto withPreRun = [](RunTree& t) {
+    t.leaf->preRun = [&t](Command& c, const std::vector<std::string>& a) {
+      t.seen.push_back("pre " + a[0]);
+      c.Flags().Lookup("mode")->Required();
+    };
+  };
+  {
+    RunTree t;
+    withPreRun(t);
+    Captured c;
+    EXPECT_EQ(Execute(*t.root, {"group", "leaf", "--must", "m"}, c.io()), 1);  // argument count first
+    EXPECT_TRUE(t.seen.empty());
+  }
+  {
+    RunTree t;
+    withPreRun(t);
+    Captured c;
+    EXPECT_EQ(Execute(*t.root, {"group", "leaf", "x", "--must", "m"}, c.io()), 1);
+    EXPECT_EQ(t.seen, (std::vector<std::string>{"pre x"}));
+    EXPECT_EQ(c.err, "Error: required flag(s) \"mode\" not set\n" + t.leaf->UsageString() + "\n");
+  }
+  {
+    RunTree t;
+    withPreRun(t);
+    Captured c;
+    EXPECT_EQ(Execute(*t.root, {"group", "leaf", "x", "--must", "m", "--mode", "slow"}, c.io()), 0);
+    EXPECT_EQ(t.seen, (std::vector<std::string>{"pre x", "run x "}));
+  }
+}
+
 TEST(Execute, UnknownCommandAtTheRootSuggests) {
   Tree t;
   Captured c;

@@ -1,0 +1,26 @@
+#include "quorva/cmd/instances/instances.h"
+
+#include "platform/cli/args.h"
+#include "quorva/cmd/instances/verbs.h"
+#include "quorva/cmd/root/root.h"
+#include "quorva/msgs/localize.h"
+
+namespace quorva::cmd::instances {
+
+using msgs::Localize;
+
+std::unique_ptr<platform::cli::Command> NewInstancesCmd() {
+  auto cmd = std::make_unique<platform::cli::Command>("instances");
+  cmd->shortText = Localize("QuorvaInstanceShort", "VM Instances management commands");
+  cmd->longText = Localize("QuorvaInstanceLong",
+                           "VM Instances management commands.\n Possibility to create, list, describe, update, delete "
+                           "a VM Instance.\n Possibility to attach, detach a Volume to/from a VM Instance.\n "
+                           "Possibility to attach, detach a Network to/from a VM Instance.\n Possibility to start, "
+                           "stop, reboot, shutdown, reset VM Instance(s).\n Possibility to capture a VM Instance.");
+  cmd->suggestionsMinimumDistance = 2;
+  cmd->run = root::GroupHelpHandler();
+  cmd->args = platform::cli::ArbitraryArgs();
+  return cmd;
+}
+
+}  // namespace quorva::cmd::instances

@@ -1,0 +1,156 @@
+#include "quorva/cmd/instances/options.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/texts_options.h"
+#include "quorva/networks/networks.h"
+#include "quorva/sshkeys/sshkeys.h"
+#include "quorva/util/completion/networks.h"
+#include "quorva/util/completion/sshkeys.h"
+#include "quorva/util/completion/volumes.h"
+
+namespace quorva::cmd::instances {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+
+namespace {
+
+bool EqualFold(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string networkOf(std::string_view value) { return std::string(value.substr(0, value.find(':'))); }
+
+std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::string>& values) {
+  Log.Debugf("paramVvmNetworks=%v", values);
+  std::vector<models::VVMInstanceAddNetwork> nets;
+  nets.reserve(values.size());
+  for (const auto& value : values) {
+    models::VVMInstanceAddNetwork net;
+    net.NetworkID = networkOf(value);
+    if (const size_t colon = value.find(':'); colon != std::string::npos) {
+      const std::string_view rest = std::string_view(value).substr(colon + 1);
+      net.IPAddress = std::string(rest.substr(0, rest.find(':')));
+    }
+    nets.push_back(std::move(net));
+  }
+  Log.Debugf("vvmParamAddNetworks=%v", nets);
+  return nets;
+}
+
+void flagCores(Command& cmd) {
+  cmd.Flags().Float("cores", "c", 2,
+                    Localize("QuorvaInstanceCreateParamCores", "Number of cores to allocate to the VM Instance"));
+}
+
+void flagProcType(Command& cmd) {
+  cmd.Flags().String("proctype", "t", "dedicated",
+                     Localize("QuorvaInstanceCreateParamProctype",
+                              "Dedicated, Shared or Capped Processing Type (must be one of {\"dedicated\", "
+                              "\"shared\", \"capped\"})"));
+}
+
+void flagMemory(Command& cmd) {
+  cmd.Flags().Float("memory", "m", 4,
+                    Localize("QuorvaInstanceCreateParamMemory", "Memory size (in GB) to allocate to the VM Instance"));
+}
+
+void flagKeypair(Command& cmd) {
+  cmd.Flags()
+      .String("keypair", "k", "", Localize("QuorvaInstanceCreateParamSSHKey", "SSHKeyPair Name"))
+      .Complete(util::completion::ValidArgsSSHKeys);
+}
+
+void flagVolume(Command& cmd) {
+  cmd.Flags()
+      .StringList("volume", "v", {},
+                  Localize("QuorvaInstanceCreateParamVolumes",
+                           "Volumes to assign to the VM Instance (several --volume allowed, note that 'VolumeID' or "
+                           "'VolumeName' can be used)"))
+      .Complete(util::completion::ValidArgsVolumes);
+}
+
+void flagNetwork(Command& cmd) {
+  cmd.Flags()
+      .StringList("network", "n", {},
+                  Localize("QuorvaInstanceCreateParamNetworks",
+                           "Networks to assign to the VM Instance, (values must follow the <NetworkName[:IPAddress]> "
+                           "form, note that 'NetworkID' can be provided instead of 'NetworkName', 'IPAddress' is "
+                           "optional, several --network allowed) (required)"))
+      .Complete(util::completion::ValidArgsNetworks);
+}
+
+void flagLicenses(Command& cmd) {
+  cmd.Flags().StringList("license", "l", {},
+                         Localize("QuorvaInstanceCreateParamSoftwareLicenses",
+                                  "Software Licenses (several --license allowed, must be one of \"TarsiKVA\", "
+                                  "\"TarsiLQM\", \"TarsiHXV\", \"TarsiDWS\")"));
+}
+
+void flagDwsUsers(Command& cmd) {
+  cmd.Flags().Int("dwsUsers", "d", 0,
+                  Localize("QuorvaInstanceCreateParamTarsiDWSUsers",
+                           "Number of TarsiDWS license users (Required if \"TarsiDWS\" license is specified)"));
+}
+
+std::pair<std::string, std::string> validateKeypair(Command& cmd) {
+  const std::string key = cmd.Flags().Lookup("keypair")->String();
+  if (key.empty()) return {"", ""};
+  if (auto valid = sshkeys::Service->Valid(key); !valid) {
+    return {"", msgs::GetOptionIncorrectValue("--keypair", key, valid.error())};
+  }
+  return {key, ""};
+}
+
+std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(Command& cmd,
+                                                                                   const std::string& cloudID) {
+  const auto& values = cmd.Flags().Lookup("network")->StringList();
+  for (const auto& value : values) {
+    if (auto valid = networks::Service->Valid(cloudID, networkOf(value)); !valid) {
+      return {{}, msgs::GetOptionIncorrectValue("--network", value, valid.error())};
+    }
+  }
+  return {buildNetworks(values), ""};
+}
+
+std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(Command& cmd) {
+  const auto& values = cmd.Flags().Lookup("license")->StringList();
+  const std::int64_t users = cmd.Flags().Lookup("dwsUsers")->Int();
+  models::SoftwareLicenses licenses;
+  for (const auto& value : values) {
+    Log.Debugf("softwareLicense=%v", value);
+    if (EqualFold(value, "TarsiKVA")) {
+      licenses.TarsiKVA = true;
+    } else if (EqualFold(value, "TarsiLQM")) {
+      licenses.TarsiLQM = true;
+    } else if (EqualFold(value, "TarsiHXV")) {
+      licenses.TarsiHXV = true;
+    } else if (EqualFold(value, "TarsiDWS")) {
+      licenses.TarsiDWS = true;
+      licenses.TarsiDWSUsers = users;
+    }
+  }
+  return {licenses, values};
+}
+
+void maybeRequireDWSUsers(Command& cmd, const std::vector<std::string>& /*args*/) {
+  for (const auto& value : cmd.Flags().Lookup("license")->StringList()) {
+    if (EqualFold(value, "TarsiDWS")) {
+      cmd.Flags().Lookup("dwsUsers")->Required();
+      return;
+    }
+  }
+}
+
+}  // namespace quorva::cmd::instances
