@@ -40,29 +40,33 @@ class ValidOnlyNetworks final : public networks::Networks {
   std::expected<void, Error> Delete(std::string_view, std::string_view) override {
     return std::unexpected(Error("unused"));
   }
-  std::expected<models::Network, Error> Describe(std::string_view, std::string_view) override { return Unused(); }
-  networks::NetworksRead GetNetworks(std::string_view, const std::vector<models::NetworkReference>&) override {
+  std::expected<models::Network, Error> Describe(std::string_view, std::string_view) override {
+    return Unused();
+  }
+  networks::NetworksRead GetNetworks(std::string_view,
+                                     const std::vector<models::NetworkReference>&) override {
     return {};
   }
   std::expected<std::vector<models::NetworkReference>, Error> List(std::string_view) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<models::NetworkPort, Error> PortCreate(std::string_view, std::string_view,
-                                                      const models::NetworkPortCreate&) override {
+                                                       const models::NetworkPortCreate&) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<void, Error> PortDelete(std::string_view, std::string_view, std::string_view) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<models::NetworkPort, Error> PortDescribe(std::string_view, std::string_view,
-                                                        std::string_view) override {
+                                                         std::string_view) override {
     return std::unexpected(Error("unused"));
   }
-  std::expected<std::vector<models::NetworkPort>, Error> PortList(std::string_view, std::string_view) override {
+  std::expected<std::vector<models::NetworkPort>, Error> PortList(std::string_view,
+                                                                  std::string_view) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<models::NetworkPort, Error> PortUpdate(std::string_view, std::string_view, std::string_view,
-                                                      const models::NetworkPortUpdate&) override {
+                                                       const models::NetworkPortUpdate&) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<models::Network, Error> Update(std::string_view, std::string_view,

@@ -29,14 +29,16 @@ TEST(LoadVVMInstance, LicencesOnlyForTarsi) {
   Instance orvix = loadVVMInstance("ci", Payload(R"({"osType":"orvix",)" + licences + "}"), {});
   EXPECT_FALSE(orvix.SoftwareLicenses.TarsiKVA);
   EXPECT_EQ(Format(orvix, "yaml").find("softwareLicenses"), std::string::npos);
-  EXPECT_NE(Format(orvix, "json").find(R"("softwareLicenses": {})"), std::string::npos) << Format(orvix, "json");
+  EXPECT_NE(Format(orvix, "json").find(R"("softwareLicenses": {})"), std::string::npos)
+      << Format(orvix, "json");
 
   Instance tarsi = loadVVMInstance("ci", Payload(R"({"osType":"tarsi",)" + licences + "}"), {});
   EXPECT_EQ(tarsi.SoftwareLicenses.TarsiDWSUsers, 5);
   const std::string yaml = Format(tarsi, "yaml");
-  EXPECT_NE(yaml.find("softwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n  tarsidws: true\n"
-                      "  tarsidwsusers: 5\n"),
-            std::string::npos)
+  EXPECT_NE(
+      yaml.find("softwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n  tarsidws: true\n"
+                "  tarsidwsusers: 5\n"),
+      std::string::npos)
       << yaml;
   const std::string json = Format(tarsi, "json");
   EXPECT_NE(json.find("\"tarsiKVA\": true"), std::string::npos) << json;
@@ -62,7 +64,8 @@ TEST(LoadVVMInstance, MissingValuesShowDashesAndZeros) {
   EXPECT_EQ(Format(bare, "yaml").find("spp:"), std::string::npos);
 
   Instance sick = loadVVMInstance(
-      "ci", Payload(R"({"health":{"status":"OK"},"fault":{"code":3,"message":"m"},"virtualCores":{"max":4}})"), {});
+      "ci",
+      Payload(R"({"health":{"status":"OK"},"fault":{"code":3,"message":"m"},"virtualCores":{"max":4}})"), {});
   EXPECT_EQ(sick.Health.Status, "OK");
   EXPECT_EQ(sick.Health.Reason, "-");
   EXPECT_EQ(sick.Fault.Code, 3);
@@ -93,8 +96,9 @@ TEST(LoadVVMInstance, AddressesGiveTheirIPNotTheirIPAddress) {
 }
 
 TEST(LoadVVMInstance, EverySRCInOrderWithItsLink) {
-  auto p = Payload(R"({"sysType":"q970","srcs":[[{"src":"A1","timestamp":"t1"},{"src":"A2","timestamp":"t2"}],)"
-                   R"(null,[{"src":"B1","timestamp":"t3"},null]]})");
+  auto p =
+      Payload(R"({"sysType":"q970","srcs":[[{"src":"A1","timestamp":"t1"},{"src":"A2","timestamp":"t2"}],)"
+              R"(null,[{"src":"B1","timestamp":"t3"},null]]})");
   Instance i = loadVVMInstance("ci", p, {});
   ASSERT_EQ(i.SRCs.size(), 3u);
   EXPECT_EQ(i.SRCs[0].Src + i.SRCs[1].Src + i.SRCs[2].Src, "A1A2B1");

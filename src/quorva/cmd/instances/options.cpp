@@ -1,8 +1,8 @@
 #include "quorva/cmd/instances/options.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "platform/http/headers.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_options.h"
@@ -18,19 +18,9 @@ using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
 
-namespace {
-
-bool EqualFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
+std::string networkOf(std::string_view value) {
+  return std::string(value.substr(0, value.find(':')));
 }
-
-}  // namespace
-
-std::string networkOf(std::string_view value) { return std::string(value.substr(0, value.find(':'))); }
 
 std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::string>& values) {
   Log.Debugf("paramVvmNetworks=%v", values);
@@ -50,8 +40,9 @@ std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::
 }
 
 void flagCores(Command& cmd) {
-  cmd.Flags().Float("cores", "c", 2,
-                    Localize("QuorvaInstanceCreateParamCores", "Number of cores to allocate to the VM Instance"));
+  cmd.Flags().Float(
+      "cores", "c", 2,
+      Localize("QuorvaInstanceCreateParamCores", "Number of cores to allocate to the VM Instance"));
 }
 
 void flagProcType(Command& cmd) {
@@ -62,8 +53,9 @@ void flagProcType(Command& cmd) {
 }
 
 void flagMemory(Command& cmd) {
-  cmd.Flags().Float("memory", "m", 4,
-                    Localize("QuorvaInstanceCreateParamMemory", "Memory size (in GB) to allocate to the VM Instance"));
+  cmd.Flags().Float(
+      "memory", "m", 4,
+      Localize("QuorvaInstanceCreateParamMemory", "Memory size (in GB) to allocate to the VM Instance"));
 }
 
 void flagKeypair(Command& cmd) {
@@ -74,34 +66,38 @@ void flagKeypair(Command& cmd) {
 
 void flagVolume(Command& cmd) {
   cmd.Flags()
-      .StringList("volume", "v", {},
-                  Localize("QuorvaInstanceCreateParamVolumes",
-                           "Volumes to assign to the VM Instance (several --volume allowed, note that 'VolumeID' or "
-                           "'VolumeName' can be used)"))
+      .StringList(
+          "volume", "v", {},
+          Localize("QuorvaInstanceCreateParamVolumes",
+                   "Volumes to assign to the VM Instance (several --volume allowed, note that 'VolumeID' or "
+                   "'VolumeName' can be used)"))
       .Complete(util::completion::ValidArgsVolumes);
 }
 
 void flagNetwork(Command& cmd) {
   cmd.Flags()
-      .StringList("network", "n", {},
-                  Localize("QuorvaInstanceCreateParamNetworks",
-                           "Networks to assign to the VM Instance, (values must follow the <NetworkName[:IPAddress]> "
-                           "form, note that 'NetworkID' can be provided instead of 'NetworkName', 'IPAddress' is "
-                           "optional, several --network allowed) (required)"))
+      .StringList(
+          "network", "n", {},
+          Localize("QuorvaInstanceCreateParamNetworks",
+                   "Networks to assign to the VM Instance, (values must follow the <NetworkName[:IPAddress]> "
+                   "form, note that 'NetworkID' can be provided instead of 'NetworkName', 'IPAddress' is "
+                   "optional, several --network allowed) (required)"))
       .Complete(util::completion::ValidArgsNetworks);
 }
 
 void flagLicenses(Command& cmd) {
-  cmd.Flags().StringList("license", "l", {},
-                         Localize("QuorvaInstanceCreateParamSoftwareLicenses",
-                                  "Software Licenses (several --license allowed, must be one of \"TarsiKVA\", "
-                                  "\"TarsiLQM\", \"TarsiHXV\", \"TarsiDWS\")"));
+  cmd.Flags().StringList(
+      "license", "l", {},
+      Localize("QuorvaInstanceCreateParamSoftwareLicenses",
+               "Software Licenses (several --license allowed, must be one of \"TarsiKVA\", "
+               "\"TarsiLQM\", \"TarsiHXV\", \"TarsiDWS\")"));
 }
 
 void flagDwsUsers(Command& cmd) {
-  cmd.Flags().Int("dwsUsers", "d", 0,
-                  Localize("QuorvaInstanceCreateParamTarsiDWSUsers",
-                           "Number of TarsiDWS license users (Required if \"TarsiDWS\" license is specified)"));
+  cmd.Flags().Int(
+      "dwsUsers", "d", 0,
+      Localize("QuorvaInstanceCreateParamTarsiDWSUsers",
+               "Number of TarsiDWS license users (Required if \"TarsiDWS\" license is specified)"));
 }
 
 std::pair<std::string, std::string> validateKeypair(Command& cmd) {
@@ -113,8 +109,8 @@ std::pair<std::string, std::string> validateKeypair(Command& cmd) {
   return {key, ""};
 }
 
-std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(Command& cmd,
-                                                                                   const std::string& cloudID) {
+std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
+    Command& cmd, const std::string& cloudID) {
   const auto& values = cmd.Flags().Lookup("network")->StringList();
   for (const auto& value : values) {
     if (auto valid = networks::Service->Valid(cloudID, networkOf(value)); !valid) {
@@ -130,13 +126,13 @@ std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(C
   models::SoftwareLicenses licenses;
   for (const auto& value : values) {
     Log.Debugf("softwareLicense=%v", value);
-    if (EqualFold(value, "TarsiKVA")) {
+    if (platform::http::EqualFoldAscii(value, "TarsiKVA")) {
       licenses.TarsiKVA = true;
-    } else if (EqualFold(value, "TarsiLQM")) {
+    } else if (platform::http::EqualFoldAscii(value, "TarsiLQM")) {
       licenses.TarsiLQM = true;
-    } else if (EqualFold(value, "TarsiHXV")) {
+    } else if (platform::http::EqualFoldAscii(value, "TarsiHXV")) {
       licenses.TarsiHXV = true;
-    } else if (EqualFold(value, "TarsiDWS")) {
+    } else if (platform::http::EqualFoldAscii(value, "TarsiDWS")) {
       licenses.TarsiDWS = true;
       licenses.TarsiDWSUsers = users;
     }
@@ -146,7 +142,7 @@ std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(C
 
 void maybeRequireDWSUsers(Command& cmd, const std::vector<std::string>& /*args*/) {
   for (const auto& value : cmd.Flags().Lookup("license")->StringList()) {
-    if (EqualFold(value, "TarsiDWS")) {
+    if (platform::http::EqualFoldAscii(value, "TarsiDWS")) {
       cmd.Flags().Lookup("dwsUsers")->Required();
       return;
     }

@@ -36,8 +36,8 @@ std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::
 // One network element per --network value "network[:ip]" (the address is what stands between the
 // first and a second colon); the first value whose network cannot be read gives no list and its
 // problem text, and later values are not tested.
-std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(platform::cli::Command& cmd,
-                                                                                   const std::string& cloudID);
+std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
+    platform::cli::Command& cmd, const std::string& cloudID);
 
 // The licence record of --license (words matched without regard to case; unknown words ignored;
 // switches not named stay unset) and the values given.

@@ -13,19 +13,24 @@ namespace {
 using platform::values::RecordSchema;
 using platform::values::Value;
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
-std::string DashWhenEmpty(const std::string& v) { return v.empty() ? "-" : v; }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
+std::string DashWhenEmpty(const std::string& v) {
+  return v.empty() ? "-" : v;
+}
 
 // The licence switches under the payload's JSON keys (unset ones left out) and, in YAML, under
 // their field names in lower case.
 Value LicensesValue(const Instance& i) {
   using L = models::SoftwareLicenses;
-  static const auto schema = RecordSchema<L>("models.SoftwareLicenses")
-                                 .Field("TarsiKVA", &L::TarsiKVA, R"(json:"tarsiKVA,omitempty")")
-                                 .Field("TarsiLQM", &L::TarsiLQM, R"(json:"tarsiLQM,omitempty")")
-                                 .Field("TarsiHXV", &L::TarsiHXV, R"(json:"tarsiHXV,omitempty")")
-                                 .Field("TarsiDWS", &L::TarsiDWS, R"(json:"tarsiDWS,omitempty")")
-                                 .Field("TarsiDWSUsers", &L::TarsiDWSUsers, R"(json:"tarsiDWSUsers,omitempty")");
+  static const auto schema =
+      RecordSchema<L>("models.SoftwareLicenses")
+          .Field("TarsiKVA", &L::TarsiKVA, R"(json:"tarsiKVA,omitempty")")
+          .Field("TarsiLQM", &L::TarsiLQM, R"(json:"tarsiLQM,omitempty")")
+          .Field("TarsiHXV", &L::TarsiHXV, R"(json:"tarsiHXV,omitempty")")
+          .Field("TarsiDWS", &L::TarsiDWS, R"(json:"tarsiDWS,omitempty")")
+          .Field("TarsiDWSUsers", &L::TarsiDWSUsers, R"(json:"tarsiDWSUsers,omitempty")");
   return schema.Make(i.SoftwareLicenses);
 }
 
@@ -62,17 +67,18 @@ Value fault::ToValue() const {
           .Field("Code", &fault::Code, R"(yaml:"code" json:"code" csv:"code" table:"Code")")
           .Field("Created", &fault::Created, R"(yaml:"created" json:"created" csv:"created" table:"Created")")
           .Field("Details", &fault::Details, R"(yaml:"details" json:"details" csv:"details" table:"Details")")
-          .Field("Message", &fault::Message, R"(yaml:"message" json:"message" csv:"message" table:"Message")");
+          .Field("Message", &fault::Message,
+                 R"(yaml:"message" json:"message" csv:"message" table:"Message")");
   return schema.Make(*this);
 }
 
 Value network::ToValue() const {
-  static const auto schema = RecordSchema<network>("instances.network")
-                                 .Field("IPAddress", &network::IPAddress, R"(yaml:"ipAddress" json:"ipAddress")")
-                                 .Field("MacAddress", &network::MacAddress, R"(yaml:"macAddress" json:"macAddress")")
-                                 .Field("NetworkName", &network::NetworkName,
-                                        R"(yaml:"networkName" json:"networkName")")
-                                 .Field("NetworkID", &network::NetworkID, R"(yaml:"networkID" json:"networkID")");
+  static const auto schema =
+      RecordSchema<network>("instances.network")
+          .Field("IPAddress", &network::IPAddress, R"(yaml:"ipAddress" json:"ipAddress")")
+          .Field("MacAddress", &network::MacAddress, R"(yaml:"macAddress" json:"macAddress")")
+          .Field("NetworkName", &network::NetworkName, R"(yaml:"networkName" json:"networkName")")
+          .Field("NetworkID", &network::NetworkID, R"(yaml:"networkID" json:"networkID")");
   return schema.Make(*this);
 }
 
@@ -85,14 +91,16 @@ Value volume::ToValue() const {
           .Field("Size", &volume::Size, R"(yaml:"size" json:"size" csv:"-" table:"-")")
           .Field("Shareable", &volume::Shareable, R"(yaml:"shareable" json:"shareable" csv:"-" table:"-")")
           .Field("Bootable", &volume::Bootable, R"(yaml:"bootable" json:"bootable" csv:"-" table:"-")")
-          .Field("BootVolume", &volume::BootVolume, R"(yaml:"bootVolume" json:"bootVolume" csv:"-" table:"-")");
+          .Field("BootVolume", &volume::BootVolume,
+                 R"(yaml:"bootVolume" json:"bootVolume" csv:"-" table:"-")");
   return schema.Make(*this);
 }
 
 Value vvmInstanceSPP::ToValue() const {
-  static const auto schema = RecordSchema<vvmInstanceSPP>("instances.vvmInstanceSPP")
-                                 .Field("ID", &vvmInstanceSPP::ID, R"(yaml:"ID" json:"ID" csv:"-" table:"-")")
-                                 .Field("Name", &vvmInstanceSPP::Name, R"(yaml:"name" json:"name" csv:"-" table:"-")");
+  static const auto schema =
+      RecordSchema<vvmInstanceSPP>("instances.vvmInstanceSPP")
+          .Field("ID", &vvmInstanceSPP::ID, R"(yaml:"ID" json:"ID" csv:"-" table:"-")")
+          .Field("Name", &vvmInstanceSPP::Name, R"(yaml:"name" json:"name" csv:"-" table:"-")");
   return schema.Make(*this);
 }
 
@@ -117,16 +125,19 @@ Value Instance::ToValue() const {
                  R"(yaml:"systemType" json:"systemType" csv:"systemType" table:"SystemType")")
           .Field("Cores", &I::Cores, R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")")
           .Field("VCPUs", &I::VCPUs, R"(yaml:"vcpus" json:"vcpus" csv:"VCPUs" table:"VCPUs")")
-          .Field("ProcType", &I::ProcType, R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
+          .Field("ProcType", &I::ProcType,
+                 R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
           .Field("Memory", &I::Memory, R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
-          .Field("PinPolicy", &I::PinPolicy, R"(yaml:"pinPolicy" json:"pinPolicy" csv:"pinPolicy" table:"PinPolicy")")
+          .Field("PinPolicy", &I::PinPolicy,
+                 R"(yaml:"pinPolicy" json:"pinPolicy" csv:"pinPolicy" table:"PinPolicy")")
           .Field("Status", &I::Status, R"(yaml:"status" json:"status" csv:"status" table:"Status")")
           .Field("Health", &I::Health,
                  R"(yaml:"health" json:"health" csv:"health" table:"Health {Status LastUpdate Reason}")")
           .Field("Fault", &I::Fault,
                  R"(yaml:"fault" json:"fault" csv:"fault" table:"Fault {Code Created Details Message}")")
           .Field("ImageID", &I::ImageID, R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
-          .Field("Networks", &I::Networks, R"(yaml:"networks" json:"networks" csv:"networks" table:"Networks")")
+          .Field("Networks", &I::Networks,
+                 R"(yaml:"networks" json:"networks" csv:"networks" table:"Networks")")
           .Field("VolumeIDs", &I::VolumeIDs, R"(yaml:"-" json:"-" csv:"volume_ids" table:"VolumeIDs")")
           .Field("Volumes", &I::Volumes, R"(yaml:"volumes" json:"volumes" csv:"-" table:"-")")
           .Field("SPP", &I::SPP, R"(yaml:"spp,omitempty" json:"spp" csv:"-" table:"-")")
@@ -134,9 +145,11 @@ Value Instance::ToValue() const {
                  R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")")
           .Field("UpdateDate", &I::UpdateDate,
                  R"(yaml:"updateDate" json:"updateDate" csv:"update_date" table:"UpdateDate")")
-          .Field("Progress", &I::Progress, R"(yaml:"progress" json:"progress" csv:"progress" table:"Progress")")
-          .Field("OperatingSystem", &I::OperatingSystem,
-                 R"(yaml:"operatingSystem" json:"operatingSystem" csv:"operatiing_system" table:"OperatingSystem")")
+          .Field("Progress", &I::Progress,
+                 R"(yaml:"progress" json:"progress" csv:"progress" table:"Progress")")
+          .Field(
+              "OperatingSystem", &I::OperatingSystem,
+              R"(yaml:"operatingSystem" json:"operatingSystem" csv:"operatiing_system" table:"OperatingSystem")")
           .Field("OsType", &I::OsType, R"(yaml:"osType" json:"osType" csv:"os_type" table:"OsType")")
           .Computed("SoftwareLicenses", LicensesValue,
                     R"(yaml:"softwareLicenses,omitempty" json:"softwareLicenses" csv:"-" table:"-")")
@@ -172,13 +185,17 @@ Value InstanceResource::ToValue() const {
                  R"(yaml:"systemType" json:"systemType" csv:"systemType" table:"SystemType")")
           .Field("Cores", &R::Cores, R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")")
           .Field("VCPUs", &R::VCPUs, R"(yaml:"vcpus" json:"vcpus" csv:"VCPUs" table:"VCPUs")")
-          .Field("ProcType", &R::ProcType, R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
+          .Field("ProcType", &R::ProcType,
+                 R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
           .Field("Memory", &R::Memory, R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
-          .Field("PinPolicy", &R::PinPolicy, R"(yaml:"pinPolicy" json:"pinPolicy" csv:"pinPolicy" table:"PinPolicy")")
-          .Field("VolumeSSD", &R::VolumeSSD, R"(yaml:"volumeSSD" json:"volumeSSD" csv:"volumeSSD" table:"VolumeSSD")")
+          .Field("PinPolicy", &R::PinPolicy,
+                 R"(yaml:"pinPolicy" json:"pinPolicy" csv:"pinPolicy" table:"PinPolicy")")
+          .Field("VolumeSSD", &R::VolumeSSD,
+                 R"(yaml:"volumeSSD" json:"volumeSSD" csv:"volumeSSD" table:"VolumeSSD")")
           .Field("VolumeHDD", &R::VolumeHDD,
                  R"(yaml:"volumeStandard" json:"volumeStandard" csv:"volumeStandard" table:"VolumeStandard")")
-          .Field("Volume", &R::Volume, R"(yaml:"volumeTotal" json:"volumeTotal" csv:"volumeTotal" table:"VolumeTotal")")
+          .Field("Volume", &R::Volume,
+                 R"(yaml:"volumeTotal" json:"volumeTotal" csv:"volumeTotal" table:"VolumeTotal")")
           .Field("VolumeCount", &R::VolumeCount,
                  R"(yaml:"volumeCount" json:"volumeCount" csv:"volumeCount" table:"VolumeCount")")
           .Field("VolumeTypes", &R::VolumeTypes,
@@ -220,7 +237,8 @@ Instance loadVVMInstance(const std::string& cloudID, const models::VVMInstance& 
   for (const auto& v : volumes) {
     if (!v) continue;
     i.Volumes.push_back({TextOf(v->Name), TextOf(v->VolumeID), TextOf(v->DiskType), v->Size.value_or(0),
-                         v->Shareable.value_or(false), v->Bootable.value_or(false), v->BootVolume.value_or(false)});
+                         v->Shareable.value_or(false), v->Bootable.value_or(false),
+                         v->BootVolume.value_or(false)});
   }
   i.CreationDate = payload.CreationDate.String();
   i.UpdateDate = payload.UpdatedDate.String();
