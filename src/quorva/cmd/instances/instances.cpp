@@ -12,14 +12,16 @@ using msgs::Localize;
 std::unique_ptr<platform::cli::Command> NewInstancesCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("instances");
   cmd->shortText = Localize("QuorvaInstanceShort", "VM Instances management commands");
-  cmd->longText = Localize("QuorvaInstanceLong",
-                           "VM Instances management commands.\n Possibility to create, list, describe, update, delete "
-                           "a VM Instance.\n Possibility to attach, detach a Volume to/from a VM Instance.\n "
-                           "Possibility to attach, detach a Network to/from a VM Instance.\n Possibility to start, "
-                           "stop, reboot, shutdown, reset VM Instance(s).\n Possibility to capture a VM Instance.");
+  cmd->longText =
+      Localize("QuorvaInstanceLong",
+               "VM Instances management commands.\n Possibility to create, list, describe, update, delete "
+               "a VM Instance.\n Possibility to attach, detach a Volume to/from a VM Instance.\n "
+               "Possibility to attach, detach a Network to/from a VM Instance.\n Possibility to start, "
+               "stop, reboot, shutdown, reset VM Instance(s).\n Possibility to capture a VM Instance.");
   cmd->suggestionsMinimumDistance = 2;
   cmd->run = root::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
+  cmd->Add(NewCreateCmd());
   return cmd;
 }
 
