@@ -21,7 +21,17 @@ std::unique_ptr<platform::cli::Command> NewInstancesCmd() {
   cmd->suggestionsMinimumDistance = 2;
   cmd->run = root::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
+  cmd->Add(NewCloneCmd());
   cmd->Add(NewCreateCmd());
+  cmd->Add(NewDescribeCmd());
+  cmd->Add(NewDumpRestartCmd());
+  cmd->Add(NewListCmd());
+  cmd->Add(NewRebootCmd());
+  cmd->Add(NewResetCmd());
+  cmd->Add(NewShutdownCmd());
+  cmd->Add(NewStartCmd());
+  cmd->Add(NewStopCmd());
+  cmd->Add(NewUpdateCmd());
   return cmd;
 }
 

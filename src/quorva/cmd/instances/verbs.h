@@ -8,5 +8,15 @@
 namespace quorva::cmd::instances {
 
 std::unique_ptr<platform::cli::Command> NewCreateCmd();
+std::unique_ptr<platform::cli::Command> NewCloneCmd();
+std::unique_ptr<platform::cli::Command> NewDescribeCmd();
+std::unique_ptr<platform::cli::Command> NewDumpRestartCmd();
+std::unique_ptr<platform::cli::Command> NewListCmd();
+std::unique_ptr<platform::cli::Command> NewRebootCmd();
+std::unique_ptr<platform::cli::Command> NewResetCmd();
+std::unique_ptr<platform::cli::Command> NewShutdownCmd();
+std::unique_ptr<platform::cli::Command> NewStartCmd();
+std::unique_ptr<platform::cli::Command> NewStopCmd();
+std::unique_ptr<platform::cli::Command> NewUpdateCmd();
 
 }  // namespace quorva::cmd::instances

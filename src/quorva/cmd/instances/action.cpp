@@ -1,0 +1,68 @@
+#include "quorva/cmd/instances/action.h"
+
+#include "quorva/cmd/instances/common.h"
+#include "quorva/instances/instances.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/completion/instances.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/prompt.h"
+
+namespace quorva::cmd::instances {
+
+using logging::Log;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+constexpr std::string_view kVMInstance = "VM Instance";
+
+}  // namespace
+
+RunResult actionVVMInstances(const std::vector<std::string>& names, const std::string& action, bool quiet) {
+  auto cloudID = instanceCommandCloudID("actionVVMInstances");
+  if (!cloudID) return 1;
+  std::string canceled, failures;
+  models::VVMInstanceAction body;
+  body.Action = action;
+  for (const std::string& name : names) {
+    if (!quiet && !util::ConfirmActionOnResourceTypeAndResource(action, kVMInstance, name)) {
+      canceled += msgs::GetActionCanceled(action, name, kVMInstance) + "\n";
+      continue;
+    }
+    if (auto valid = quorva::instances::Service->Valid(*cloudID, name); !valid) {
+      failures += msgs::GetErrorWhileDoing(action, name, kVMInstance, valid.error()) + "\n";
+      continue;
+    }
+    if (auto sent = quorva::instances::Service->Action(*cloudID, name, body); !sent) {
+      failures += msgs::GetErrorWhileDoing(action, name, kVMInstance, sent.error()) + "\n";
+      continue;
+    }
+    Log.Info(msgs::GetLaunchingOperation(action, name, kVMInstance));
+  }
+  if (!canceled.empty()) Log.Warning(canceled);
+  if (!failures.empty()) {
+    Log.Error(failures);
+    return 1;
+  }
+  return 0;
+}
+
+std::unique_ptr<Command> newActionCmd(std::string use, std::string shortText, std::string longText,
+                                      std::string action) {
+  auto cmd = std::make_unique<Command>(std::move(use));
+  cmd->shortText = std::move(shortText);
+  cmd->longText = std::move(longText);
+  cmd->args = util::CheckNamedParams({{"InstanceName", "many"}}, {"quorva compute instances list"});
+  cmd->validArgsFunction = util::completion::ValidArgsInstances;
+  cmd->run = [action = std::move(action)](Command& c, const std::vector<std::string>& args) {
+    Log.Debug(action);
+    const platform::cli::Flag* quiet = c.Flags().Lookup("quiet");
+    return actionVVMInstances(args, action, !quiet || quiet->Bool());
+  };
+  return cmd;
+}
+
+}  // namespace quorva::cmd::instances

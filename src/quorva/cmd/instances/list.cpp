@@ -1,0 +1,162 @@
+// `compute instances list [--long | --resource-usage] [--filter <expression>]`: the VM instances of
+// the cloud instance, in brief, in full, or as their processor, memory and storage use. References
+// are filtered first, so that the full views read only the instances that pass.
+
+#include "quorva/cmd/instances/common.h"
+#include "quorva/cmd/instances/records.h"
+#include "quorva/cmd/instances/verbs.h"
+#include "quorva/instances/instances.h"
+#include "quorva/instances/instances_helper.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_filters.h"
+#include "quorva/msgs/texts_join.h"
+#include "quorva/msgs/texts_options.h"
+#include "quorva/util/filter_check.h"
+#include "quorva/util/filter_fields.h"
+#include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
+#include "quorva/volumes/volumes.h"
+
+namespace quorva::cmd::instances {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+using quorva::instances::InstanceRefs;
+using util::FilterData;
+
+namespace {
+
+std::expected<InstanceRefs, Error> performGetAndFilterInstancesRef(const std::string& cloudID,
+                                                                   const FilterData& fData) {
+  Log.Debugf("performGetAndFilterInstancesRef cloudID=%s, fData=%v", cloudID, fData);
+  auto refs = quorva::instances::Service->List(cloudID);
+  if (!refs) return refs;
+  return quorva::instances::FilterOutInstanceRefs(*refs, fData);
+}
+
+// The instances read in full, with the errors of the reads that failed. The full-record filter
+// applies to what was read also when some reads failed: the errors are reported besides.
+quorva::instances::InstancesRead performGetAndFilterInstances(const std::string& cloudID,
+                                                              const InstanceRefs& refs,
+                                                              const FilterData& fData) {
+  Log.Debugf("performGetAndFilterInstances fData=%v", fData);
+  auto read = quorva::instances::Service->GetInstances(cloudID, refs);
+  read.instances = quorva::instances::FilterOutInstances(read.instances, fData);
+  return read;
+}
+
+std::expected<void, Error> displayInstancesRef(const std::string& cloudID, const InstanceRefs& refs) {
+  std::vector<InstanceQuick> rows;
+  for (const auto& ref : refs) {
+    if (ref) rows.push_back(loadVVMInstanceQuick(cloudID, *ref));
+  }
+  return util::renderer::Render(rows, "table");
+}
+
+// The volumes attached to the instance; none when they cannot be listed (only a debug entry).
+volumes::VolumeRefs attachedVolumes(const std::string& cloudID, const models::VVMInstance& instance) {
+  const std::string id = instance.VvmInstanceID.value_or("");
+  auto vols = quorva::volumes::Service->List(cloudID, id, false);
+  if (!vols) {
+    Log.Debugf("Cannot get Volumes details for %v VM Instance: %v", id, vols.error().Text());
+    return {};
+  }
+  return *vols;
+}
+
+std::expected<void, Error> displayInstances(const std::string& cloudID,
+                                            const std::vector<models::VVMInstance>& instances) {
+  Log.Debug("displayInstances");
+  std::vector<Instance> rows;
+  for (const auto& instance : instances) {
+    rows.push_back(loadVVMInstance(cloudID, instance, attachedVolumes(cloudID, instance)));
+  }
+  return util::renderer::Render(rows, "table");
+}
+
+std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
+                                                 const std::vector<models::VVMInstance>& instances) {
+  Log.Debug("displayInstancesUsage");
+  std::vector<InstanceResource> rows;
+  for (const auto& instance : instances) {
+    rows.push_back(loadVVMInstanceResources(cloudID, instance, attachedVolumes(cloudID, instance)));
+  }
+  return util::renderer::Render(rows, "table");
+}
+
+// Whether the listing may go on with this filter; every refusal has been written by the check.
+bool FilterAccepted(const FilterData& fData, bool details) {
+  if (!fData.FilterOK) return false;
+  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
+}
+
+RunResult list(Command& cmd, const std::vector<std::string>&) {
+  auto cloudID = instanceCommandCloudID("list");
+  if (!cloudID) return 1;
+  const bool details = cmd.Flags().Lookup("long")->Bool();
+  const bool usage = cmd.Flags().Lookup("resource-usage")->Bool();
+  const std::string filter = cmd.Flags().Lookup("filter")->String();
+  if (details && usage) {
+    Log.Error(msgs::GetOptionMutuallyExclusive("--long", "--resource-usage"));
+    return 1;
+  }
+  FilterData fData;
+  if (!filter.empty()) {
+    fData = util::CheckFilter("VMInstance", filter, util::GetVMInstanceRefFieldNames(),
+                              util::GetVMInstanceObjFieldNames(), details);
+    if (!FilterAccepted(fData, details)) return 1;
+  }
+  Log.Debugf("Listing %s of Cloud", "VM instances");
+  auto refs = performGetAndFilterInstancesRef(*cloudID, fData);
+  if (!refs) {
+    Log.Error(msgs::GetErrorWhileDoingList("list", "VM Instances", refs.error()));
+    return 1;
+  }
+  if (!details && !usage) {
+    if (auto shown = displayInstancesRef(*cloudID, *refs); !shown) {
+      Log.Errorf("%v", shown.error().Text());
+      return 1;
+    }
+    return 0;
+  }
+  // The filter was checked against the reference fields without --long and has already been applied
+  // to the references; it may name fields that full records lack, so only --long filters again.
+  auto read = performGetAndFilterInstances(*cloudID, *refs, details ? fData : FilterData{});
+  auto shown =
+      usage ? displayInstancesUsage(*cloudID, read.instances) : displayInstances(*cloudID, read.instances);
+  if (!shown) read.errors.push_back(shown.error());
+  if (!read.errors.empty()) {
+    // The heading names the rendering failure, or else the first read that failed.
+    Log.Error(
+        msgs::GetErrorWhileDoingList("list", "VM Instances", shown ? read.errors.front() : shown.error()));
+    for (const Error& err : read.errors) Log.Error(err.Text());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewListCmd() {
+  auto cmd = std::make_unique<Command>("list");
+  cmd->shortText = Localize("QuorvaInstanceListhort", "List VM Instances");
+  cmd->longText =
+      Localize("QuorvaInstanceListLong",
+               "List VM Instances of Cloud Instance.\n VM Instances details are displayed with --long "
+               "option.\n VM Instances can be filtered out with --filter option.\n Output format depends "
+               "on --format option.");
+  cmd->args = util::CheckNamedParams({});
+  cmd->run = list;
+  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("VM Instance"));
+  cmd->Flags().Bool("resource-usage", "r", false, "Display core and memory information");
+  cmd->Flags().String(
+      "filter", "f", "",
+      msgs::GetSearchFilterHelp("VM Instance", msgs::Join(util::GetVMInstanceObjFieldNames(), " ")));
+  return cmd;
+}
+
+}  // namespace quorva::cmd::instances
