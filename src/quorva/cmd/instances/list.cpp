@@ -88,12 +88,6 @@ std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
   return util::renderer::Render(rows, "table");
 }
 
-// Whether the listing may go on with this filter; every refusal has been written by the check.
-bool FilterAccepted(const FilterData& fData, bool details) {
-  if (!fData.FilterOK) return false;
-  return details ? fData.OnlyObjVar : fData.OnlyRefVar;
-}
-
 RunResult list(Command& cmd, const std::vector<std::string>&) {
   auto cloudID = instanceCommandCloudID("list");
   if (!cloudID) return 1;
@@ -108,7 +102,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   if (!filter.empty()) {
     fData = util::CheckFilter("VMInstance", filter, util::GetVMInstanceRefFieldNames(),
                               util::GetVMInstanceObjFieldNames(), details);
-    if (!FilterAccepted(fData, details)) return 1;
+    if (!util::FilterAccepted(fData, details)) return 1;
   }
   Log.Debugf("Listing %s of Cloud", "VM instances");
   auto refs = performGetAndFilterInstancesRef(*cloudID, fData);
