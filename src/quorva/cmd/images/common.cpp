@@ -11,16 +11,6 @@ namespace quorva::cmd::images {
 
 using logging::Log;
 
-std::optional<std::string> imageCommandCloudID(std::string_view handler) {
-  if (!handler.empty()) Log.Debug(std::string(handler));
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return std::nullopt;
-  }
-  return *cloudID;
-}
-
 std::string bucketName(const std::string& flagValue) {
   constexpr std::string_view kPrefix = "gs://";
   if (flagValue.size() < kPrefix.size() || !flagValue.starts_with(kPrefix)) return flagValue;

@@ -8,15 +8,12 @@
 #include <string_view>
 
 #include "models/image.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/errors/error.h"
 
 namespace quorva::cmd::images {
 
 inline constexpr std::string_view kImage = "Image";
-
-// Writes the handler's debug entry (none when empty), then gives the configured cloud instance;
-// without one its error is written at error level and nothing is given.
-std::optional<std::string> imageCommandCloudID(std::string_view handler);
 
 // The bucket without a leading "gs://" (exact case, only when something follows it).
 std::string bucketName(const std::string& flagValue);

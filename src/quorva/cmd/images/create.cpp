@@ -26,7 +26,7 @@ RunResult failed(const Error& err) {
 }
 
 RunResult create(Command&, const std::vector<std::string>& args) {
-  auto cloudID = imageCommandCloudID("");
+  auto cloudID = config::CommandCloudID("");
   if (!cloudID) return 1;
   if (auto format = checkImageFormat(); !format) return failed(format.error());
   const std::string& image = args[0];

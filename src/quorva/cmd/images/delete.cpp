@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kImages = "Image(s)";
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = imageCommandCloudID("delete");
+  auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
   const std::string& cloud = *cloudID;
   util::Deletion d = util::DeleteEach(

@@ -28,7 +28,7 @@ std::expected<void, Error> describeImage(const std::string& cloudID, const std::
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  auto cloudID = imageCommandCloudID("describe");
+  auto cloudID = config::CommandCloudID("describe");
   if (!cloudID) return 1;
   const std::string& image = args[0];
   if (auto shown = describeImage(*cloudID, image); !shown) {

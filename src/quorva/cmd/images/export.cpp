@@ -29,7 +29,7 @@ std::optional<std::string> TaskIDOf(const models::Object& answer) {
 }
 
 RunResult exportImage(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = imageCommandCloudID("export");
+  auto cloudID = config::CommandCloudID("export");
   if (!cloudID) return 1;
   const std::string& image = args[0];
   const std::string bucket = bucketName(cmd.Flags().Lookup("bucketname")->String());

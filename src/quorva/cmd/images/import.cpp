@@ -65,7 +65,7 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
 
   const global::RegionStorage region =
       global::Service->GetStorageTypeFromCloudRegion(userprefs::Prefs().GetAccountID());
-  auto cloudID = imageCommandCloudID("");
+  auto cloudID = config::CommandCloudID("");
   if (!cloudID) return 1;
   auto storageType = chooseStorageType(cmd, region);
   if (!storageType) return 1;

@@ -89,7 +89,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     fData = util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(), details);
     if (!util::FilterAccepted(fData, details)) return 1;
   }
-  auto cloudID = imageCommandCloudID("");
+  auto cloudID = config::CommandCloudID("");
   if (!cloudID) return 1;
   if (available) {
     Log.Debug("Listing available Images\n");

@@ -9,16 +9,6 @@ namespace quorva::cmd::networks {
 
 using logging::Log;
 
-std::optional<std::string> networkCommandCloudID(std::string_view handler) {
-  Log.Debug(std::string(handler));
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return std::nullopt;
-  }
-  return *cloudID;
-}
-
 std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID) {
   return util::renderer::Render(loadNetworkInstance(network, cloudID), "yaml", util::renderer::DebugOnly());
 }

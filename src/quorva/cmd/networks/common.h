@@ -10,13 +10,10 @@
 #include "models/network.h"
 #include "models/network_port.h"
 #include "platform/cli/command.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/errors/error.h"
 
 namespace quorva::cmd::networks {
-
-// Writes the handler's debug entry, then gives the configured cloud instance; without one its error
-// is written at error level and nothing is given.
-std::optional<std::string> networkCommandCloudID(std::string_view handler);
 
 // The network as a Network record in YAML (or the --format given), written at debug level only.
 std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID);

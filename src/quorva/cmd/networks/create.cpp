@@ -38,7 +38,7 @@ std::expected<models::Network, Error> createNetwork(const std::string& cloudID, 
 }
 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = networkCommandCloudID("create");
+  auto cloudID = config::CommandCloudID("create");
   if (!cloudID) return 1;
   const std::string& name = args[0];
   const std::string cidr = cmd.Flags().Lookup("cidr")->String();

@@ -46,7 +46,7 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
 }
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = networkCommandCloudID("delete");
+  auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
   return deleteNetworks(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
 }

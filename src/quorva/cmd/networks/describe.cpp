@@ -28,7 +28,7 @@ std::expected<void, Error> describeNetwork(const std::string& cloudID, const std
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  auto cloudID = networkCommandCloudID("describe");
+  auto cloudID = config::CommandCloudID("describe");
   if (!cloudID) return 1;
   const std::string& network = args[0];
   if (auto shown = describeNetwork(*cloudID, network); !shown) {

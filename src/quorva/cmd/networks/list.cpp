@@ -61,7 +61,7 @@ std::expected<void, Error> displayNetworks(const std::string& cloudID, const std
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&) {
-  auto cloudID = networkCommandCloudID("list");
+  auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
   const bool details = cmd.Flags().Lookup("long")->Bool();
   const std::string filter = cmd.Flags().Lookup("filter")->String();

@@ -41,7 +41,7 @@ std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, 
 }
 
 RunResult update(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = networkCommandCloudID("update");
+  auto cloudID = config::CommandCloudID("update");
   if (!cloudID) return 1;
   const std::string& network = args[0];
   const auto& dns = cmd.Flags().Lookup("dns")->StringList();

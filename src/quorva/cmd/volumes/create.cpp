@@ -124,7 +124,7 @@ std::string gatherProblems(const std::string& cloudID, const CreateOptions& o, c
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("create");
   const auto active = activeStorageTypes();
-  auto cloudID = configuredCloudID();
+  auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
   const auto& flags = cmd.Flags();
   CreateOptions o{args[0],

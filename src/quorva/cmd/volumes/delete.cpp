@@ -46,7 +46,7 @@ RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::strin
 }
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = volumeCommandCloudID("delete");
+  auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
   // --quiet=false asks like no --quiet at all.
   return deleteVolumes(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());

@@ -29,7 +29,7 @@ std::expected<void, Error> describeVolume(const std::string& cloudID, const std:
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  auto cloudID = volumeCommandCloudID("describe");
+  auto cloudID = config::CommandCloudID("describe");
   if (!cloudID) return 1;
   const std::string& volume = args[0];
   Log.Debugf("Using \"%s\" %s", volume, "Volume");

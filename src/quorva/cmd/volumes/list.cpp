@@ -104,7 +104,7 @@ std::string listingFailure(const Mode& mode, const std::string& instance, const 
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&) {
-  auto cloudID = volumeCommandCloudID("list");
+  auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
   const bool details = cmd.Flags().Lookup("long")->Bool();
   const std::string instance = cmd.Flags().Lookup("instance")->String();

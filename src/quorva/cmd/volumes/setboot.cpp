@@ -25,7 +25,7 @@ RunResult setBoot(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("setboot");
   const bool quiet = cmd.Flags().Lookup("quiet")->Bool();
   Log.Debugf("paramQuiet=%v", quiet);
-  auto cloudID = configuredCloudID();
+  auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
   const std::string& volume = args[0];
   const std::string instance = cmd.Flags().Lookup("instance")->String();

@@ -61,7 +61,7 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
     platform::cli::StdStreams().out(cmd.HelpString());
     return 1;
   }
-  auto cloudID = configuredCloudID();
+  auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
   const std::string& volume = args[0];
   if (auto valid = quorva::volumes::Service->Valid(*cloudID, volume, ""); !valid) {
