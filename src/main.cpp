@@ -12,10 +12,12 @@
 #include "quorva/authsa/authsa.h"
 #include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
+#include "quorva/capacity/capacity.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/authsa/authsa.h"
+#include "quorva/cmd/capacity/capacity.h"
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/events/events.h"
 #include "quorva/cmd/images/images.h"
@@ -27,6 +29,7 @@
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/storagemigration/storage_migration.h"
 #include "quorva/cmd/tasks/tasks.h"
 #include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
@@ -44,6 +47,7 @@
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
+#include "quorva/storagemigration/storage_migration.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
 #include "quorva/userprefs/userprefs.h"
@@ -88,6 +92,8 @@ int main(int argc, char** argv) {
   sshkeys::Init();
   volumes::Init();
   global::Init();
+  capacity::Init();
+  storagemigration::Init();
   cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
@@ -105,9 +111,8 @@ int main(int argc, char** argv) {
   compute->Add(cmd::events::NewEventsCmd());
   compute->Add(cmd::images::NewImagesCmd());
   compute->Add(cmd::sshkeys::NewSSHKeysCmd());
-  if (FeatureEnabled("storage-migration")) {
-    // storage-migration joins compute here.
-  }
+  compute->Add(cmd::capacity::NewCapacityCmd());
+  if (FeatureEnabled("storage-migration")) compute->Add(cmd::storagemigration::NewStorageMigrationCmd());
   compute->Add(cmd::networks::NewNetworksCmd());
   compute->Add(cmd::pgroups::NewPGroupsCmd());
   auto volumes = cmd::volumes::NewVolumesCmd();
