@@ -4,31 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "debug_log.h"
-#include "fake_service.h"
-#include "one_token_vault.h"
 #include "quorva/capacity/vantor_iaas_capacity.h"
-#include "quorva/client/vantor_iaas_client.h"
+#include "service_fixture.h"
 
 namespace quorva::capacity {
 namespace {
 
-using quorva::testing::FakeService;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
 const std::string kTypes = "/quorva/v1/cloud-instances/ci-1/storage-capacity/storage-types";
 const std::string kPools = "/quorva/v1/cloud-instances/ci-1/storage-capacity/storage-pools";
 
-class CapacityService : public ::testing::Test {
+class CapacityService : public quorva::testing::ServiceTest<VantorIaasCapacity> {
  protected:
-  void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
-    signIn.vault->token = "at-1";
-  }
-
-  FakeService fake;
-  VantorIaasCapacity service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  quorva::testing::OneTokenVaultInPlace signIn;
   quorva::testing::DebugLogToStderr debugLog;
 };
 

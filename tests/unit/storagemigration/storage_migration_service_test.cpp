@@ -8,30 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "debug_log.h"
-#include "fake_service.h"
-#include "one_token_vault.h"
-#include "quorva/client/vantor_iaas_client.h"
+#include "service_fixture.h"
 #include "quorva/storagemigration/vantor_iaas_storage_migration.h"
 
 namespace quorva::storagemigration {
 namespace {
 
-using quorva::testing::FakeService;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
 const std::string kJobs = "/quorva/v1/cloud-instances/ci-1/storage-migration";
 
-class StorageMigrationService : public ::testing::Test {
+class StorageMigrationService : public quorva::testing::ServiceTest<VantorIaasStorageMigration> {
  protected:
-  void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
-    signIn.vault->token = "at-1";
-  }
-
-  FakeService fake;
-  VantorIaasStorageMigration service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  quorva::testing::OneTokenVaultInPlace signIn;
   quorva::testing::DebugLogToStderr debugLog;
 };
 

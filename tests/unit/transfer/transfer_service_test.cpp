@@ -8,28 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "debug_log.h"
-#include "fake_service.h"
-#include "one_token_vault.h"
-#include "quorva/client/vantor_iaas_client.h"
+#include "service_fixture.h"
 #include "quorva/transfer/vantor_iaas_transfer.h"
 
 namespace quorva::transfer {
 namespace {
 
-using quorva::testing::FakeService;
 
 const std::string kAll = "/quorva/v1/cloud-instances/ci-1/volume-transfers";
 
-class TransferService : public ::testing::Test {
- protected:
-  void SetUp() override {
-    quorva::testing::ClearProxyEnvironment();
-    signIn.vault->token = "at-1";
-  }
-
-  FakeService fake;
-  VantorIaasTransfer service{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua")};
-  quorva::testing::OneTokenVaultInPlace signIn;
+class TransferService : public quorva::testing::ServiceTest<VantorIaasTransfer> {
 };
 
 std::string Outcome(const std::expected<models::VolumeTransfer, Error>& r) {
