@@ -101,6 +101,9 @@ TEST_F(StorageMigration, CompletionOffersTheJobIDs) {
   for (const std::string verb : {"start", "path-data"}) {
     EXPECT_EQ(sb.Run({"__complete", "compute", "storage-migration", verb, ""}).out, ":0\n") << verb;
   }
+  // Without a cloud instance nothing is offered, nor asked for.
+  WriteConfig({{"tenantID", "t-1"}});
+  EXPECT_EQ(sb.Run({"__complete", "compute", "storage-migration", "describe", ""}).out, ":4\n");
   EXPECT_TRUE(fake.Requests().empty());
 }
 
