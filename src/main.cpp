@@ -50,6 +50,7 @@
 #include "quorva/storagemigration/storage_migration.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
+#include "quorva/transfer/transfer.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
 #include "quorva/util/process_args.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   global::Init();
   capacity::Init();
   storagemigration::Init();
+  transfer::Init();
   cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();

@@ -11,7 +11,9 @@ namespace sc = ::client::quorva_storage_capacity;
 
 std::shared_ptr<Capacity> Service;
 
-void Init() { Service = std::make_shared<VantorIaasCapacity>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasCapacity>(client::APIClient);
+}
 
 std::expected<StoragePoolCapacities, Error> VantorIaasCapacity::ListStoragePool(std::string_view cloudID) {
   auto authInfo = creds::ServiceBearerToken();

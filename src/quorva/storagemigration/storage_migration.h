@@ -24,8 +24,8 @@ class StorageMigration {
   // Sends the action word of body (start, pause, resume, retry or cancel) to the job.
   virtual std::expected<models::StorageMigrationActionResponse, Error> Action(
       std::string_view cloudID, std::string_view migrationID, const models::StorageMigrationAction& body) = 0;
-  virtual std::expected<models::StorageMigrationJobDetails, Error> Create(std::string_view cloudID,
-                                                                          const models::StorageMigrationCreate& body) = 0;
+  virtual std::expected<models::StorageMigrationJobDetails, Error> Create(
+      std::string_view cloudID, const models::StorageMigrationCreate& body) = 0;
   virtual std::expected<models::StorageMigrationJobDetails, Error> Get(std::string_view cloudID,
                                                                        std::string_view migrationID) = 0;
   // The jobs in the service's order, null entries kept; empty when the answer holds none.

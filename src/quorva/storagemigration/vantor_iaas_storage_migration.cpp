@@ -11,7 +11,9 @@ namespace sm = ::client::quorva_storage_migration;
 
 std::shared_ptr<StorageMigration> Service;
 
-void Init() { Service = std::make_shared<VantorIaasStorageMigration>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasStorageMigration>(client::APIClient);
+}
 
 namespace {
 
@@ -34,15 +36,17 @@ std::expected<models::StorageMigrationActionResponse, Error> VantorIaasStorageMi
                     .WithMigrationID(std::string(migrationID))
                     .WithBody(body);
   return PayloadOf<models::StorageMigrationActionResponse>(
-      client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationActionPost(std::move(params), *authInfo));
+      client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationActionPost(std::move(params),
+                                                                                     *authInfo));
 }
 
 std::expected<models::StorageMigrationJobDetails, Error> VantorIaasStorageMigration::Create(
     std::string_view cloudID, const models::StorageMigrationCreate& body) {
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
-  auto params =
-      sm::NewQuorvaCloudinstancesStoragemigrationPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto params = sm::NewQuorvaCloudinstancesStoragemigrationPostParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithBody(body);
   return PayloadOf<models::StorageMigrationJobDetails>(
       client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPost(std::move(params), *authInfo));
 }
@@ -58,16 +62,21 @@ std::expected<models::StorageMigrationJobDetails, Error> VantorIaasStorageMigrat
       client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGet(std::move(params), *authInfo));
 }
 
-std::expected<models::StorageMigrationJobs, Error> VantorIaasStorageMigration::List(std::string_view cloudID) {
+std::expected<models::StorageMigrationJobs, Error> VantorIaasStorageMigration::List(
+    std::string_view cloudID) {
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
-  auto params = sm::NewQuorvaCloudinstancesStoragemigrationGetallParams().WithCloudInstanceID(std::string(cloudID));
+  auto params =
+      sm::NewQuorvaCloudinstancesStoragemigrationGetallParams().WithCloudInstanceID(std::string(cloudID));
   return PayloadOf<models::StorageMigrationJobs>(
-      client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGetall(std::move(params), *authInfo));
+      client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGetall(std::move(params),
+                                                                                 *authInfo));
 }
 
-std::expected<void, Error> VantorIaasStorageMigration::PathData(std::string_view cloudID, std::string_view migrationID,
-                                                                std::string_view vvmID, const models::Object& body) {
+std::expected<void, Error> VantorIaasStorageMigration::PathData(std::string_view cloudID,
+                                                                std::string_view migrationID,
+                                                                std::string_view vvmID,
+                                                                const models::Object& body) {
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = sm::NewQuorvaCloudinstancesStoragemigrationPathdataPostParams()
@@ -75,8 +84,8 @@ std::expected<void, Error> VantorIaasStorageMigration::PathData(std::string_view
                     .WithMigrationID(std::string(migrationID))
                     .WithVvmID(std::string(vvmID))
                     .WithBody(body);
-  auto res = client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPathdataPost(std::move(params),
-                                                                                               *authInfo);
+  auto res = client->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPathdataPost(
+      std::move(params), *authInfo);
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   return {};
 }

@@ -23,11 +23,13 @@ class Transfer {
   virtual ~Transfer() = default;
 
   // Accepts the transfer with the key its owner passed on; an empty key is left out of the body.
-  virtual std::expected<models::VolumeTransfer, Error> Accept(std::string_view cloudID, std::string_view transferID,
+  virtual std::expected<models::VolumeTransfer, Error> Accept(std::string_view cloudID,
+                                                              std::string_view transferID,
                                                               std::string_view authKey) = 0;
   // A transfer of the volume (by ID) named name; the answer carries the authorisation key.
   virtual std::expected<models::VolumeTransfer, Error> Create(std::string_view cloudID, std::string_view name,
-                                                              std::string_view volumeID, bool noSnapshots) = 0;
+                                                              std::string_view volumeID,
+                                                              bool noSnapshots) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view transferID) = 0;
   virtual std::expected<models::VolumeTransfer, Error> Describe(std::string_view cloudID,
                                                                 std::string_view transferID) = 0;

@@ -13,7 +13,9 @@ namespace vt = ::client::volume_transfer;
 
 std::shared_ptr<Transfer> Service;
 
-void Init() { Service = std::make_shared<VantorIaasTransfer>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasTransfer>(client::APIClient);
+}
 
 namespace {
 
@@ -43,15 +45,17 @@ std::expected<models::VolumeTransfer, Error> VantorIaasTransfer::Accept(std::str
 
 std::expected<models::VolumeTransfer, Error> VantorIaasTransfer::Create(std::string_view cloudID,
                                                                         std::string_view name,
-                                                                        std::string_view volumeID, bool noSnapshots) {
+                                                                        std::string_view volumeID,
+                                                                        bool noSnapshots) {
   auto authInfo = creds::MustBearerToken();
   models::VolumeTransferCreate body;
   auto& transfer = body.Transfer.emplace();
   transfer.Name = std::string(name);
   transfer.VolumeID = std::string(volumeID);
   transfer.NoSnapshots = noSnapshots;
-  auto params =
-      vt::NewQuorvaVolumetransferPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(std::move(body));
+  auto params = vt::NewQuorvaVolumetransferPostParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithBody(std::move(body));
   return TransferOf(client->VolumeTransfer->QuorvaVolumetransferPost(std::move(params), authInfo));
 }
 

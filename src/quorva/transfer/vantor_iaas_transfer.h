@@ -17,7 +17,8 @@ class VantorIaasTransfer final : public Transfer {
   std::expected<models::VolumeTransfer, Error> Create(std::string_view cloudID, std::string_view name,
                                                       std::string_view volumeID, bool noSnapshots) override;
   std::expected<void, Error> Delete(std::string_view cloudID, std::string_view transferID) override;
-  std::expected<models::VolumeTransfer, Error> Describe(std::string_view cloudID, std::string_view transferID) override;
+  std::expected<models::VolumeTransfer, Error> Describe(std::string_view cloudID,
+                                                        std::string_view transferID) override;
   std::expected<VolumeTransfers, Error> List(std::string_view cloudID) override;
 
  private:

@@ -28,13 +28,15 @@ class Capacities : public quorva::testing::SignedIn {
 };
 
 TEST_F(Capacities, StorageTypesWithoutASizeAreLeftOut) {
-  fake.On("GET", kTypes,
-          {200, R"({"maximumStorageAllocation":{"maxAllocationSize":9,"storagePool":"p","storageType":"all"},)"
-                R"("storageTypesCapacity":[)"
-                R"({"storageType":"tier1","maximumStorageAllocation":{"maxAllocationSize":100,"storageType":"tier1"}},)"
-                R"({"storageType":"tier3","maximumStorageAllocation":{"storagePool":"p3"}},)"
-                R"(null,{"storageType":"bare"},)"
-                R"({"storageType":"x","maximumStorageAllocation":{"maxAllocationSize":0}}]})"});
+  fake.On(
+      "GET", kTypes,
+      {200,
+       R"({"maximumStorageAllocation":{"maxAllocationSize":9,"storagePool":"p","storageType":"all"},)"
+       R"("storageTypesCapacity":[)"
+       R"({"storageType":"tier1","maximumStorageAllocation":{"maxAllocationSize":100,"storageType":"tier1"}},)"
+       R"({"storageType":"tier3","maximumStorageAllocation":{"storagePool":"p3"}},)"
+       R"(null,{"storageType":"bare"},)"
+       R"({"storageType":"x","maximumStorageAllocation":{"maxAllocationSize":0}}]})"});
   RunResult r = Run({"list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -105,8 +107,9 @@ TEST_F(Capacities, Failures) {
   SignOut();
   r = Run({"list"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, StartsWith("[error] Error while doing 'list' on Capacities:\n Error while retrieving valid "
-                                "bearer token:\n"));
+  EXPECT_THAT(r.err,
+              StartsWith("[error] Error while doing 'list' on Capacities:\n Error while retrieving valid "
+                         "bearer token:\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
@@ -114,8 +117,9 @@ TEST_F(Capacities, GroupAloneOrWithAnUnknownWordShowsItsHelpWithStatus1) {
   for (std::vector<std::string> words : {std::vector<std::string>{}, {"nope"}}) {
     RunResult r = Run(words);
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.out, StartsWith("Commands to manage Cloud Instance capacities.\n Possibility to list, describe "
-                                  "Cloud Instance capacities\n"));
+    EXPECT_THAT(r.out,
+                StartsWith("Commands to manage Cloud Instance capacities.\n Possibility to list, describe "
+                           "Cloud Instance capacities\n"));
     EXPECT_THAT(r.out, HasSubstr("  list        List storage type capacities (GB)\n"));
   }
 }

@@ -28,14 +28,19 @@ TEST_F(StorageMigration, CreateSendsTheFlagsAsTheyAreGiven) {
         {"DryRun", true},
         {"Cluster", true},
         {"Name", "n1"}}},
-      {"both volume and all", {"--all-volumes", "--source-volume", "v-1"},
-       {{"AllVolumes", true}, {"SourceVolumeID", "v-1"}, {"Autostart", true}, {"Breakpoints", nlohmann::json::array()}}},
+      {"both volume and all",
+       {"--all-volumes", "--source-volume", "v-1"},
+       {{"AllVolumes", true},
+        {"SourceVolumeID", "v-1"},
+        {"Autostart", true},
+        {"Breakpoints", nlohmann::json::array()}}},
   };
   fake.On("POST", kJobs, {200, kJobAnswer});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fake.Clear();
-    std::vector<std::string> words = {"create", "--vvm-instance", "i-1", "--target-name-suffix", "_m", "ignored"};
+    std::vector<std::string> words = {"create", "--vvm-instance", "i-1", "--target-name-suffix",
+                                      "_m",     "ignored"};
     words.insert(words.end(), c.flags.begin(), c.flags.end());
     RunResult r = Run(words);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -76,10 +81,11 @@ TEST_F(StorageMigration, EachActionSendsItsWordAndShowsTheAnswer) {
   fake.Clear();
   fake.On("POST", kJobs + "/m-1/action", {404, R"({"message":"no such job"})"});
   RunResult r = Run({"pause", "m-1"});
-  ExpectFrameworkError(r,
-                       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/action]"
-                       R"([404] quorvaCloudinstancesStoragemigrationActionPostNotFound {"message":"no such job"})",
-                       "pause [migrationID]");
+  ExpectFrameworkError(
+      r,
+      "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/action]"
+      R"([404] quorvaCloudinstancesStoragemigrationActionPostNotFound {"message":"no such job"})",
+      "pause [migrationID]");
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(StorageMigration, GroupAloneOrWithAnUnknownWordPrintsItsHelpWithStatus0) 
   for (std::vector<std::string> words : {std::vector<std::string>{}, {"nope"}}) {
     RunResult r = Run(words);
     EXPECT_EQ(r.status, 0);
-    EXPECT_THAT(r.out, StartsWith("Manage storage migration jobs for Vantor Systems Virtual Server instances. \n"));
+    EXPECT_THAT(r.out,
+                StartsWith("Manage storage migration jobs for Vantor Systems Virtual Server instances. \n"));
     EXPECT_THAT(r.out, HasSubstr("  cancel      Cancel a storage migration job\n"
                                  "  create      Create a new storage migration job\n"
                                  "  describe    Describe a storage migration job\n"
@@ -55,17 +56,22 @@ TEST_F(StorageMigration, RunsThatStopBeforeSending) {
     std::string err;  // the start of standard error
   };
   const std::vector<Case> cases = {
-      {"neither volume nor all", {"create", "--vvm-instance", "i-1", "--target-name-suffix", "_m"},
+      {"neither volume nor all",
+       {"create", "--vvm-instance", "i-1", "--target-name-suffix", "_m"},
        "Error: either --source-volume or --all-volumes must be provided\nUsage:\n"},
-      {"no vvm instance", {"create", "--all-volumes", "--target-name-suffix", "_m"},
+      {"no vvm instance",
+       {"create", "--all-volumes", "--target-name-suffix", "_m"},
        "Error: required flag(s) \"vvm-instance\" not set\n"},
-      {"no suffix", {"create", "--all-volumes", "--vvm-instance", "i-1"},
+      {"no suffix",
+       {"create", "--all-volumes", "--vvm-instance", "i-1"},
        "Error: required flag(s) \"target-name-suffix\" not set\n"},
       {"describe without ID", {"describe"}, "Error: accepts 1 arg(s), received 0\n"},
       {"pause with two IDs", {"pause", "a", "b"}, "Error: accepts 1 arg(s), received 2\n"},
-      {"path-data without file", {"path-data", "m-1", "--vvm-id", "i-1"},
+      {"path-data without file",
+       {"path-data", "m-1", "--vvm-id", "i-1"},
        "Error: required flag(s) \"file\" not set\n"},
-      {"missing path-data file", {"path-data", "m-1", "--vvm-id", "i-1", "--file", "/nonexistent/paths.txt"},
+      {"missing path-data file",
+       {"path-data", "m-1", "--vvm-id", "i-1", "--file", "/nonexistent/paths.txt"},
        "Error: open /nonexistent/paths.txt: no such file or directory\nUsage:\n"},
   };
   for (const Case& c : cases) {
@@ -79,7 +85,9 @@ TEST_F(StorageMigration, RunsThatStopBeforeSending) {
   // Without a configured cloud instance every command stops before sending.
   WriteConfig({{"tenantID", "t-1"}});
   for (std::vector<std::string> words :
-       {std::vector<std::string>{"list"}, {"describe", "m-1"}, {"start", "m-1"},
+       {std::vector<std::string>{"list"},
+        {"describe", "m-1"},
+        {"start", "m-1"},
         {"create", "--all-volumes", "--vvm-instance", "i-1", "--target-name-suffix", "_m"}}) {
     SCOPED_TRACE(words[0]);
     RunResult r = Run(words);

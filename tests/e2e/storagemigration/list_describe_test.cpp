@@ -21,7 +21,8 @@ TEST_F(StorageMigration, ListShowsEveryJobWithStartTimesBlankedWhenUnsetOrAtTheE
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
-            "Name  Migration ID  Status   Volume Count  Cluster  Current Step  Last Successful Step  Created At       "
+            "Name  Migration ID  Status   Volume Count  Cluster  Current Step  Last Successful Step  Created "
+            "At       "
             "              Started At                     \n"
             "one   m-1           running  2             true     rc_synced     rc_created            "
             "2024-05-01T08:30:00.000Z                                      \n"
@@ -41,7 +42,8 @@ TEST_F(StorageMigration, ListStatusMatchesExactly) {
   RunResult r = Run({"list", "--status", "Running", "-F", "csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "name,migration_id,status,volume_count,cluster,current_step,last_successful_step,created_at,started_at\n"
+            "name,migration_id,status,volume_count,cluster,current_step,last_successful_step,created_at,"
+            "started_at\n"
             ",m-2,Running,0,false,,,0001-01-01T00:00:00.000Z,\n");
   r = Run({"list", "--status", "running", "-F", "json"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -74,13 +76,14 @@ TEST_F(StorageMigration, DescribeShowsTheSummaryAndTheVolumesUnderHeadings) {
   RunResult r = Run({"describe", "m-1"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "Migration Job Details:\n\nVolume Migrations:\n");
-  EXPECT_EQ(r.out,
-            "name: one\nmigration_id: m-1\nstatus: running\nvolume_count: 2\nis_paused: true\ncluster: false\n"
-            "current_step: \"\"\nlast_successful_step: \"\"\ncreated_at: \"2024-05-01T08:30:00.000Z\"\n"
-            "started_at: \"2024-05-01T09:00:00.000-05:00\"\n"
-            "Volume Name  Source Flash  Target Flash  Sync Progress  Status   \n"
-            "vol-a        fs1           fs2           42%            syncing  \n"
-            "                                         0%                      \n");
+  EXPECT_EQ(
+      r.out,
+      "name: one\nmigration_id: m-1\nstatus: running\nvolume_count: 2\nis_paused: true\ncluster: false\n"
+      "current_step: \"\"\nlast_successful_step: \"\"\ncreated_at: \"2024-05-01T08:30:00.000Z\"\n"
+      "started_at: \"2024-05-01T09:00:00.000-05:00\"\n"
+      "Volume Name  Source Flash  Target Flash  Sync Progress  Status   \n"
+      "vol-a        fs1           fs2           42%            syncing  \n"
+      "                                         0%                      \n");
   ExpectSent("GET", kJobs + "/m-1");
 
   // Without volume details: the heading and the summary only, the start time blanked.
@@ -103,10 +106,11 @@ TEST_F(StorageMigration, DescribeWithAFormatShowsTheJobAsAnswered) {
 
   fake.On("GET", kJobs + "/m-1", {404, R"({"description":"no job"})"});
   r = Run({"describe", "m-1"});
-  ExpectFrameworkError(r,
-                       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}][404] "
-                       R"(quorvaCloudinstancesStoragemigrationGetNotFound {"description":"no job"})",
-                       "describe [migrationID]");
+  ExpectFrameworkError(
+      r,
+      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}][404] "
+      R"(quorvaCloudinstancesStoragemigrationGetNotFound {"description":"no job"})",
+      "describe [migrationID]");
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ TEST_F(StorageMigration, PathDataSendsTheFilesJSONValueOrItsText) {
        nlohmann::json::parse(R"({"paths":[{"wwn":"6005","count":4}],"big":12345678901234567890})")},
       {"array", "[1, \"two\"]\n", nlohmann::json::parse(R"([1,"two"])")},
       {"empty", "", {{"raw_text", ""}}},
-      {"script output", "host1: 4 paths\nhost2: {broken\n", {{"raw_text", "host1: 4 paths\nhost2: {broken\n"}}},
+      {"script output",
+       "host1: 4 paths\nhost2: {broken\n",
+       {{"raw_text", "host1: 4 paths\nhost2: {broken\n"}}},
   };
   fake.On("POST", kPathData, {200, ""});
   for (const Case& c : cases) {
@@ -39,11 +41,12 @@ TEST_F(StorageMigration, PathDataSendsTheFilesJSONValueOrItsText) {
 
   fake.On("POST", kPathData, {400, R"({"description":"bad data"})"});
   RunResult r = Run({"path-data", "m-1", "--vvm-id", "i-1", "--file", file.string()});
-  ExpectFrameworkError(r,
-                       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/"
-                       "vvm-instances/{vvm_id}/path-data][400] quorvaCloudinstancesStoragemigrationPathdataPostBadRequest "
-                       R"({"description":"bad data"})",
-                       "path-data [migrationID]");
+  ExpectFrameworkError(
+      r,
+      "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/"
+      "vvm-instances/{vvm_id}/path-data][400] quorvaCloudinstancesStoragemigrationPathdataPostBadRequest "
+      R"({"description":"bad data"})",
+      "path-data [migrationID]");
 }
 
 }  // namespace

@@ -38,11 +38,13 @@ class StorageMigration : public quorva::testing::SignedIn {
   static void ExpectFrameworkError(const RunResult& r, const std::string& text, const std::string& useLine) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, StartsWith("Error: " + text + "\nUsage:\n  quorva compute storage-migration " + useLine));
+    EXPECT_THAT(r.err,
+                StartsWith("Error: " + text + "\nUsage:\n  quorva compute storage-migration " + useLine));
   }
 
   // The one request received: method, target and body as JSON (null: none).
-  void ExpectSent(const std::string& method, const std::string& target, const nlohmann::json& body = nullptr) {
+  void ExpectSent(const std::string& method, const std::string& target,
+                  const nlohmann::json& body = nullptr) {
     ASSERT_EQ(fake.Requests().size(), 1u);
     const auto req = fake.LastRequest();
     EXPECT_EQ(req.method, method);

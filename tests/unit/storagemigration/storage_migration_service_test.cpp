@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "debug_log.h"
-#include "service_fixture.h"
 #include "quorva/storagemigration/vantor_iaas_storage_migration.h"
+#include "service_fixture.h"
 
 namespace quorva::storagemigration {
 namespace {
@@ -29,7 +29,9 @@ std::string Outcome(const std::expected<T, Error>& r, std::function<std::string(
   if (!r) return "error:" + r.error().Text();
   return "ok:" + summary(*r);
 }
-std::string Outcome(const std::expected<void, Error>& r) { return r ? "ok:" : "error:" + r.error().Text(); }
+std::string Outcome(const std::expected<void, Error>& r) {
+  return r ? "ok:" : "error:" + r.error().Text();
+}
 std::string JobOf(const models::StorageMigrationJobDetails& j) {
   return j.MigrationID + "/" + j.Status + "/" + std::to_string(j.VolumeDetails ? j.VolumeDetails->size() : 0);
 }
@@ -55,17 +57,20 @@ TEST_F(StorageMigrationService, EachMethodSendsItsRequestAndHandsBackTheOperatio
   const std::vector<Call> calls = {
       {"Action", "POST", kJobs + "/m%2F1/action", R"({"MigrationId":"m/1","Status":"paused"})",
        R"({"Action":"pause"})", "ok:m/1 paused",
-       "error:[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/action][404] "
+       "error:[POST "
+       "/quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/action][404] "
        R"(quorvaCloudinstancesStoragemigrationActionPostNotFound {"description":"gone"})",
        [pause](auto& s) {
          return Outcome<models::StorageMigrationActionResponse>(
              s.Action("ci-1", "m/1", pause), [](const auto& a) { return a.MigrationID + " " + a.Status; });
        }},
-      {"Create", "POST", kJobs, job, R"({"AllVolumes":true,"Autostart":false,"Breakpoints":[],"VvmInstanceID":"i-1"})",
-       "ok:m-1/running/2",
+      {"Create", "POST", kJobs, job,
+       R"({"AllVolumes":true,"Autostart":false,"Breakpoints":[],"VvmInstanceID":"i-1"})", "ok:m-1/running/2",
        "error:[POST /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration][404] "
        R"(quorvaCloudinstancesStoragemigrationPostNotFound {"description":"gone"})",
-       [create](auto& s) { return Outcome<models::StorageMigrationJobDetails>(s.Create("ci-1", create), JobOf); }},
+       [create](auto& s) {
+         return Outcome<models::StorageMigrationJobDetails>(s.Create("ci-1", create), JobOf);
+       }},
       {"Get", "GET", kJobs + "/m-1", job, "", "ok:m-1/running/2",
        "error:[GET /quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}][404] "
        R"(quorvaCloudinstancesStoragemigrationGetNotFound {"description":"gone"})",
@@ -82,7 +87,8 @@ TEST_F(StorageMigrationService, EachMethodSendsItsRequestAndHandsBackTheOperatio
        }},
       {"PathData", "POST", kJobs + "/m-1/vvm-instances/i-1/path-data", "", R"({"raw_text":"x"})", "ok:",
        "error:[POST "
-       "/quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/vvm-instances/{vvm_id}/"
+       "/quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration/{migration_id}/vvm-instances/"
+       "{vvm_id}/"
        R"(path-data][404] quorvaCloudinstancesStoragemigrationPathdataPostNotFound {"description":"gone"})",
        [](auto& s) {
          using platform::payload::Any;

@@ -8,17 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "debug_log.h"
-#include "service_fixture.h"
 #include "quorva/transfer/vantor_iaas_transfer.h"
+#include "service_fixture.h"
 
 namespace quorva::transfer {
 namespace {
 
-
 const std::string kAll = "/quorva/v1/cloud-instances/ci-1/volume-transfers";
 
-class TransferService : public quorva::testing::ServiceTest<VantorIaasTransfer> {
-};
+class TransferService : public quorva::testing::ServiceTest<VantorIaasTransfer> {};
 
 std::string Outcome(const std::expected<models::VolumeTransfer, Error>& r) {
   if (!r) return "error:" + r.error().Text();
@@ -39,8 +37,9 @@ TEST_F(TransferService, EachMethodSendsItsRequestAndReadsItsAnswer) {
        [](auto& s) { return Outcome(s.Accept("ci-1", "t-1", "k-1")); }},
       {"Accept without key", "POST", kAll + "/t-1/accept", 202, "", R"({"accept":{}})", "ok:/-",
        [](auto& s) { return Outcome(s.Accept("ci-1", "t-1", "")); }},
-      {"Create", "POST", kAll, 202, transfer, R"({"transfer":{"name":"","noSnapshots":false,"volumeID":"v-1"}})",
-       "ok:t-1/k-1", [](auto& s) { return Outcome(s.Create("ci-1", "", "v-1", false)); }},
+      {"Create", "POST", kAll, 202, transfer,
+       R"({"transfer":{"name":"","noSnapshots":false,"volumeID":"v-1"}})", "ok:t-1/k-1",
+       [](auto& s) { return Outcome(s.Create("ci-1", "", "v-1", false)); }},
       {"Delete", "DELETE", kAll + "/t-1", 202, "", "", "ok:",
        [](auto& s) {
          auto r = s.Delete("ci-1", "t-1");
@@ -82,18 +81,20 @@ TEST_F(TransferService, DocumentedAndDefaultFailuresComeBackUnchanged) {
             R"(quorvaVolumetransferGetInternalServerError {"description":"down"})");
   // An undocumented status is the default answer: an error outside 2xx, and inside it too.
   fake.On("GET", kAll + "/t-1", {409, R"({"message":"busy"})"});
-  EXPECT_THAT(Outcome(service.Describe("ci-1", "t-1")), ::testing::AllOf(::testing::HasSubstr("409"),
-                                                                          ::testing::HasSubstr("busy")));
-  fake.On("GET", kAll + "/t-1", {204, ""});
   EXPECT_THAT(Outcome(service.Describe("ci-1", "t-1")),
-              ::testing::StartsWith("error:unexpected success response: content available as default response"));
+              ::testing::AllOf(::testing::HasSubstr("409"), ::testing::HasSubstr("busy")));
+  fake.On("GET", kAll + "/t-1", {204, ""});
+  EXPECT_THAT(
+      Outcome(service.Describe("ci-1", "t-1")),
+      ::testing::StartsWith("error:unexpected success response: content available as default response"));
 }
 
 TEST_F(TransferService, WithoutATokenTheProcessEndsWithStatus2) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   signIn.vault->token.clear();
   quorva::testing::DebugLogToStderr errorLog;
-  EXPECT_EXIT(service.List("ci-1"), ::testing::ExitedWithCode(2), "Error while retrieving valid bearer token");
+  EXPECT_EXIT(service.List("ci-1"), ::testing::ExitedWithCode(2),
+              "Error while retrieving valid bearer token");
 }
 
 }  // namespace

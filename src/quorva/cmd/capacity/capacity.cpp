@@ -11,9 +11,10 @@ using msgs::Localize;
 std::unique_ptr<platform::cli::Command> NewCapacityCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("capacities");
   cmd->shortText = Localize("QuorvaCapacityShort", "Capacity commands");
-  cmd->longText = Localize("QuorvaCapacityLong",
-                           "Commands to manage Cloud Instance capacities.\n Possibility to list, describe Cloud "
-                           "Instance capacities");
+  cmd->longText =
+      Localize("QuorvaCapacityLong",
+               "Commands to manage Cloud Instance capacities.\n Possibility to list, describe Cloud "
+               "Instance capacities");
   cmd->run = root::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;

@@ -78,11 +78,13 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = Localize("QuorvaCapacityListShort", "List storage type capacities (GB)");
-  cmd->longText = Localize("QuorvaCapacityListLong",
-                           "List storage type capacities (GB).\nWith --pool, list storage capacities (GB) for each "
-                           "storage pool.\nOutput format depends on --format option.");
+  cmd->longText =
+      Localize("QuorvaCapacityListLong",
+               "List storage type capacities (GB).\nWith --pool, list storage capacities (GB) for each "
+               "storage pool.\nOutput format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->Flags().Bool("pool", "p", false, Localize("QuorvaPoolCapacity", "List storage capacities for each storage pool"));
+  cmd->Flags().Bool("pool", "p", false,
+                    Localize("QuorvaPoolCapacity", "List storage capacities for each storage pool"));
   cmd->run = list;
   return cmd;
 }

@@ -25,14 +25,16 @@ platform::values::Value CapacitiesType::ToValue() const {
 
 std::optional<CapacitiesStoragePool> CapacitiesStoragePool::From(const models::StoragePoolCapacity& entry) {
   if (!entry.MaxAllocationSize) return std::nullopt;
-  return CapacitiesStoragePool{entry.PoolName, entry.StorageType, *entry.MaxAllocationSize, entry.TotalCapacity};
+  return CapacitiesStoragePool{entry.PoolName, entry.StorageType, *entry.MaxAllocationSize,
+                               entry.TotalCapacity};
 }
 
 platform::values::Value CapacitiesStoragePool::ToValue() const {
   using R = CapacitiesStoragePool;
   static const auto schema =
       RecordSchema<R>("capacity.CapacitiesStoragePool")
-          .Field("PoolName", &R::PoolName, R"(yaml:"poolName" json:"poolName" csv:"poolName" table:"PoolName")")
+          .Field("PoolName", &R::PoolName,
+                 R"(yaml:"poolName" json:"poolName" csv:"poolName" table:"PoolName")")
           .Field("StorageType", &R::StorageType,
                  R"(yaml:"storageType" json:"storageType" csv:"storageType" table:"StorageType")")
           .Field("MaxAllocationSize", &R::MaxAllocationSize,

@@ -58,7 +58,8 @@ std::unique_ptr<Command> NewCreateCmd() {
       "--autostart=false --breakpoints \"target_created,rc_synced\"";
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Flags().String("vvm-instance", "", "", "ID of the VVM instance to migrate volumes from").Required();
-  cmd->Flags().String("source-volume", "", "", "ID of the specific volume to migrate (if not using --all-volumes)");
+  cmd->Flags().String("source-volume", "", "",
+                      "ID of the specific volume to migrate (if not using --all-volumes)");
   cmd->Flags().Bool("all-volumes", "", false, "Migrate all volumes attached to the VVM instance");
   cmd->Flags().Bool("autostart", "", true, "Automatically start the migration job after creation");
   cmd->Flags()

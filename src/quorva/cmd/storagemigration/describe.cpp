@@ -44,14 +44,20 @@ std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe [migrationID]");
   cmd->shortText = "Describe a storage migration job";
   cmd->longText =
-      "Display detailed information about a specific storage migration job. \nThis includes the job's overall "
-      "status, when it was created and started, \nand detailed progress for each individual volume being migrated.";
+      "Display detailed information about a specific storage migration job. \nThis includes the job's "
+      "overall "
+      "status, when it was created and started, \nand detailed progress for each individual volume being "
+      "migrated.";
   cmd->example =
-      "  # Describe a job using its ID\n  quorva compute storage-migration describe migration-id-123\n\n  # Get "
-      "detailed output in YAML format\n  quorva compute storage-migration describe migration-id-123 --format yaml";
+      "  # Describe a job using its ID\n  quorva compute storage-migration describe migration-id-123\n\n  # "
+      "Get "
+      "detailed output in YAML format\n  quorva compute storage-migration describe migration-id-123 --format "
+      "yaml";
   cmd->args = platform::cli::ExactArgs(1);
   cmd->validArgsFunction = util::completion::ValidArgsStorageMigrations;
-  cmd->run = [](Command&, const std::vector<std::string>& args) -> RunResult { return Outcome(describe(args[0])); };
+  cmd->run = [](Command&, const std::vector<std::string>& args) -> RunResult {
+    return Outcome(describe(args[0]));
+  };
   return cmd;
 }
 

@@ -47,14 +47,18 @@ std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = "List all storage migration jobs";
   cmd->longText =
-      "List all storage migration jobs for the current cloud instance. \nThe list includes basic information like "
+      "List all storage migration jobs for the current cloud instance. \nThe list includes basic information "
+      "like "
       "ID, name, status, and creation time. \nYou can filter the list by job status.";
   cmd->example =
-      "  # List all jobs\n  quorva compute storage-migration list\n\n  # List only running jobs\n  quorva compute "
-      "storage-migration list --status running\n\n  # List jobs in JSON format\n  quorva compute storage-migration "
+      "  # List all jobs\n  quorva compute storage-migration list\n\n  # List only running jobs\n  quorva "
+      "compute "
+      "storage-migration list --status running\n\n  # List jobs in JSON format\n  quorva compute "
+      "storage-migration "
       "list --format json";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().String("status", "", "", "Filter jobs by status (pending, running, paused, failed, completed)");
+  cmd->Flags().String("status", "", "",
+                      "Filter jobs by status (pending, running, paused, failed, completed)");
   cmd->run = list;
   return cmd;
 }

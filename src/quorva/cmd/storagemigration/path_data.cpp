@@ -31,7 +31,8 @@ std::expected<void, Error> pathData(Command& cmd, const std::string& migrationID
   const std::string& vvmID = cmd.LookupFlag("vvm-id")->String();
   auto content = util::Common().ReadFile(cmd.LookupFlag("file")->String());
   if (!content) return std::unexpected(std::move(content.error()));
-  auto sent = quorva::storagemigration::Service->PathData(cloudID, migrationID, vvmID, PathDataBody(*content));
+  auto sent =
+      quorva::storagemigration::Service->PathData(cloudID, migrationID, vvmID, PathDataBody(*content));
   if (!sent) return sent;
   platform::cli::StdStreams().err("Path data uploaded successfully\n");
   return {};
@@ -43,16 +44,20 @@ std::unique_ptr<Command> NewPathDataCmd() {
   auto cmd = std::make_unique<Command>("path-data [migrationID]");
   cmd->shortText = "Upload host-side path telemetry for a VVM";
   cmd->longText =
-      "Upload host-side path telemetry gathered from an Orvix host.\nThis is used to validate that the host has "
+      "Upload host-side path telemetry gathered from an Orvix host.\nThis is used to validate that the host "
+      "has "
       "discovered the target volumes before a storage switch.\nThe data is typically gathered using the "
       "gather_orvix_paths.sh script.";
   cmd->example =
-      "  # Upload path data for a specific VVM in a migration job\n  quorva compute storage-migration path-data "
+      "  # Upload path data for a specific VVM in a migration job\n  quorva compute storage-migration "
+      "path-data "
       "migration-id-123 --vvm-id vvm-uuid-456 --file path_info.txt";
   cmd->args = platform::cli::ExactArgs(1);
   cmd->Flags().String("vvm-id", "", "", "ID of the VVM instance the data belongs to").Required();
   cmd->Flags().String("file", "", "", "Path to the file containing gather_orvix_paths.sh output").Required();
-  cmd->run = [](Command& c, const std::vector<std::string>& args) -> RunResult { return Outcome(pathData(c, args[0])); };
+  cmd->run = [](Command& c, const std::vector<std::string>& args) -> RunResult {
+    return Outcome(pathData(c, args[0]));
+  };
   return cmd;
 }
 

@@ -14,8 +14,14 @@ std::string StartedAtText(const platform::payload::DateTime& startedAt) {
 }
 
 StorageMigrationList StorageMigrationList::From(const models::StorageMigrationJob& job) {
-  return {job.Name,        job.MigrationID,        job.Status,           job.VolumeCount,
-          job.Cluster,     job.CurrentStep,        job.LastSuccessfulStep, job.CreatedAt.String(),
+  return {job.Name,
+          job.MigrationID,
+          job.Status,
+          job.VolumeCount,
+          job.Cluster,
+          job.CurrentStep,
+          job.LastSuccessfulStep,
+          job.CreatedAt.String(),
           StartedAtText(job.StartedAt)};
 }
 
@@ -43,8 +49,16 @@ platform::values::Value StorageMigrationList::ToValue() const {
 }
 
 StorageMigrationDescribe StorageMigrationDescribe::From(const models::StorageMigrationJobDetails& job) {
-  return {job.Name,    job.MigrationID, job.Status,      job.VolumeCount,        job.IsPaused,
-          job.Cluster, job.CurrentStep, job.LastSuccessfulStep, job.CreatedAt.String(), StartedAtText(job.StartedAt)};
+  return {job.Name,
+          job.MigrationID,
+          job.Status,
+          job.VolumeCount,
+          job.IsPaused,
+          job.Cluster,
+          job.CurrentStep,
+          job.LastSuccessfulStep,
+          job.CreatedAt.String(),
+          StartedAtText(job.StartedAt)};
 }
 
 platform::values::Value StorageMigrationDescribe::ToValue() const {
@@ -52,12 +66,15 @@ platform::values::Value StorageMigrationDescribe::ToValue() const {
   static const auto schema =
       RecordSchema<R>("storagemigration.StorageMigrationDescribe")
           .Field("Name", &R::Name, R"(yaml:"name" json:"name" table:"Name")")
-          .Field("MigrationID", &R::MigrationID, R"(yaml:"migration_id" json:"migration_id" table:"Migration ID")")
+          .Field("MigrationID", &R::MigrationID,
+                 R"(yaml:"migration_id" json:"migration_id" table:"Migration ID")")
           .Field("Status", &R::Status, R"(yaml:"status" json:"status" table:"Status")")
-          .Field("VolumeCount", &R::VolumeCount, R"(yaml:"volume_count" json:"volume_count" table:"Volume Count")")
+          .Field("VolumeCount", &R::VolumeCount,
+                 R"(yaml:"volume_count" json:"volume_count" table:"Volume Count")")
           .Field("IsPaused", &R::IsPaused, R"(yaml:"is_paused" json:"is_paused" table:"Is Paused")")
           .Field("Cluster", &R::Cluster, R"(yaml:"cluster" json:"cluster" table:"Cluster")")
-          .Field("CurrentStep", &R::CurrentStep, R"(yaml:"current_step" json:"current_step" table:"Current Step")")
+          .Field("CurrentStep", &R::CurrentStep,
+                 R"(yaml:"current_step" json:"current_step" table:"Current Step")")
           .Field("LastSuccessfulStep", &R::LastSuccessfulStep,
                  R"(yaml:"last_successful_step" json:"last_successful_step" table:"Last Successful Step")")
           .Field("CreatedAt", &R::CreatedAt, R"(yaml:"created_at" json:"created_at" table:"Created At")")

@@ -14,7 +14,8 @@ namespace quorva::util::completion {
 Fetch StorageMigrationsFetch(config::Configure& configure, storagemigration::StorageMigration& service);
 
 // The provider over the process-wide configuration and storage-migration service.
-platform::cli::Completions ValidArgsStorageMigrations(platform::cli::Command& cmd, const std::vector<std::string>& args,
+platform::cli::Completions ValidArgsStorageMigrations(platform::cli::Command& cmd,
+                                                      const std::vector<std::string>& args,
                                                       std::string_view toComplete);
 
 }  // namespace quorva::util::completion

@@ -27,7 +27,9 @@ platform::values::Value VolumeTransfer::ToValue() const {
   return schema.Make(*this);
 }
 
-void PrintToConsole(const std::string& text) { Log.WriteConsoleOnly(logging::Level::Info, text); }
+void PrintToConsole(const std::string& text) {
+  Log.WriteConsoleOnly(logging::Level::Info, text);
+}
 
 namespace {
 
@@ -47,7 +49,8 @@ platform::cli::RunResult displayTransfer(const models::VolumeTransfer& payload) 
   return 0;
 }
 
-platform::cli::RunResult displayTransfers(const std::vector<std::optional<models::VolumeTransfer>>& transfers) {
+platform::cli::RunResult displayTransfers(
+    const std::vector<std::optional<models::VolumeTransfer>>& transfers) {
   std::vector<VolumeTransfer> rows;
   rows.reserve(transfers.size());
   for (const auto& t : transfers) rows.push_back(VolumeTransfer::From(t.value_or(models::VolumeTransfer{})));

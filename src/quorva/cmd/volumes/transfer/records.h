@@ -31,6 +31,7 @@ void PrintToConsole(const std::string& text);
 platform::cli::RunResult displayTransfer(const models::VolumeTransfer& payload);
 
 // The transfers in the answer's order (a null entry as a row of empty cells), a table by default.
-platform::cli::RunResult displayTransfers(const std::vector<std::optional<models::VolumeTransfer>>& transfers);
+platform::cli::RunResult displayTransfers(
+    const std::vector<std::optional<models::VolumeTransfer>>& transfers);
 
 }  // namespace quorva::cmd::volumes::transfer

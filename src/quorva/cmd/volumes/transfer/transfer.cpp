@@ -5,7 +5,7 @@
 
 namespace quorva::cmd::volumes::transfer {
 
-std::unique_ptr<platform::cli::Command> NewTransferCmd(DescribeVolume describeVolume) {
+std::unique_ptr<platform::cli::Command> NewTransferCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("transfer");
   cmd->shortText = "Volume Transfer Commands";
   cmd->longText = "Volume Transfer Commands";
@@ -13,7 +13,7 @@ std::unique_ptr<platform::cli::Command> NewTransferCmd(DescribeVolume describeVo
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewAcceptCmd());
-  cmd->Add(NewCreateCmd(std::move(describeVolume)));
+  cmd->Add(NewCreateCmd());
   cmd->Add(NewDeleteCmd());
   cmd->Add(NewDescribeCmd());
   cmd->Add(NewListCmd());

@@ -11,6 +11,7 @@
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/transfer/transfer.h"
+#include "quorva/volumes/volumes.h"
 
 namespace quorva::cmd::volumes::transfer {
 
@@ -22,10 +23,10 @@ namespace {
 
 // The ID of the volume named by an ID or a name, or nothing after the error was written. A volume
 // read without an ID counts as none.
-std::optional<std::string> mustValidateVolume(const DescribeVolume& describeVolume, const std::string& cloudID,
-                                              const std::string& volume) {
-  auto found = describeVolume(cloudID, volume);
-  if (found && (!found->VolumeID || found->VolumeID->empty())) found = std::unexpected(Error(msgs::GetGotEmpty("Volume")));
+std::optional<std::string> mustValidateVolume(const std::string& cloudID, const std::string& volume) {
+  auto found = quorva::volumes::Service->Describe(cloudID, volume);
+  if (found && (!found->VolumeID || found->VolumeID->empty()))
+    found = std::unexpected(Error(msgs::GetGotEmpty("Volume")));
   if (!found) {
     Log.Errorf("invalid volume specified: %v", found.error().Text());
     return std::nullopt;
@@ -33,10 +34,10 @@ std::optional<std::string> mustValidateVolume(const DescribeVolume& describeVolu
   return *found->VolumeID;
 }
 
-RunResult create(const DescribeVolume& describeVolume, Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("transfer-create");
   const std::string cloudID = config::Config().MustGetCloudID();
-  auto volumeID = mustValidateVolume(describeVolume, cloudID, args[1]);
+  auto volumeID = mustValidateVolume(cloudID, args[1]);
   if (!volumeID) return 1;
   const bool noSnapshots = cmd.LookupFlag("no-snapshots")->Bool();
   auto created = quorva::transfer::Service->Create(cloudID, args[0], *volumeID, noSnapshots);
@@ -53,15 +54,13 @@ RunResult create(const DescribeVolume& describeVolume, Command& cmd, const std::
 
 }  // namespace
 
-std::unique_ptr<Command> NewCreateCmd(DescribeVolume describeVolume) {
+std::unique_ptr<Command> NewCreateCmd() {
   auto cmd = std::make_unique<Command>("create <name> <volumeID>");
   cmd->shortText = "Volume Transfer Create";
   cmd->longText = "Volume Transfer Create";
   cmd->args = platform::cli::ExactArgs(2);
   cmd->Flags().Bool("no-snapshots", "n", false, "do not include snapshots").Hidden();
-  cmd->run = [describeVolume = std::move(describeVolume)](Command& c, const std::vector<std::string>& args) {
-    return create(describeVolume, c, args);
-  };
+  cmd->run = create;
   return cmd;
 }
 
