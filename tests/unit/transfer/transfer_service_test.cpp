@@ -92,7 +92,7 @@ TEST_F(TransferService, DocumentedAndDefaultFailuresComeBackUnchanged) {
 TEST_F(TransferService, WithoutATokenTheProcessEndsWithStatus2) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   signIn.vault->token.clear();
-  quorva::testing::DebugLogToStderr errorLog;
+  quorva::testing::ErrorLogToStderr errorLog;
   EXPECT_EXIT(service.List("ci-1"), ::testing::ExitedWithCode(2),
               "Error while retrieving valid bearer token");
 }
