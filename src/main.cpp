@@ -31,6 +31,7 @@
 #include "quorva/cmd/sshkeys/sshkeys.h"
 #include "quorva/cmd/storagemigration/storage_migration.h"
 #include "quorva/cmd/tasks/tasks.h"
+#include "quorva/cmd/volumes/transfer/transfer.h"
 #include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   compute->Add(cmd::pgroups::NewPGroupsCmd());
   auto volumes = cmd::volumes::NewVolumesCmd();
   // The sub-groups of compute volumes that other areas build join here, one Add each.
+  volumes->Add(cmd::volumes::transfer::NewTransferCmd());
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
   root->Add(std::move(compute));
