@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "fake_service.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
@@ -16,6 +19,22 @@ class ServiceTest : public ::testing::Test {
   void SetUp() override {
     ClearProxyEnvironment();
     signIn.vault->token = "at-1";
+  }
+
+  // The one request received since the last Clear: method, target as sent, the user's token, and
+  // the body as JSON (an empty text: no body).
+  void ExpectOneRequest(const std::string& method, const std::string& target, const std::string& body) {
+    ASSERT_EQ(fake.Requests().size(), 1u);
+    const auto req = fake.LastRequest();
+    EXPECT_EQ(req.method, method);
+    EXPECT_EQ(req.target, target);
+    ASSERT_TRUE(req.Header("Authorization"));
+    EXPECT_EQ(*req.Header("Authorization"), "Bearer at-1");
+    if (body.empty()) {
+      EXPECT_EQ(req.body, "");
+    } else {
+      EXPECT_EQ(nlohmann::json::parse(req.body), nlohmann::json::parse(body));
+    }
   }
 
   FakeService fake;

@@ -61,16 +61,7 @@ TEST_F(TransferService, EachMethodSendsItsRequestAndReadsItsAnswer) {
     fake.Clear();
     fake.On(call.method, call.path, {call.status, call.answer});
     EXPECT_EQ(call.run(service), call.ok);
-    ASSERT_EQ(fake.Requests().size(), 1u);
-    const auto req = fake.LastRequest();
-    EXPECT_EQ(req.method, call.method);
-    EXPECT_EQ(req.target, call.path);
-    EXPECT_EQ(*req.Header("Authorization"), "Bearer at-1");
-    if (call.sent.empty()) {
-      EXPECT_EQ(req.body, "");
-    } else {
-      EXPECT_EQ(nlohmann::json::parse(req.body), nlohmann::json::parse(call.sent));
-    }
+    ExpectOneRequest(call.method, call.path, call.sent);
   }
 }
 
