@@ -12,10 +12,12 @@
 #include "quorva/authsa/authsa.h"
 #include "quorva/broker/broker.h"
 #include "quorva/buildinfo.h"
+#include "quorva/capacity/capacity.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/authsa/authsa.h"
+#include "quorva/cmd/capacity/capacity.h"
 #include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/events/events.h"
 #include "quorva/cmd/images/images.h"
@@ -27,7 +29,9 @@
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/storagemigration/storage_migration.h"
 #include "quorva/cmd/tasks/tasks.h"
+#include "quorva/cmd/volumes/transfer/transfer.h"
 #include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
 #include "quorva/defaults/defaults.h"
@@ -44,8 +48,10 @@
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
+#include "quorva/storagemigration/storage_migration.h"
 #include "quorva/syspools/syspools.h"
 #include "quorva/tasks/tasks.h"
+#include "quorva/transfer/transfer.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
 #include "quorva/util/process_args.h"
@@ -88,6 +94,9 @@ int main(int argc, char** argv) {
   sshkeys::Init();
   volumes::Init();
   global::Init();
+  capacity::Init();
+  storagemigration::Init();
+  transfer::Init();
   cmd::spp::Initialize();
 
   auto root = cmd::root::NewRootCmd();
@@ -105,13 +114,13 @@ int main(int argc, char** argv) {
   compute->Add(cmd::events::NewEventsCmd());
   compute->Add(cmd::images::NewImagesCmd());
   compute->Add(cmd::sshkeys::NewSSHKeysCmd());
-  if (FeatureEnabled("storage-migration")) {
-    // storage-migration joins compute here.
-  }
+  compute->Add(cmd::capacity::NewCapacityCmd());
+  if (FeatureEnabled("storage-migration")) compute->Add(cmd::storagemigration::NewStorageMigrationCmd());
   compute->Add(cmd::networks::NewNetworksCmd());
   compute->Add(cmd::pgroups::NewPGroupsCmd());
   auto volumes = cmd::volumes::NewVolumesCmd();
   // The sub-groups of compute volumes that other areas build join here, one Add each.
+  volumes->Add(cmd::volumes::transfer::NewTransferCmd());
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
   root->Add(std::move(compute));

@@ -121,7 +121,8 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
   EXPECT_EQ(Read(dir / "quorva-main.md"), expected + bodies);
   // Byte order of the page names: "." before "_", "-" before ".".
   EXPECT_THAT(expected, HasSubstr("\n* [ quorva](#quorva)\n* [ quorva auth](#quorva-auth)\n"));
-  EXPECT_THAT(expected, HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva compute clouds](#quorva-compute-clouds)\n"));
+  EXPECT_THAT(expected,
+              HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva compute capacities](#quorva-compute-capacities)\n"));
   EXPECT_THAT(expected, HasSubstr("* [ quorva compute clouds list-regions](#quorva-compute-clouds-list-regions)\n"
                                   "* [ quorva compute clouds list](#quorva-compute-clouds-list)\n"));
 }
