@@ -1,11 +1,10 @@
 #include "quorva/cmd/images/common.h"
 
-#include <vector>
-
 #include "quorva/cmd/images/records.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/renderer/render.h"
+#include "quorva/util/slash_path.h"
 
 namespace quorva::cmd::images {
 
@@ -20,37 +19,7 @@ std::string bucketName(const std::string& flagValue) {
 }
 
 std::string importLocation(std::string_view bucket, std::string_view fileName) {
-  std::string joined;
-  for (std::string_view part : {bucket, fileName}) {
-    if (part.empty()) continue;
-    if (!joined.empty()) joined += '/';
-    joined += part;
-  }
-  if (joined.empty()) return "";
-  const bool rooted = joined[0] == '/';
-  std::vector<std::string_view> segments;
-  std::string_view rest = joined;
-  while (!rest.empty()) {
-    const size_t slash = rest.find('/');
-    const std::string_view seg = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-    if (seg.empty() || seg == ".") continue;
-    if (seg == "..") {
-      if (!segments.empty() && segments.back() != "..") {
-        segments.pop_back();
-      } else if (!rooted) {
-        segments.push_back(seg);  // above a relative start: kept
-      }
-      continue;
-    }
-    segments.push_back(seg);
-  }
-  std::string clean = rooted ? "/" : "";
-  for (size_t i = 0; i < segments.size(); ++i) {
-    if (i > 0) clean += '/';
-    clean += segments[i];
-  }
-  return clean.empty() ? "." : clean;
+  return util::JoinSlashPath(bucket, fileName);
 }
 
 std::expected<void, Error> checkImageFormat() {

@@ -32,6 +32,13 @@ std::unique_ptr<platform::cli::Command> NewInstancesCmd() {
   cmd->Add(NewStartCmd());
   cmd->Add(NewStopCmd());
   cmd->Add(NewUpdateCmd());
+  cmd->Add(NewCaptureCmd());
+  cmd->Add(NewAttachNetworkCmd());
+  cmd->Add(NewDetachNetworkCmd());
+  cmd->Add(NewAttachVolumeCmd());
+  cmd->Add(NewDetachVolumeCmd());
+  cmd->Add(NewDeleteCmd());
+  cmd->Add(NewConsoleCmd());
   return cmd;
 }
 

@@ -18,5 +18,12 @@ std::unique_ptr<platform::cli::Command> NewShutdownCmd();
 std::unique_ptr<platform::cli::Command> NewStartCmd();
 std::unique_ptr<platform::cli::Command> NewStopCmd();
 std::unique_ptr<platform::cli::Command> NewUpdateCmd();
+std::unique_ptr<platform::cli::Command> NewCaptureCmd();
+std::unique_ptr<platform::cli::Command> NewAttachNetworkCmd();
+std::unique_ptr<platform::cli::Command> NewDetachNetworkCmd();
+std::unique_ptr<platform::cli::Command> NewAttachVolumeCmd();
+std::unique_ptr<platform::cli::Command> NewDetachVolumeCmd();
+std::unique_ptr<platform::cli::Command> NewDeleteCmd();
+std::unique_ptr<platform::cli::Command> NewConsoleCmd();
 
 }  // namespace quorva::cmd::instances
