@@ -1,6 +1,8 @@
 #include "quorva/util/delete_each.h"
 
 #include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_failures.h"
+#include "quorva/msgs/texts_join.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/util/prompt.h"
 
@@ -34,6 +36,17 @@ Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const Del
   }
   if (!canceled.empty()) Log.Warning(canceled);
   return d;
+}
+
+int ReportDeletion(const Deletion& d, std::size_t named, std::string_view objTypes, std::string_view joiner,
+                   const std::string& summary) {
+  if (!d.errors.empty()) {
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, joiner), objTypes, Error(d.errors),
+                                             summary));
+    return 1;
+  }
+  if (named > 1) Log.Info(summary);
+  return 0;
 }
 
 }  // namespace quorva::util

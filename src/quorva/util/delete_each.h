@@ -2,6 +2,7 @@
 // The walk of the deletion commands that take several names: each name after a confirmation
 // (unless quiet) and a check that it exists; a failure does not stop the others.
 
+#include <cstddef>
 #include <expected>
 #include <functional>
 #include <string>
@@ -28,5 +29,11 @@ struct Deletion {
 
 // Cancellations are written together as one warning entry at the end.
 Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const DeleteSteps& steps);
+
+// The closing report of a walk over `named` names: with failures, one error entry on the names not
+// deleted (joined by joiner) with the summary as advice, status 1; otherwise the summary at info
+// level when several names were given, status 0.
+int ReportDeletion(const Deletion& d, std::size_t named, std::string_view objTypes, std::string_view joiner,
+                   const std::string& summary);
 
 }  // namespace quorva::util

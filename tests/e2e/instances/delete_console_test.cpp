@@ -87,6 +87,13 @@ TEST_F(Delete, FailuresComeTogetherWithTheSummary) {
                                       "Instance was not deleted:\n "));
   EXPECT_THAT(refused.err, HasSubstr("vm is locked"));
   EXPECT_THAT(refused.err, ::testing::EndsWith("\n No deletion of VM Instances has been launched\n"));
+
+  // A name that would change which resource the path names is refused before anything is sent.
+  fake.Clear();
+  RunResult dots = Instance({"delete", "..", "-f"});
+  EXPECT_EQ(dots.status, 1);
+  EXPECT_THAT(dots.err, StartsWith("[error] Error while doing 'delete' on \"..\" VM Instance(s):\n"));
+  EXPECT_TRUE(Sent().empty());
 }
 
 using Console = Acting;

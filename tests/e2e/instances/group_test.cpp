@@ -18,7 +18,7 @@ TEST_F(Instances, GroupWithoutAKnownWordPrintsItsHelpAndFails) {
   EXPECT_THAT(help.out,
               StartsWith("VM Instances management commands.\n Possibility to create, list, describe, "
                          "update, delete a VM Instance.\n"));
-  EXPECT_THAT(help.out, HasSubstr("  create      Create a VM Instance\n"));
+  EXPECT_THAT(help.out, ::testing::ContainsRegex("\n  create +Create a VM Instance\n"));
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"compute", "instances"}, {"compute", "instances", "creat"}}) {
     RunResult r = sb.Run(words);

@@ -45,13 +45,7 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
   }
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kImages,
                                                        static_cast<int64_t>(args.size()));
-  if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kImages, Error(d.errors),
-                                             summary));
-    return 1;
-  }
-  if (args.size() > 1) Log.Info(summary);
-  return 0;
+  return util::ReportDeletion(d, args.size(), kImages, " ", summary);
 }
 
 }  // namespace

@@ -61,13 +61,7 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
                      "Deletions of {{.NbDeleted}} {{.ObjType}} out of {{.NbToDelete}} have been launched "
                      "(deletions are not immediate)",
                      {{"NbDeleted", d.deleted.size()}, {"ObjType", kInstances}, {"NbToDelete", args.size()}});
-  if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, ","), kInstances, Error(d.errors),
-                                             summary));
-    return 1;
-  }
-  if (args.size() > 1) Log.Info(summary);
-  return 0;
+  return util::ReportDeletion(d, args.size(), kInstances, ",", summary);
 }
 
 }  // namespace

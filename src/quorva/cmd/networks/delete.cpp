@@ -36,13 +36,7 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), kNetworks);
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kNetworks,
                                                        static_cast<int64_t>(names.size()));
-  if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kNetworks, Error(d.errors),
-                                             summary));
-    return 1;
-  }
-  if (names.size() > 1) Log.Infof("%s", summary);
-  return 0;
+  return util::ReportDeletion(d, names.size(), kNetworks, " ", summary);
 }
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {

@@ -41,12 +41,7 @@ RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args) {
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), "SSHKey(s)");
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), "SSHKey(s)",
                                                        static_cast<int64_t>(args.size()));
-  if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, ","), "SSHKey(s)", d.errors, summary));
-    return 1;
-  }
-  if (args.size() > 1) Log.Info(summary);
-  return 0;
+  return util::ReportDeletion(d, args.size(), "SSHKey(s)", ",", summary);
 }
 
 }  // namespace

@@ -36,13 +36,7 @@ RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::strin
   if (!d.deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(d.deleted, " "));
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kVolumes,
                                                        static_cast<int64_t>(names.size()));
-  if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, " "), kVolumes, Error(d.errors),
-                                             summary));
-    return 1;
-  }
-  if (names.size() > 1) Log.Info(summary);
-  return 0;
+  return util::ReportDeletion(d, names.size(), kVolumes, " ", summary);
 }
 
 RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
