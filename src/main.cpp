@@ -31,6 +31,7 @@
 #include "quorva/cmd/sshkeys/sshkeys.h"
 #include "quorva/cmd/storagemigration/storage_migration.h"
 #include "quorva/cmd/tasks/tasks.h"
+#include "quorva/cmd/vgroups/vgroups.h"
 #include "quorva/cmd/volumes/transfer/transfer.h"
 #include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
@@ -46,6 +47,7 @@
 #include "quorva/networks/networks.h"
 #include "quorva/pgroups/pgroups.h"
 #include "quorva/private_connections/private_connections.h"
+#include "quorva/replication/replication.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
 #include "quorva/storagemigration/storage_migration.h"
@@ -56,6 +58,7 @@
 #include "quorva/util/exit.h"
 #include "quorva/util/process_args.h"
 #include "quorva/util/renderer/render.h"
+#include "quorva/vgroups/volume_groups.h"
 #include "quorva/volumes/volumes.h"
 
 namespace {
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
   authsa::Init();
   sshkeys::Init();
   volumes::Init();
+  vgroups::Init();
+  replication::Init();
   global::Init();
   capacity::Init();
   storagemigration::Init();
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
   volumes->Add(cmd::volumes::transfer::NewTransferCmd());
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
+  compute->Add(cmd::vgroups::NewVolumeGroupsCmd());
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());

@@ -1,0 +1,24 @@
+// `compute volume-groups add-volumes <volume-group> --volume <volume> [--volume <volume>]`.
+
+#include "platform/cli/args.h"
+#include "quorva/cmd/vgroups/common.h"
+#include "quorva/cmd/vgroups/vgroups.h"
+
+namespace quorva::cmd::vgroups {
+
+using platform::cli::Command;
+
+std::unique_ptr<Command> NewAddVolumesCmd() {
+  auto cmd = std::make_unique<Command>("add-volumes <volume-group> --volume <volume> [--volume <volume>]");
+  cmd->shortText = "add volume(s) to group";
+  cmd->longText = "add volume(s) to group";
+  cmd->args = platform::cli::ExactArgs(1);
+  cmd->Flags().StringList("volume", "v", {}, "Volume");
+  cmd->run = [](Command& c, const std::vector<std::string>& args) {
+    return changeMembership(
+        {"running volume_groups_add-volumes", "add-volumes", "volume add request in process", true}, c, args);
+  };
+  return cmd;
+}
+
+}  // namespace quorva::cmd::vgroups
