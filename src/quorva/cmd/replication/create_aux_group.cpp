@@ -9,6 +9,7 @@
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/replication/replication.h"
 #include "quorva/util/completion/vgroups.h"
+#include "quorva/util/completion/volumes.h"
 
 namespace quorva::cmd::replication {
 
@@ -64,7 +65,7 @@ std::unique_ptr<Command> NewCreateAuxGroupCmd() {
   cmd->args = platform::cli::ExactArgs(1);
   cmd->validArgsFunction = util::completion::ValidArgsVolumeGroups;
   cmd->Flags().String("source", "s", "", "Source Cloud ID");
-  cmd->Flags().StringList("volume", "v", {}, "Volume");
+  cmd->Flags().StringList("volume", "v", {}, "Volume").Complete(util::completion::ValidArgsVolumes);
   cmd->Flags().Bool("dry-run", "d", false, "Dry Run Only");
   cmd->run = createAuxGroup;
   return cmd;

@@ -14,6 +14,8 @@ std::unique_ptr<Command> NewReplicationCmd() {
   cmd->run = root::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateAuxGroupCmd());
+  cmd->Add(NewDisableCmd());
+  cmd->Add(NewEnableCmd());
   cmd->Add(NewOnboardCmd());
   return cmd;
 }
