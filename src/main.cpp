@@ -24,6 +24,7 @@
 #include "quorva/cmd/instances/instances.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/pgroups/pgroups.h"
+#include "quorva/cmd/replication/replication.h"
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   compute->Add(cmd::pgroups::NewPGroupsCmd());
   auto volumes = cmd::volumes::NewVolumesCmd();
   // The sub-groups of compute volumes that other areas build join here, one Add each.
+  volumes->Add(cmd::replication::NewReplicationCmd());
   volumes->Add(cmd::volumes::transfer::NewTransferCmd());
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
