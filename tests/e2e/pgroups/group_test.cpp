@@ -18,7 +18,7 @@ TEST_F(PGroupsGroup, RunAloneOrWithAnUnknownWordPrintsItsHelpAndFails) {
     EXPECT_THAT(r.out, HasSubstr("  remove      Remove Instance from Placement Group\n"));
   }
   RunResult r = sb.Run({"compute", "--help"});
-  EXPECT_THAT(r.out, HasSubstr("  pgroups     Placement Groups management commands\n"));
+  EXPECT_THAT(r.out, HasSubstr("  pgroups       Placement Groups management commands\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 

@@ -119,6 +119,7 @@ TEST_F(VolumeGroupsList, TheGroupAloneShowsItsHelp) {
       EXPECT_THAT(r.out, HasSubstr(std::string("  ") + verb + " "));
     }
   }
+  EXPECT_THAT(sb.Run({"compute", "--help"}).out, HasSubstr("\n  volume-groups Volume group commands\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
