@@ -28,6 +28,7 @@
 #include "quorva/cmd/private_connections/private_connections.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
+#include "quorva/cmd/snapshots/snapshots.h"
 #include "quorva/cmd/spp/spp.h"
 #include "quorva/cmd/sshkeys/sshkeys.h"
 #include "quorva/cmd/storagemigration/storage_migration.h"
@@ -49,6 +50,7 @@
 #include "quorva/pgroups/pgroups.h"
 #include "quorva/private_connections/private_connections.h"
 #include "quorva/replication/replication.h"
+#include "quorva/snapshots/snapshots.h"
 #include "quorva/spps/spps.h"
 #include "quorva/sshkeys/sshkeys.h"
 #include "quorva/storagemigration/storage_migration.h"
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
   volumes::Init();
   vgroups::Init();
   replication::Init();
+  snapshots::Init();
   global::Init();
   capacity::Init();
   storagemigration::Init();
@@ -131,6 +134,7 @@ int main(int argc, char** argv) {
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
   compute->Add(cmd::vgroups::NewVolumeGroupsCmd());
+  compute->Add(cmd::snapshots::NewSnapshotsCmd());
   root->Add(std::move(compute));
   root->Add(std::move(config));
   root->Add(cmd::root::NewDocsCmd());

@@ -1,0 +1,61 @@
+// `compute snapshots list`: the cloud instance's snapshots, or one VM instance's, in a table.
+
+#include "platform/cli/args.h"
+#include "quorva/cmd/snapshots/records.h"
+#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/snapshots/snapshots.h"
+#include "quorva/util/renderer/render.h"
+
+namespace quorva::cmd::snapshots {
+
+using logging::Log;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+template <class Row>
+std::expected<void, Error> renderRows(const std::vector<models::Snapshot>& snapshots,
+                                      Row (*load)(const models::Snapshot&)) {
+  std::vector<Row> rows;
+  rows.reserve(snapshots.size());
+  for (const auto& snapshot : snapshots) rows.push_back(load(snapshot));
+  return util::renderer::Render(rows, "table");
+}
+
+// Words after `list` are ignored.
+RunResult list(Command& cmd, const std::vector<std::string>&) {
+  Log.Debug("snapshots list");
+  const std::string cloudID = config::Config().MustGetCloudID();
+  const std::string& instance = cmd.LookupFlag("instance")->String();
+  auto snapshots = instance.empty() ? quorva::snapshots::Service->List(cloudID)
+                                    : quorva::snapshots::Service->ListVVM(cloudID, instance);
+  if (!snapshots) {
+    Log.Errorf("error retrieving snapshots: %v", snapshots.error().Text());
+    return 1;
+  }
+  auto shown = cmd.LookupFlag("long")->Bool() ? renderRows(*snapshots, &loadSnapshot)
+                                              : renderRows(*snapshots, &SnapshotQuick::From);
+  if (!shown) {
+    Log.Errorf("error formatting snapshots: %v", shown.error().Text());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewListCmd() {
+  auto cmd = std::make_unique<Command>("list [--long] [--instance=<InstanceID>]");
+  cmd->shortText = "List Snapshots";
+  cmd->longText = "List Snapshots";
+  cmd->args = platform::cli::ArbitraryArgs();
+  cmd->Flags().Bool("long", "l", false, "show detailed report");
+  cmd->Flags().String("instance", "i", "", "only instance snapshots");
+  cmd->run = list;
+  return cmd;
+}
+
+}  // namespace quorva::cmd::snapshots

@@ -1,0 +1,105 @@
+#include "quorva/cmd/snapshots/records.h"
+
+#include "platform/values/schema.h"
+#include "quorva/logging/logger.h"
+#include "quorva/sbutil/sbutil.h"
+#include "quorva/snapshots/snapshots.h"
+#include "quorva/util/renderer/render.h"
+
+namespace quorva::cmd::snapshots {
+
+using logging::Log;
+using platform::values::RecordSchema;
+
+SnapshotQuick SnapshotQuick::From(const models::Snapshot& snapshot) {
+  return {snapshot.SnapshotID.value_or(""), snapshot.Name.value_or(""), snapshot.Status,
+          snapshot.Description};
+}
+
+platform::values::Value SnapshotQuick::ToValue() const {
+  static const auto schema =
+      RecordSchema<SnapshotQuick>("snapshots.SnapshotQuick")
+          .Field("SnapshotID", &SnapshotQuick::SnapshotID,
+                 R"(yaml:"snapshotID" json:"snapshotID" csv:"snapshot_id" table:"SnapshotID")")
+          .Field("Name", &SnapshotQuick::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
+          .Field("Status", &SnapshotQuick::Status,
+                 R"(yaml:"status" json:"status" csv:"status" table:"Status")")
+          .Field("Description", &SnapshotQuick::Description,
+                 R"(yaml:"description" json:"description" csv:"description" table:"Description")");
+  return schema.Make(*this);
+}
+
+platform::values::Value SnapshotFull::ToValue() const {
+  static const auto schema =
+      RecordSchema<SnapshotFull>("snapshots.SnapshotFull")
+          .Field("SnapshotID", &SnapshotFull::SnapshotID,
+                 R"(yaml:"snapshotID" json:"snapshotID" csv:"snapshot_id" table:"SnapshotID")")
+          .Field("Name", &SnapshotFull::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
+          .Field("Status", &SnapshotFull::Status,
+                 R"(yaml:"status" json:"status" csv:"status" table:"Status")")
+          .Field("Description", &SnapshotFull::Description,
+                 R"(yaml:"description" json:"description" csv:"description" table:"Description")")
+          .Field("CreationDate", &SnapshotFull::CreationDate,
+                 R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")")
+          .Field("Action", &SnapshotFull::Action,
+                 R"(yaml:"action" json:"action" csv:"action" table:"Action")")
+          .Field(
+              "LastUpdateDate", &SnapshotFull::LastUpdateDate,
+              R"(yaml:"lastUpdateDate" json:"lastUpdateDate" csv:"last_update_date" table:"LastUpdateDate")")
+          .Field(
+              "PercentComplete", &SnapshotFull::PercentComplete,
+              R"(yaml:"percentComplete" json:"percentComplete" csv:"percent_complete" table:"PercentComplete")")
+          .Field(
+              "VvmInstanceName", &SnapshotFull::VvmInstanceName,
+              R"(yaml:"vvmInstanceName" json:"vvmInstanceName" csv:"vvm_instance_name" table:"VVMInstanceName")")
+          .Field("VvmInstanceID", &SnapshotFull::VvmInstanceID,
+                 R"(yaml:"vvmInstanceID" json:"vvmInstanceID" csv:"vvm_instance_id" table:"VVMInstanceID")")
+          .Field("VolumeSnapshots", &SnapshotFull::VolumeSnapshots,
+                 R"(yaml:"volumeSnapshots" json:"volumeSnapshots" csv:"-" table:"-")")
+          .Field("FlowDetails", &SnapshotFull::FlowDetails,
+                 R"(yaml:"flowDetails" json:"flowDetails" csv:"flow_details" table:"Flow Details")")
+          .Field("PendingTasks", &SnapshotFull::PendingTasks,
+                 R"(yaml:"pendingTasks" json:"pendingTasks" csv:"pending_tasks" table:"Pending Tasks")")
+          .Field(
+              "CompletedTasks", &SnapshotFull::CompletedTasks,
+              R"(yaml:"completedTasks" json:"completedTasks" csv:"completed_tasks" table:"Completed Tasks")");
+  return schema.Make(*this);
+}
+
+SnapshotFull loadSnapshot(const models::Snapshot& snapshot) {
+  SnapshotFull full;
+  full.SnapshotID = snapshot.SnapshotID.value_or("");
+  full.Name = snapshot.Name.value_or("");
+  full.Status = snapshot.Status;
+  full.Description = snapshot.Description;
+  full.CreationDate = snapshot.CreationDate;
+  full.Action = snapshot.Action;
+  full.LastUpdateDate = snapshot.LastUpdateDate;
+  full.PercentComplete = snapshot.PercentComplete;
+  full.VvmInstanceID = snapshot.VvmInstanceID.value_or("");
+  full.VvmInstanceName = sbutil::InstanceIDsToNames({full.VvmInstanceID}).front();
+  full.VolumeSnapshots = snapshot.VolumeSnapshots;
+  full.FlowDetails = snapshot.FlowDetails;
+  full.PendingTasks = snapshot.PendingTasks;
+  full.CompletedTasks = snapshot.CompletedTasks;
+  return full;
+}
+
+platform::cli::RunResult displaySnapshot(const models::Snapshot& snapshot) {
+  if (auto shown = util::renderer::Render(loadSnapshot(snapshot), "yaml"); !shown) {
+    Log.Errorf("error formatting snapshot: %v", shown.error().Text());
+    return 1;
+  }
+  return 0;
+}
+
+platform::cli::RunResult describeSnapshot(const std::string& cloudID, const std::string& snapshotID) {
+  auto snapshot = quorva::snapshots::Service->Describe(cloudID, snapshotID);
+  if (!snapshot) {
+    Log.Error(snapshot.error().Text());
+    return 1;
+  }
+  return displaySnapshot(*snapshot);
+}
+
+}  // namespace quorva::cmd::snapshots

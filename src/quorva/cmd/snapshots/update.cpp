@@ -1,0 +1,51 @@
+// `compute snapshots update <SnapshotID>`: renames a snapshot or changes its description, then
+// shows it as the service now has it.
+
+#include "models/snapshot_update.h"
+#include "platform/cli/args.h"
+#include "quorva/cmd/snapshots/records.h"
+#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/snapshots/snapshots.h"
+
+namespace quorva::cmd::snapshots {
+
+using logging::Log;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+RunResult update(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("snapshots update");
+  models::SnapshotUpdate body;
+  body.Name = cmd.LookupFlag("name")->String();
+  body.Description = cmd.LookupFlag("description")->String();
+  if (body.Name.empty() && body.Description.empty()) {
+    Log.Error("no changes specified, use --name or --description");
+    return 1;
+  }
+  const std::string cloudID = config::Config().MustGetCloudID();
+  const std::string& snapshotID = args[0];
+  if (auto updated = quorva::snapshots::Service->Update(cloudID, snapshotID, body); !updated) {
+    Log.Errorf("unable to update snapshot (%v): %v", snapshotID, updated.error().Text());
+    return 1;
+  }
+  return describeSnapshot(cloudID, snapshotID);
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewUpdateCmd() {
+  auto cmd = std::make_unique<Command>("update");
+  cmd->shortText = "Update Snapshot";
+  cmd->longText = "Update Snapshot";
+  cmd->args = platform::cli::ExactArgs(1);
+  cmd->Flags().String("name", "n", "", "new snapshot name");
+  cmd->Flags().String("description", "d", "", "new snapshot description");
+  cmd->run = update;
+  return cmd;
+}
+
+}  // namespace quorva::cmd::snapshots
