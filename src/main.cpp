@@ -14,6 +14,7 @@
 #include "quorva/buildinfo.h"
 #include "quorva/capacity/capacity.h"
 #include "quorva/client/vantor_iaas_client.h"
+#include "quorva/clones/clones.h"
 #include "quorva/clouds/clouds.h"
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/authsa/authsa.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   vgroups::Init();
   replication::Init();
   snapshots::Init();
+  clones::Init();
   global::Init();
   capacity::Init();
   storagemigration::Init();
