@@ -1,0 +1,33 @@
+// `compute volumes clones cancel <VolumeCloneID>`: cancels a clone request.
+
+#include "platform/cli/args.h"
+#include "quorva/clones/clones.h"
+#include "quorva/cmd/volumes/clone/clone.h"
+#include "quorva/cmd/volumes/clone/records.h"
+
+namespace quorva::cmd::volumes::clone {
+
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+RunResult v2CloneReqCancel(Command& cmd, const std::vector<std::string>& args) {
+  const std::string cloudID = cloneCommandCloudID("v2-clone-request-cancel");
+  const bool force = cmd.LookupFlag("force")->Bool();
+  return showCloneOutcome(clones::Service->Cancel(cloudID, args[0], force), "unable to cancel clone");
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewCancelCmd() {
+  auto cmd = std::make_unique<Command>("cancel <VolumeCloneID>");
+  cmd->shortText = "Cancel a Volume Clone";
+  cmd->longText = "Cancel a Volume Clone";
+  cmd->args = platform::cli::ExactArgs(1);
+  cmd->Flags().Bool("force", "f", false, "force cancellation");
+  cmd->run = v2CloneReqCancel;
+  return cmd;
+}
+
+}  // namespace quorva::cmd::volumes::clone

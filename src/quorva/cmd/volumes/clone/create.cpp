@@ -1,0 +1,57 @@
+// `compute volumes clones create <CloneName> -v <Volume> [-v <Volume> ...]`: starts a one-step
+// clone task and says how to follow it.
+
+#include "quorva/clones/clones.h"
+#include "quorva/cmd/volumes/clone/clone.h"
+#include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/config/configure.h"
+#include "quorva/logging/logger.h"
+#include "quorva/msgs/localize.h"
+#include "quorva/util/named_params.h"
+
+namespace quorva::cmd::volumes::clone {
+
+using logging::Log;
+using msgs::Localize;
+using platform::cli::Command;
+using platform::cli::RunResult;
+
+namespace {
+
+RunResult create(Command& cmd, const std::vector<std::string>& args) {
+  Log.Debug("clone-create");
+  auto cloudID = config::Config().GetCloudID();
+  if (!cloudID) {
+    Log.Error(cloudID.error().Text());
+    return 1;
+  }
+  const std::string& name = args[0];
+  auto volumes = requiredVolumes(cmd);
+  if (!volumes) return 1;
+  Log.Info(cloneNameLine(name));
+  Log.Info(volumesLine(*volumes));
+  auto task = clones::Service->Create(*cloudID, name, *volumes);
+  if (!task) {
+    Log.Error(task.error().Text());
+    return 1;
+  }
+  const std::string taskID = task->CloneTaskID.value_or("");
+  Log.Infof("Initiated cloneTaskID %v", taskID);
+  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", taskID);
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Command> NewCreateCmd() {
+  auto cmd = std::make_unique<Command>("create <CloneName> -v <VolumeName> [-v <VolumeName> ...]");
+  cmd->shortText = Localize("QuorvaCloneCreateShort", "Create Clone");
+  cmd->longText = Localize("QuorvaCloneCreateLong", "Create Clone");
+  cmd->args = util::CheckNamedParams({{"CloneName", "one"}});
+  cmd->Flags().StringList("volume", "v", {},
+                          Localize("QuorvaCloneCreateParamVolumes", "Volume clone source(s)."));
+  cmd->run = create;
+  return cmd;
+}
+
+}  // namespace quorva::cmd::volumes::clone
