@@ -45,6 +45,13 @@ class SignedIn : public ::testing::Test {
     std::filesystem::remove(sb.appDir() / "userinfo");
   }
 
+  // The requests the fake service received, as "METHOD target", in order.
+  std::vector<std::string> Targets() const {
+    std::vector<std::string> out;
+    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
+    return out;
+  }
+
   // The account's cloud instances as the tenant endpoint answers them.
   void AccountClouds(const std::string& account,
                      const std::vector<std::pair<std::string, std::string>>& idNames) {

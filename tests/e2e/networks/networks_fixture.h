@@ -42,13 +42,6 @@ class Networks : public quorva::testing::SignedIn {
     }
     fake.On("GET", kNets, {200, nlohmann::json({{"networks", refs}}).dump()});
   }
-
-  // The targets of the requests received, in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
-    return out;
-  }
 };
 
 }  // namespace networks_e2e

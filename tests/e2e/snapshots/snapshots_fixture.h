@@ -47,13 +47,6 @@ class Snapshots : public quorva::testing::SignedIn {
     args.insert(args.begin(), {"compute", "snapshots"});
     return sb.Run(args);
   }
-
-  // The requests received, as "METHOD target", in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
-    return out;
-  }
 };
 
 }  // namespace snapshots_e2e

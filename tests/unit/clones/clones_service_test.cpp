@@ -6,18 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "debug_log.h"
 #include "fake_service.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/clones/vantor_iaas_clones.h"
+#include "sent_requests.h"
 
 namespace quorva::clones {
 namespace {
 
 using quorva::testing::CannedAnswer;
+using quorva::testing::Sent;
 using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
@@ -49,9 +50,6 @@ std::string ResultText(const std::string& op, const std::string& path, int code,
 struct Route {
   std::string method, path;
   CannedAnswer answer;
-};
-struct Sent {
-  std::string method, target, body;  // body "" for none
 };
 struct Call {
   std::string name;
@@ -192,19 +190,7 @@ TEST_F(ClonesService, EachMethodSendsItsRequestsAndGivesItsValueOrError) {
     fake.Clear();
     for (const Route& r : call.routes) fake.On(r.method, r.path, r.answer);
     EXPECT_EQ(call.run(service), call.want);
-    const auto requests = fake.Requests();
-    ASSERT_EQ(requests.size(), call.sent.size());
-    for (size_t i = 0; i < requests.size(); ++i) {
-      EXPECT_EQ(requests[i].method, call.sent[i].method);
-      EXPECT_EQ(requests[i].target, call.sent[i].target);
-      EXPECT_EQ(*requests[i].Header("Authorization"), "Bearer at-1");
-      if (call.sent[i].body.empty()) {
-        EXPECT_EQ(requests[i].body, "");
-      } else {
-        EXPECT_EQ(nlohmann::json::parse(requests[i].body), nlohmann::json::parse(call.sent[i].body))
-            << requests[i].body;
-      }
-    }
+    quorva::testing::ExpectSent(fake.Requests(), call.sent, "Bearer at-1");
   }
 }
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "fake_service.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/snapshots/vantor_iaas_snapshots.h"
+#include "sent_requests.h"
 
 namespace quorva::snapshots {
 namespace {
@@ -242,21 +242,9 @@ TEST_F(SnapshotsService, EachMethodSendsItsRequestAndGivesItsValueOrError) {
     fake.Clear();
     fake.On(call.method, call.path, call.answer);
     EXPECT_EQ(call.run(service), call.want);
-    const auto requests = fake.Requests();
-    if (call.target.empty()) {
-      EXPECT_TRUE(requests.empty());
-      continue;
-    }
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, call.method);
-    EXPECT_EQ(requests[0].target, call.target);
-    EXPECT_EQ(*requests[0].Header("Authorization"), "Bearer at-1");
-    if (call.body.empty()) {
-      EXPECT_EQ(requests[0].body, "");
-    } else {
-      EXPECT_EQ(nlohmann::json::parse(requests[0].body), nlohmann::json::parse(call.body))
-          << requests[0].body;
-    }
+    std::vector<quorva::testing::Sent> sent;
+    if (!call.target.empty()) sent.push_back({call.method, call.target, call.body});
+    quorva::testing::ExpectSent(fake.Requests(), sent, "Bearer at-1");
   }
 }
 

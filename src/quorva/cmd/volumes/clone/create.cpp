@@ -4,7 +4,6 @@
 #include "quorva/clones/clones.h"
 #include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/named_params.h"
@@ -19,12 +18,8 @@ using platform::cli::RunResult;
 namespace {
 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
-  Log.Debug("clone-create");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = cloneTaskCloudID("clone-create");
+  if (!cloudID) return 1;
   const std::string& name = args[0];
   auto volumes = requiredVolumes(cmd);
   if (!volumes) return 1;

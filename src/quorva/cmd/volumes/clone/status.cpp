@@ -3,7 +3,6 @@
 #include "quorva/clones/clones.h"
 #include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
-#include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/named_params.h"
@@ -18,12 +17,8 @@ using platform::cli::RunResult;
 namespace {
 
 RunResult status(Command&, const std::vector<std::string>& args) {
-  Log.Debug("clone-status");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = cloneTaskCloudID("clone-status");
+  if (!cloudID) return 1;
   auto task = clones::Service->Status(*cloudID, args[0]);
   if (!task) {
     Log.Error(task.error().Text());
