@@ -35,6 +35,7 @@
 #include "quorva/cmd/storagemigration/storage_migration.h"
 #include "quorva/cmd/tasks/tasks.h"
 #include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/transfer/transfer.h"
 #include "quorva/cmd/volumes/volumes.h"
 #include "quorva/creds/vault.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   // The sub-groups of compute volumes that other areas build join here, one Add each.
   volumes->Add(cmd::replication::NewReplicationCmd());
   volumes->Add(cmd::volumes::transfer::NewTransferCmd());
+  volumes->Add(cmd::volumes::clone::NewClonesCmd());
   compute->Add(std::move(volumes));
   compute->Add(cmd::instances::NewInstancesCmd());
   compute->Add(cmd::vgroups::NewVolumeGroupsCmd());

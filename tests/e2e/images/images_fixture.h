@@ -62,12 +62,6 @@ class Images : public quorva::testing::SignedIn {
     fake.On("GET", "/broker/v1/storage-types", {200, nlohmann::json({{"us-east", types}}).dump()});
   }
 
-  // The requests received, as "METHOD target", in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
-    return out;
-  }
   // The requests that reached the image paths.
   std::vector<std::string> ImageTargets() const {
     std::vector<std::string> out;

@@ -65,12 +65,6 @@ class Volumes : public quorva::testing::SignedIn {
                   R"({"type":"tier3","state":"active","description":"t3"}]})"});
   }
 
-  // The method and target of each request received, in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
-    return out;
-  }
   // The bodies of the requests with that method, in order.
   std::vector<nlohmann::json> Bodies(const std::string& method) const {
     std::vector<nlohmann::json> out;
