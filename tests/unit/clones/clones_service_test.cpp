@@ -62,9 +62,9 @@ struct Call {
 std::vector<Call> Calls() {
   const std::string clone =
       R"({"volumesCloneID":"c-1","name":"nightly","action":"start","percentComplete":40})";
-  const std::string cloneJSON =
-      R"({"action":"start","creationDate":"0001-01-01T00:00:00.000Z","lastUpdateDate":"0001-01-01T00:00:00.000Z",)"
-      R"("name":"nightly","percentComplete":40,"volumesCloneID":"c-1"})";
+  const std::string cloneJSON = R"({"action":"start","creationDate":"0001-01-01T00:00:00.000Z",)"
+                                R"("lastUpdateDate":"0001-01-01T00:00:00.000Z",)"
+                                R"("name":"nightly","percentComplete":40,"volumesCloneID":"c-1"})";
   const std::string bad = R"({"description":"no such volume"})";
   const std::vector<std::string> vols = {"vol-b", "vol-a"};
   auto list = [](std::string filter) {
@@ -110,12 +110,13 @@ std::vector<Call> Calls() {
       {"Describe with its cloned volumes",
        {{"GET",
          kClone,
-         {200,
-          R"({"volumesCloneID":"c-1","percentComplete":100,"clonedVolumes":[{"source":{"name":"a","volumeID":"v-a"},)"
-          R"("clone":{"name":"clone-a","volumeID":"v-c"}}]})"}}},
+         {200, R"({"volumesCloneID":"c-1","percentComplete":100,)"
+               R"("clonedVolumes":[{"source":{"name":"a","volumeID":"v-a"},)"
+               R"("clone":{"name":"clone-a","volumeID":"v-c"}}]})"}}},
        [](auto& s) { return Outcome(s.Describe("ci-1", "c-1")); },
        {{"GET", kClone, ""}},
-       R"(ok:{"clonedVolumes":[{"clone":{"name":"clone-a","volumeID":"v-c"},"source":{"name":"a","volumeID":"v-a"}}],)"
+       R"(ok:{"clonedVolumes":[{"clone":{"name":"clone-a","volumeID":"v-c"},)"
+       R"("source":{"name":"a","volumeID":"v-a"}}],)"
        R"("creationDate":"0001-01-01T00:00:00.000Z","lastUpdateDate":"0001-01-01T00:00:00.000Z",)"
        R"("percentComplete":100,"volumesCloneID":"c-1"})"},
 

@@ -46,12 +46,12 @@ platform::values::Value SnapshotFull::ToValue() const {
           .Field(
               "LastUpdateDate", &SnapshotFull::LastUpdateDate,
               R"(yaml:"lastUpdateDate" json:"lastUpdateDate" csv:"last_update_date" table:"LastUpdateDate")")
-          .Field(
-              "PercentComplete", &SnapshotFull::PercentComplete,
-              R"(yaml:"percentComplete" json:"percentComplete" csv:"percent_complete" table:"PercentComplete")")
-          .Field(
-              "VvmInstanceName", &SnapshotFull::VvmInstanceName,
-              R"(yaml:"vvmInstanceName" json:"vvmInstanceName" csv:"vvm_instance_name" table:"VVMInstanceName")")
+          .Field("PercentComplete", &SnapshotFull::PercentComplete,
+                 R"(yaml:"percentComplete" json:"percentComplete" )"
+                 R"(csv:"percent_complete" table:"PercentComplete")")
+          .Field("VvmInstanceName", &SnapshotFull::VvmInstanceName,
+                 R"(yaml:"vvmInstanceName" json:"vvmInstanceName" )"
+                 R"(csv:"vvm_instance_name" table:"VVMInstanceName")")
           .Field("VvmInstanceID", &SnapshotFull::VvmInstanceID,
                  R"(yaml:"vvmInstanceID" json:"vvmInstanceID" csv:"vvm_instance_id" table:"VVMInstanceID")")
           .Field("VolumeSnapshots", &SnapshotFull::VolumeSnapshots,

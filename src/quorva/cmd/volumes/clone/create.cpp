@@ -4,6 +4,7 @@
 #include "quorva/clones/clones.h"
 #include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/named_params.h"
@@ -18,7 +19,7 @@ using platform::cli::RunResult;
 namespace {
 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
-  auto cloudID = cloneTaskCloudID("clone-create");
+  auto cloudID = config::CommandCloudID("clone-create");
   if (!cloudID) return 1;
   const std::string& name = args[0];
   auto volumes = requiredVolumes(cmd);

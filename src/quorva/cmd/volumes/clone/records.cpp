@@ -110,16 +110,6 @@ std::string cloneCommandCloudID(std::string_view handler) {
   return config::Config().MustGetCloudID();
 }
 
-std::optional<std::string> cloneTaskCloudID(std::string_view handler) {
-  Log.Debug(std::string(handler));
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return std::nullopt;
-  }
-  return *cloudID;
-}
-
 std::optional<std::vector<std::string>> requiredVolumes(platform::cli::Command& cmd) {
   const auto& volumes = cmd.LookupFlag("volume")->StringList();
   if (volumes.empty()) {

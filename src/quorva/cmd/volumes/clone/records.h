@@ -64,10 +64,6 @@ platform::cli::RunResult displayClones(const std::vector<models::VolumesClone>& 
 // process ends with status 1).
 std::string cloneCommandCloudID(std::string_view handler);
 
-// Writes the handler's debug entry, then gives the configured cloud instance; without one its error
-// is written at error level and nothing is given (create and status).
-std::optional<std::string> cloneTaskCloudID(std::string_view handler);
-
 // The values of --volume, or none after the required-option text is logged when there are none.
 std::optional<std::vector<std::string>> requiredVolumes(platform::cli::Command& cmd);
 // The clone name and the volumes as the two lines create and new write, the list bracketed with

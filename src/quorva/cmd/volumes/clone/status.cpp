@@ -3,6 +3,7 @@
 #include "quorva/clones/clones.h"
 #include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/named_params.h"
@@ -17,7 +18,7 @@ using platform::cli::RunResult;
 namespace {
 
 RunResult status(Command&, const std::vector<std::string>& args) {
-  auto cloudID = cloneTaskCloudID("clone-status");
+  auto cloudID = config::CommandCloudID("clone-status");
   if (!cloudID) return 1;
   auto task = clones::Service->Status(*cloudID, args[0]);
   if (!task) {
