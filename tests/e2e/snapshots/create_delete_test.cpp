@@ -90,7 +90,8 @@ TEST_F(Snapshots, GroupAloneShowsItsHelp) {
                 ::testing::StartsWith("Snapshot management commands\n\nUsage:\n  quorva compute snapshots"));
     EXPECT_THAT(r.out, HasSubstr("  restore     Restore Snapshot\n"));
   }
-  EXPECT_THAT(sb.Run({"compute", "--help"}).out, HasSubstr("  snapshots   Snapshot management comamnds\n"));
+  EXPECT_THAT(sb.Run({"compute", "--help"}).out,
+              ::testing::ContainsRegex("\n  snapshots +Snapshot management comamnds\n"));
 }
 
 }  // namespace
