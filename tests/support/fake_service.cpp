@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <limits>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -68,6 +70,7 @@ FakeService::FakeService(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
       rec.headers.emplace_back(k, v);
     }
     rec.body = req.body;
+    rec.remotePort = req.remote_port;
     CannedAnswer answer{404, "", ""};
     {
       std::lock_guard lock(impl_->mu);
@@ -93,6 +96,12 @@ FakeService::FakeService(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
   impl_->server.Patch(".*", handler);
   impl_->server.Delete(".*", handler);
   impl_->server.Options(".*", handler);
+  // A connection serves any number of requests, as the real service's does (the library's default
+  // closes it after five), so that tests and benchmarks see whether the client reuses it.
+  impl_->server.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+  // Headers and body leave at once: with Nagle's algorithm each answer on a reused connection would
+  // wait for the client's delayed acknowledgement (some 40 ms).
+  impl_->server.set_tcp_nodelay(true);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the fake service cannot listen on 127.0.0.1");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
@@ -125,6 +134,13 @@ std::vector<RecordedRequest> FakeService::Requests() const {
 RecordedRequest FakeService::LastRequest() const {
   std::lock_guard lock(impl_->mu);
   return impl_->requests.empty() ? RecordedRequest{} : impl_->requests.back();
+}
+
+std::size_t FakeService::Connections() const {
+  std::lock_guard lock(impl_->mu);
+  std::set<int> ports;
+  for (const auto& r : impl_->requests) ports.insert(r.remotePort);
+  return ports.size();
 }
 
 void FakeService::Clear() {

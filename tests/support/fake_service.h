@@ -34,6 +34,7 @@ struct RecordedRequest {
   std::string target;  // path and query as sent
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  int remotePort = 0;  // the client's port: one per connection it opened
 
   // The first value of a header (names compared without regard to case), or nullptr.
   const std::string* Header(std::string_view name) const;
@@ -66,6 +67,8 @@ class FakeService {
   // The PEM certificate of the HTTPS mode, to be named by SSL_CERT_FILE.
   static std::string CertificateFile();
   RecordedRequest LastRequest() const;
+  // The number of connections the requests received since the last Clear came over.
+  std::size_t Connections() const;
   void Clear();
 
  private:

@@ -61,6 +61,7 @@ TEST_F(VolumesList, LongReadsEachVolume) {
             "  masterVolumeName: m-a\n  consistencyGroupName: cg\n  groupID: g-1\n");
   // The reference filter ran first: only the kept volume was read.
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVols, "GET " + kVols + "/v-1"}));
+  EXPECT_EQ(fake.Connections(), 1u);  // the listing and the reads share one connection
 
   RunResult table = sb.Run({"compute", "volumes", "list", "-l", "-V", "debug"});
   EXPECT_EQ(table.status, 0) << table.err;
