@@ -4,6 +4,8 @@
 #include "platform/http/proxy.h"
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,7 +50,17 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
   }
   auto colon = line.find(':');
   if (colon != std::string_view::npos) {
-    ex->response.headers.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    const std::string_view name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
+    ex->response.headers.Add(name, value);
+    // A large answer lands in one allocation instead of a chain of copies while it doubles; the
+    // announced length is only a hint, and never more than the cap is set aside.
+    if (EqualFoldAscii(name, "Content-Length")) {
+      std::size_t length = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
+      if (ec == std::errc() && end == value.data() + value.size()) {
+        ex->response.body.reserve(std::min(length, CurlTransport::kMaxBody));
+      }
+    }
   }
   return line.size();
 }

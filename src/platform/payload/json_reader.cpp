@@ -111,6 +111,8 @@ int Hex4(std::string_view s, std::size_t at) {
 // in half) turned into "\ufffd", as invalid UTF-8 bytes are; empty when there is none.
 std::string ReplaceLoneSurrogates(std::string_view text) {
   std::string out;
+  // Most answers hold no \u escape at all: one fast search spares the walk over every character.
+  if (text.find("\\u") == std::string_view::npos) return out;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
