@@ -2,7 +2,7 @@
 
 #include "quorva/cmd/events/records.h"
 #include "quorva/cmd/events/verbs.h"
-#include "quorva/config/configure.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/events/events.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -26,12 +26,8 @@ std::expected<void, Error> describeEvent(const std::string& cloudID, const std::
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  Log.Debug("describe");
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = config::CommandCloudID("describe");
+  if (!cloudID) return 1;
   const std::string& eventID = args[0];
   Log.Debugf("Using \"%s\" Cloud and \"%s\" Event\n", *cloudID, eventID);
   if (auto shown = describeEvent(*cloudID, eventID); !shown) {

@@ -7,7 +7,7 @@
 
 #include "quorva/cmd/events/records.h"
 #include "quorva/cmd/events/verbs.h"
-#include "quorva/config/configure.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/events/events.h"
 #include "quorva/events/filters.h"
 #include "quorva/logging/logger.h"
@@ -62,11 +62,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(), util::GetEventObjFieldNames(), details);
     if (!util::FilterAccepted(fData, details)) return 1;  // the check has said why
   }
-  auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) {
-    Log.Error(cloudID.error().Text());
-    return 1;
-  }
+  auto cloudID = config::CommandCloudID();
+  if (!cloudID) return 1;
   auto events = quorva::events::Service->ListSinceTo(*cloudID, from, until);
   if (!events) {
     Log.Error(msgs::GetErrorWhileDoingList("list", "Event", events.error()));

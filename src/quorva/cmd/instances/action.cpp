@@ -1,6 +1,6 @@
 #include "quorva/cmd/instances/action.h"
 
-#include "quorva/cmd/instances/common.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
@@ -22,7 +22,7 @@ constexpr std::string_view kVMInstance = "VM Instance";
 }  // namespace
 
 RunResult actionVVMInstances(const std::vector<std::string>& names, const std::string& action, bool quiet) {
-  auto cloudID = instanceCommandCloudID("actionVVMInstances");
+  auto cloudID = config::CommandCloudID("actionVVMInstances");
   if (!cloudID) return 1;
   std::string canceled, failures;
   models::VVMInstanceAction body;

@@ -8,7 +8,7 @@
 #include "platform/textio/base64.h"
 #include "quorva/cmd/instances/options.h"
 #include "quorva/cmd/instances/verbs.h"
-#include "quorva/config/configure.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/global/global.h"
 #include "quorva/global/storage_types.h"
 #include "quorva/images/images.h"
@@ -215,11 +215,8 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
   const global::RegionStorage region =
       global::Service->GetStorageTypeFromCloudRegion(userprefs::Prefs().GetAccountID());
   const std::string& name = args[0];
-  auto cloud = config::Config().GetCloudID();
-  if (!cloud) {
-    Log.Error(cloud.error().Text());
-    return 1;
-  }
+  auto cloud = config::CommandCloudID();
+  if (!cloud) return 1;
   const std::string& cloudID = *cloud;
   Problems problems;
   models::VVMInstanceCreate body;

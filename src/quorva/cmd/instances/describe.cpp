@@ -1,6 +1,6 @@
 // `compute instances describe <InstanceName>`: one VM instance in full, with its attached volumes.
 
-#include "quorva/cmd/instances/common.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
 #include "quorva/instances/instances.h"
@@ -30,7 +30,7 @@ std::expected<void, Error> describeInstance(const std::string& cloudID, const st
 }
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
-  auto cloudID = instanceCommandCloudID("describe");
+  auto cloudID = config::CommandCloudID("describe");
   if (!cloudID) return 1;
   const std::string& instance = args[0];
   Log.Debugf("Using \"%s\" CloudID and \"%s\" VM Instance\n", *cloudID, instance);

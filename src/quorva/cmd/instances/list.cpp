@@ -2,7 +2,7 @@
 // the cloud instance, in brief, in full, or as their processor, memory and storage use. References
 // are filtered first, so that the full views read only the instances that pass.
 
-#include "quorva/cmd/instances/common.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
 #include "quorva/instances/instances.h"
@@ -89,7 +89,7 @@ std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&) {
-  auto cloudID = instanceCommandCloudID("list");
+  auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
   const bool details = cmd.Flags().Lookup("long")->Bool();
   const bool usage = cmd.Flags().Lookup("resource-usage")->Bool();
