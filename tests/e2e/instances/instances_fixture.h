@@ -73,12 +73,6 @@ class Instances : public quorva::testing::SignedIn {
     return sb.Run(words);
   }
 
-  // The targets of the requests received, in order.
-  std::vector<std::string> Targets() const {
-    std::vector<std::string> out;
-    for (const auto& r : fake.Requests()) out.push_back(r.method + " " + r.target);
-    return out;
-  }
   // The body of the creation request, or null when none was sent.
   nlohmann::json SentBody() const {
     for (const auto& r : fake.Requests())
