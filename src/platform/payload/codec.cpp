@@ -96,8 +96,9 @@ ReadStatus Read(JsonReader& r, Any& v, std::string_view where) {
       r.Advance();
       return {};
     case Token::kBeginArray: {
-      r.Advance();
       Any::Array items;
+      items.reserve(r.Count());
+      r.Advance();
       while (r.Peek() != Token::kEndArray && r.Peek() != Token::kEnd) {
         items.emplace_back();
         if (ReadStatus st = Read(r, items.back(), where); !st) return st;

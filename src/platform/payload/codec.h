@@ -65,8 +65,9 @@ ReadStatus Read(JsonReader& r, std::vector<T, A>& v, std::string_view where) {
     return {};
   }
   if (r.Peek() != Token::kBeginArray) return std::unexpected(r.TypeError(where, "array"));
-  r.Advance();
   v.clear();
+  v.reserve(r.Count());
+  r.Advance();
   while (r.Peek() != Token::kEndArray && r.Peek() != Token::kEnd) {
     v.emplace_back();
     if (ReadStatus st = Read(r, v.back(), where); !st) return st;

@@ -2,76 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/payload/utf8.h"
+#include "platform/payload/json_scan.h"
 
 namespace platform::payload {
 
-// Receives the parser's events and records them on the reader's tape.
-class TapeBuilder {
- public:
-  using json = nlohmann::json;
-  using number_integer_t = json::number_integer_t;
-  using number_unsigned_t = json::number_unsigned_t;
-  using number_float_t = json::number_float_t;
-  using string_t = json::string_t;
-  using binary_t = json::binary_t;
-
-  explicit TapeBuilder(JsonReader& reader) : r_(reader) {}
-
-  bool null() { return Push(Token::kNull, {}); }
-  bool boolean(bool v) { return Push(v ? Token::kTrue : Token::kFalse, {}); }
-  bool number_integer(number_integer_t v) { return PushNumber(fmt::format_int(v).str()); }
-  bool number_unsigned(number_unsigned_t v) { return PushNumber(fmt::format_int(v).str()); }
-  bool number_float(number_float_t, const string_t& text) { return PushNumber(text); }
-  bool string(string_t& v) { return Push(Token::kString, v); }
-  bool binary(binary_t&) { return false; }
-  bool key(string_t& v) { return Push(Token::kKey, v); }
-  bool start_object(std::size_t) { return Open(Token::kBeginObject); }
-  bool end_object() { return Close(Token::kEndObject); }
-  bool start_array(std::size_t) { return Open(Token::kBeginArray); }
-  bool end_array() { return Close(Token::kEndArray); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-    if (error.empty()) {
-      std::string_view what = ex.what();
-      // Drop the library's "[json.exception.parse_error.101] " tag.
-      if (!what.empty() && what.front() == '[') {
-        if (auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
-      }
-      error = fmt::format("invalid JSON: {}", what);
-    }
-    return false;
-  }
-
-  std::string error;
-
- private:
-  bool Push(Token kind, std::string_view text) {
-    r_.entries_.push_back({kind, static_cast<std::uint32_t>(r_.arena_.size()),
-                           static_cast<std::uint32_t>(text.size())});
-    r_.arena_.append(text);
-    return true;
-  }
-  bool PushNumber(std::string_view text) { return Push(Token::kNumber, text); }
-  bool Open(Token kind) {
-    if (++depth_ > kMaxDepth) {
-      error = fmt::format("invalid JSON: nesting deeper than {} levels", kMaxDepth);
-      return false;
-    }
-    return Push(kind, {});
-  }
-  bool Close(Token kind) {
-    --depth_;
-    return Push(kind, {});
-  }
-
-  JsonReader& r_;
-  int depth_ = 0;
-};
-
 namespace {
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// A character of a number whose syntax was checked.
+bool InNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
 std::string_view KindName(Token t) {
   switch (t) {
@@ -93,57 +30,6 @@ std::string_view KindName(Token t) {
   }
 }
 
-int Hex4(std::string_view s, std::size_t at) {
-  if (at + 4 > s.size()) return -1;
-  int v = 0;
-  for (char c : s.substr(at, 4)) {
-    int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    if (d < 0) return -1;
-    v = v * 16 + d;
-  }
-  return v;
-}
-
-// text with every escaped UTF-16 surrogate that is not half of a pair ("\ud83d" alone: an emoji cut
-// in half) turned into "\ufffd", as invalid UTF-8 bytes are; empty when there is none.
-std::string ReplaceLoneSurrogates(std::string_view text) {
-  std::string out;
-  // Most answers hold no \u escape at all: one fast search spares the walk over every character.
-  if (text.find("\\u") == std::string_view::npos) return out;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      inString = !inString;
-      continue;
-    }
-    if (!inString || c != '\\' || i + 1 >= text.size()) continue;
-    if (text[i + 1] != 'u') {
-      ++i;  // the escaped character, a quote among them
-      continue;
-    }
-    const int unit = Hex4(text, i + 2);
-    if (unit < 0xD800 || unit > 0xDFFF) {
-      i += unit < 0 ? 1 : 5;
-      continue;
-    }
-    if (unit <= 0xDBFF && i + 12 <= text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') {
-      const int low = Hex4(text, i + 8);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        i += 11;
-        continue;
-      }
-    }
-    if (out.empty()) out.assign(text);
-    out.replace(i, 6, "\\ufffd");
-    i += 5;
-  }
-  return out;
-}
-
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualFoldAscii(std::string_view a, std::string_view b) {
@@ -155,42 +41,81 @@ bool EqualFoldAscii(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-std::expected<JsonReader, DecodeError> JsonReader::Parse(std::string_view text, bool allowTrailing) {
-  std::size_t first = 0;
-  while (first < text.size() && IsJsonSpace(text[first])) ++first;
-  if (first == text.size()) return std::unexpected(DecodeError{std::string(kEndOfInput)});
-  if (text.size() > 0xFFFFFFF0u) return std::unexpected(DecodeError{"invalid JSON: text too large"});
-
-  std::string replaced;
-  if (!IsValidUTF8(text)) {
-    replaced = ReplaceInvalidUTF8(text);
-    text = replaced;
-  }
-  std::string unpaired = ReplaceLoneSurrogates(text);
-  if (!unpaired.empty()) text = unpaired;
-
-  JsonReader reader;
-  reader.entries_.reserve(text.size() / 8 + 4);
-  reader.arena_.reserve(text.size() / 2 + 16);
-  TapeBuilder builder(reader);
-  bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                                   !allowTrailing);
-  } catch (const std::exception& e) {
-    if (builder.error.empty()) builder.error = fmt::format("invalid JSON: {}", e.what());
-  }
-  if (!ok) {
-    if (builder.error.empty()) builder.error = "invalid JSON";
-    return std::unexpected(DecodeError{std::move(builder.error)});
-  }
-  return reader;
+std::string_view JsonReader::Text() const {
+  if (kind_ != Token::kString && kind_ != Token::kKey && kind_ != Token::kNumber) return {};
+  return decoded_ ? std::string_view(decodedText_) : raw_;
 }
 
-std::string_view JsonReader::Text() const {
-  if (pos_ >= entries_.size()) return {};
-  const Entry& e = entries_[pos_];
-  return std::string_view(arena_).substr(e.offset, e.length);
+void JsonReader::Load() {
+  if (complete_) {
+    kind_ = Token::kEnd;
+    return;
+  }
+  // The text was checked: separators carry nothing more, and a token starts after them.
+  while (at_ < text_.size() && (scan::IsSpace(text_[at_]) || text_[at_] == ',' || text_[at_] == ':')) ++at_;
+  count_ = 0;
+  decoded_ = false;
+  raw_ = {};
+  const char c = text_[at_];
+  switch (c) {
+    case '{':
+    case '[':
+      kind_ = c == '{' ? Token::kBeginObject : Token::kBeginArray;
+      count_ = counts_[nextCount_++];
+      open_.push_back(c == '{');
+      expectKey_ = c == '{';
+      ++at_;
+      return;
+    case '}':
+    case ']':
+      kind_ = c == '}' ? Token::kEndObject : Token::kEndArray;
+      open_.pop_back();
+      ++at_;
+      break;
+    case '"': {
+      const std::size_t start = ++at_;
+      bool decode = false;
+      scan::String(text_, at_, decode);
+      const std::string_view raw = text_.substr(start, at_ - start);
+      ++at_;
+      if (decode) {
+        decodedText_.clear();
+        scan::Decode(raw, decodedText_);
+        decoded_ = true;
+      } else {
+        raw_ = raw;
+      }
+      if (expectKey_) {
+        kind_ = Token::kKey;
+        expectKey_ = false;
+        return;
+      }
+      kind_ = Token::kString;
+      break;
+    }
+    case 't':
+      kind_ = Token::kTrue;
+      at_ += 4;
+      break;
+    case 'f':
+      kind_ = Token::kFalse;
+      at_ += 5;
+      break;
+    case 'n':
+      kind_ = Token::kNull;
+      at_ += 4;
+      break;
+    default: {
+      const std::size_t start = at_;
+      while (at_ < text_.size() && InNumber(text_[at_])) ++at_;
+      kind_ = Token::kNumber;
+      raw_ = text_.substr(start, at_ - start);
+      break;
+    }
+  }
+  // A value has ended here.
+  expectKey_ = !open_.empty() && open_.back();
+  complete_ = open_.empty();
 }
 
 void JsonReader::SkipValue() {

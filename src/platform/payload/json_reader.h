@@ -1,6 +1,7 @@
 #pragma once
-// Reading JSON into payload records: the text is parsed once into a flat tape of tokens,
-// which the records' readers then walk from front to back.
+// Reading JSON into payload records: the text's syntax is checked in one pass, and the records'
+// readers then walk its tokens from front to back. The reader points into the text: the
+// text must outlive it.
 
 #include <cstdint>
 #include <expected>
@@ -41,14 +42,19 @@ using ReadStatus = std::expected<void, DecodeError>;
 class JsonReader {
  public:
   // Parses text. With allowTrailing, whatever follows the first value is ignored (as a stream
-  // decoder would leave it unread); otherwise it is a syntax error. Invalid UTF-8, and escaped
-  // surrogates that are not half of a pair, are replaced by U+FFFD before parsing. A text holding nothing but white space fails with kEndOfInput.
+  // decoder would leave it unread); otherwise it is a syntax error. Inside strings, each byte that
+  // begins no valid UTF-8 sequence, and each escaped surrogate that is not half of a pair, reads as
+  // U+FFFD. A text holding nothing but white space fails with kEndOfInput.
   static std::expected<JsonReader, DecodeError> Parse(std::string_view text, bool allowTrailing = false);
 
-  Token Peek() const { return pos_ < entries_.size() ? entries_[pos_].kind : Token::kEnd; }
+  Token Peek() const { return kind_; }
   // The text of the current string, key or number.
   std::string_view Text() const;
-  void Advance() { ++pos_; }
+  // The elements of the array, or the members of the object, that starts at the current position.
+  std::size_t Count() const { return count_; }
+  void Advance() {
+    if (kind_ != Token::kEnd) Load();
+  }
   // Skips the current value, with everything nested in it.
   void SkipValue();
 
@@ -66,15 +72,24 @@ class JsonReader {
   static std::size_t MatchKey(std::span<const std::string_view> keys, std::string_view key);
 
  private:
-  struct Entry {
-    Token kind;
-    std::uint32_t offset;
-    std::uint32_t length;
-  };
-  friend class TapeBuilder;
-  std::string arena_;
-  std::vector<Entry> entries_;
-  std::size_t pos_ = 0;
+  // Reads the token that starts at at_ (after white space and separators) into the current one.
+  void Load();
+
+  friend class SyntaxCheck;
+  std::string_view text_;              // checked before the first token is read
+  std::vector<std::uint32_t> counts_;  // members or elements of each object and array, in text order
+  std::size_t nextCount_ = 0;
+  std::vector<bool> open_;  // the containers around the current token, innermost last: true for an object
+  bool expectKey_ = false;  // a string here is the key of a member
+  bool complete_ = false;   // the first value has been read to its end
+
+  // The current token.
+  Token kind_ = Token::kEnd;
+  std::size_t at_ = 0;  // the first byte after it
+  std::size_t count_ = 0;
+  std::string_view raw_;  // the text of a string, key or number, unless decoded_
+  bool decoded_ = false;
+  std::string decodedText_;
 };
 
 template <class OnMember>

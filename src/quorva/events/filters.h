@@ -10,6 +10,6 @@ namespace quorva::events {
 
 // The events to keep, in their order; all of them without a filter. A variable names a field of
 // the event or, failing that, of its user (null for an event without a user).
-std::vector<models::Event> FilterOutEvents(const std::vector<models::Event>& events, const util::FilterData& fData);
+std::vector<models::Event> FilterOutEvents(std::vector<models::Event> events, const util::FilterData& fData);
 
 }  // namespace quorva::events

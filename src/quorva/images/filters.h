@@ -12,10 +12,10 @@ namespace quorva::images {
 
 // The references to keep, in their order: filtered only when there is a filter and every name it
 // uses is a reference field; otherwise all of them.
-std::vector<models::ImageReference> FilterOutImageRefs(const std::vector<models::ImageReference>& refs,
+std::vector<models::ImageReference> FilterOutImageRefs(std::vector<models::ImageReference> refs,
                                                        const util::FilterData& fData);
 
 // The images to keep, in their order; all of them without a filter.
-std::vector<models::Image> FilterOutImages(const std::vector<models::Image>& images, const util::FilterData& fData);
+std::vector<models::Image> FilterOutImages(std::vector<models::Image> images, const util::FilterData& fData);
 
 }  // namespace quorva::images

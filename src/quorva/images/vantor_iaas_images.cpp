@@ -37,7 +37,8 @@ std::expected<std::vector<models::ImageReference>, Error> ReadList(Res res) {
   if (!res) return std::unexpected(client::ToError(std::move(res.error())));
   std::vector<models::ImageReference> refs;
   if (*res && (*res)->Payload && (*res)->Payload->Images) {
-    for (const auto& ref : *(*res)->Payload->Images) refs.push_back(ref.value_or(models::ImageReference{}));
+    refs.reserve((*res)->Payload->Images->size());
+    for (auto& ref : *(*res)->Payload->Images) refs.push_back(std::move(ref).value_or(models::ImageReference{}));
   }
   return refs;
 }

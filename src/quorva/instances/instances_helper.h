@@ -12,10 +12,10 @@ namespace quorva::instances {
 
 // The references to keep, in their order: filtered only when there is a filter and every name it
 // uses is a reference field; otherwise all of them. Null references are passed over when filtering.
-InstanceRefs FilterOutInstanceRefs(const InstanceRefs& refs, const util::FilterData& fData);
+InstanceRefs FilterOutInstanceRefs(InstanceRefs refs, const util::FilterData& fData);
 
 // The instances to keep, in their order; all of them without a filter.
-std::vector<models::VVMInstance> FilterOutInstances(const std::vector<models::VVMInstance>& instances,
+std::vector<models::VVMInstance> FilterOutInstances(std::vector<models::VVMInstance> instances,
                                                     const util::FilterData& fData);
 
 }  // namespace quorva::instances

@@ -11,11 +11,11 @@ namespace quorva::networks {
 
 // The references to keep, in their order: filtered only when there is a filter and every name it
 // uses is a reference field; otherwise all of them.
-std::vector<models::NetworkReference> FilterOutNetworkRefs(const std::vector<models::NetworkReference>& refs,
+std::vector<models::NetworkReference> FilterOutNetworkRefs(std::vector<models::NetworkReference> refs,
                                                            const util::FilterData& fData);
 
 // The networks to keep, in their order; all of them without a filter.
-std::vector<models::Network> FilterOutNetworks(const std::vector<models::Network>& networks,
+std::vector<models::Network> FilterOutNetworks(std::vector<models::Network> networks,
                                                const util::FilterData& fData);
 
 }  // namespace quorva::networks

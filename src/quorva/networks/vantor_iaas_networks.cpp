@@ -125,10 +125,10 @@ std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::
         Error(msgs::GetUnableToGetFrom("Networks", cloudID, "Cloud", client::ToError(std::move(res.error())))));
   }
   std::vector<models::NetworkReference> refs;
-  const auto& payload = (*res)->Payload;
+  auto& payload = (*res)->Payload;
   if (payload && payload->Networks) {
-    for (const auto& ref : *payload->Networks) {
-      if (ref) refs.push_back(*ref);
+    for (auto& ref : *payload->Networks) {
+      if (ref) refs.push_back(std::move(*ref));
     }
   }
   return refs;

@@ -58,22 +58,23 @@ void AddFilterParameter(platform::expr::Parameters& params, const std::string& n
   }
 }
 
-std::vector<bool> KeepRecords(const std::vector<Value>& records, const FilterData& fData,
-                              const FilterEntries& entries) {
-  std::vector<bool> keep(records.size(), false);
-  if (records.empty()) return keep;
+std::vector<bool> KeepRecords(std::size_t count, const std::function<Value(std::size_t)>& valueOf,
+                              const FilterData& fData, const FilterEntries& entries) {
+  std::vector<bool> keep(count, false);
+  if (count == 0) return keep;
   auto expr = platform::expr::Expression::Parse(fData.Filter);
   if (!expr) return keep;  // CheckFilter has reported it; callers stop before filtering
   const std::vector<std::string>& names = expr->Variables();
   if (names.empty()) {
     // Nothing depends on the record: one evaluation decides for all of them.
     const bool all = Decide(*expr, {}, fData, entries);
-    for (size_t i = 0; i < records.size(); ++i) keep[i] = all && !records[i].IsNull();
+    for (size_t i = 0; all && i < count; ++i) keep[i] = !valueOf(i).IsNull();
     return keep;
   }
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].IsNull()) continue;
-    auto params = Bind(records[i], names, entries);
+  for (size_t i = 0; i < count; ++i) {
+    const Value record = valueOf(i);
+    if (record.IsNull()) continue;
+    auto params = Bind(record, names, entries);
     Log.Debugf("setting filter parameters=%v", Printable(params));
     if (Decide(*expr, params, fData, entries)) {
       Log.Debug(std::string(entries.keep));

@@ -10,6 +10,7 @@
 // ends the process with status 1. A null record (a null list entry) is passed over: never evaluated,
 // never kept.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,20 +37,19 @@ struct FilterEntries {
 void AddFilterParameter(platform::expr::Parameters& params, const std::string& name,
                         const platform::values::Value& record, std::string_view embedded = {});
 
-// Which records to keep, one flag per record, in their order.
-std::vector<bool> KeepRecords(const std::vector<platform::values::Value>& records, const FilterData& fData,
-                              const FilterEntries& entries);
+// Which of count records to keep, one flag per record, in their order. valueOf(i) gives record i
+// as a value (null for an absent one); each is made when it is needed and dropped after.
+std::vector<bool> KeepRecords(std::size_t count, const std::function<platform::values::Value(std::size_t)>& valueOf,
+                              const FilterData& fData, const FilterEntries& entries);
 
-// The records the expression keeps, in their order.
+// The records the expression keeps, in their order (moved, not copied).
 template <class T>
-std::vector<T> FilterOut(const std::vector<T>& records, const FilterData& fData, const FilterEntries& entries) {
-  std::vector<platform::values::Value> values;
-  values.reserve(records.size());
-  for (const T& r : records) values.push_back(platform::values::From(r));
-  const std::vector<bool> keep = KeepRecords(values, fData, entries);
+std::vector<T> FilterOut(std::vector<T> records, const FilterData& fData, const FilterEntries& entries) {
+  const std::vector<bool> keep = KeepRecords(
+      records.size(), [&records](std::size_t i) { return platform::values::From(records[i]); }, fData, entries);
   std::vector<T> kept;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (keep[i]) kept.push_back(records[i]);
+    if (keep[i]) kept.push_back(std::move(records[i]));
   }
   return kept;
 }

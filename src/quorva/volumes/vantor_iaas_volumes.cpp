@@ -56,11 +56,12 @@ models::Volume FromReference(const models::VolumeReference& ref) {
   return v;
 }
 
-// The volumes of a listing answer as received; an answer without a list gives none.
+// The volumes of a listing answer as received, moved out of it (the answer is ours alone); an answer
+// without a list gives none.
 template <class R>
 VolumeRefs RefsOf(const std::shared_ptr<R>& res) {
   if (!res || !res->Payload || !res->Payload->Volumes) return {};
-  return *res->Payload->Volumes;
+  return std::move(*res->Payload->Volumes);
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ std::expected<std::optional<VolumeRefs>, Error> VantorIaasVolumes::MultiCreate(
   Log.Debug("Multi volumes created\n");
   // An answer without a list is told apart from an empty one: the caller reports it.
   if (!(*res)->Payload || !(*res)->Payload->Volumes) return std::nullopt;
-  return *(*res)->Payload->Volumes;
+  return std::move(*(*res)->Payload->Volumes);
 }
 
 std::expected<void, Error> VantorIaasVolumes::Retype(std::string_view cloudID, std::string_view volume,

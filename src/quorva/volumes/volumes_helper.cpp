@@ -7,21 +7,21 @@ namespace quorva::volumes {
 
 using logging::Log;
 
-VolumeRefs FilterOutVolumeRefs(const VolumeRefs& refs, const util::FilterData& fData) {
+VolumeRefs FilterOutVolumeRefs(VolumeRefs refs, const util::FilterData& fData) {
   Log.Debug("FilterOutVolumeRefs");
   if (fData.Filter.empty() || !fData.OnlyRefVar) return refs;
-  return util::FilterOut(refs, fData,
+  return util::FilterOut(std::move(refs), fData,
                          {"", "err=%v, result=%t type(result)=%T", "This reference matches the criteria, we can keep it"});
 }
 
-std::vector<models::Volume> FilterOutVolumes(const std::vector<models::Volume>& volumes,
+std::vector<models::Volume> FilterOutVolumes(std::vector<models::Volume> volumes,
                                              const util::FilterData& fData) {
   Log.Debug("FilterOutVolumes");
   if (fData.Filter.empty()) {
     Log.Debug("No filter, we can keep all");
     return volumes;
   }
-  return util::FilterOut(volumes, fData,
+  return util::FilterOut(std::move(volumes), fData,
                          {"", "err=%v, result=%v type(result)=%T", "This object matches the criteria, we can keep it"});
 }
 

@@ -16,10 +16,10 @@ namespace quorva::volumes {
 // The references to keep, in their order: filtered only when there is a filter and every name it
 // uses is a reference field; otherwise all of them, null entries included. Filtering passes null
 // entries over.
-VolumeRefs FilterOutVolumeRefs(const VolumeRefs& refs, const util::FilterData& fData);
+VolumeRefs FilterOutVolumeRefs(VolumeRefs refs, const util::FilterData& fData);
 
 // The volumes to keep, in their order; all of them without a filter.
-std::vector<models::Volume> FilterOutVolumes(const std::vector<models::Volume>& volumes,
+std::vector<models::Volume> FilterOutVolumes(std::vector<models::Volume> volumes,
                                              const util::FilterData& fData);
 
 // The entry of one variable name for one reference or volume.

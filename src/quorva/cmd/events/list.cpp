@@ -70,7 +70,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     return 1;
   }
   for (size_t i = 0; i < events->size(); ++i) Log.Debugf("returned[%d]=%#v", i, (*events)[i]);
-  const auto kept = quorva::events::FilterOutEvents(*events, fData);
+  const auto kept = quorva::events::FilterOutEvents(std::move(*events), fData);
   if (kept.empty()) return 0;
 
   const std::string& id = *cloudID;

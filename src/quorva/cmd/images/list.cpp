@@ -44,7 +44,7 @@ std::expected<std::vector<models::ImageReference>, Error> performGetAndFilterRef
     refs = quorva::images::Service->List(cloudID);
   }
   if (!refs) return refs;
-  return quorva::images::FilterOutImageRefs(*refs, fData);
+  return quorva::images::FilterOutImageRefs(std::move(*refs), fData);
 }
 
 std::expected<void, Error> displayRefs(const std::string& cloudID, bool available,
@@ -68,7 +68,7 @@ quorva::images::ImagesRead performGetAndFilterImages(const std::string& cloudID,
   Log.Debugf("performGetAndFilterImages fData=%v", fData);
   auto read = available ? quorva::images::Service->GetAvailableImages(cloudID, refs)
                         : quorva::images::Service->GetImages(cloudID, refs);
-  read.images = quorva::images::FilterOutImages(read.images, fData);
+  read.images = quorva::images::FilterOutImages(std::move(read.images), fData);
   return read;
 }
 

@@ -35,7 +35,7 @@ std::expected<InstanceRefs, Error> performGetAndFilterInstancesRef(const std::st
   Log.Debugf("performGetAndFilterInstancesRef cloudID=%s, fData=%v", cloudID, fData);
   auto refs = quorva::instances::Service->List(cloudID);
   if (!refs) return refs;
-  return quorva::instances::FilterOutInstanceRefs(*refs, fData);
+  return quorva::instances::FilterOutInstanceRefs(std::move(*refs), fData);
 }
 
 // The instances read in full, with the errors of the reads that failed. The full-record filter
@@ -45,7 +45,7 @@ quorva::instances::InstancesRead performGetAndFilterInstances(const std::string&
                                                               const FilterData& fData) {
   Log.Debugf("performGetAndFilterInstances fData=%v", fData);
   auto read = quorva::instances::Service->GetInstances(cloudID, refs);
-  read.instances = quorva::instances::FilterOutInstances(read.instances, fData);
+  read.instances = quorva::instances::FilterOutInstances(std::move(read.instances), fData);
   return read;
 }
 

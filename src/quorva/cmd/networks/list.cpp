@@ -32,7 +32,7 @@ std::expected<std::vector<models::NetworkReference>, Error> performGetAndFilterN
   Log.Debugf("performGetAndFilterNetworkRefs cloudID=%s, fData=%v", cloudID, fData);
   auto refs = quorva::networks::Service->List(cloudID);
   if (!refs) return refs;
-  return quorva::networks::FilterOutNetworkRefs(*refs, fData);
+  return quorva::networks::FilterOutNetworkRefs(std::move(*refs), fData);
 }
 
 std::expected<void, Error> displayNetworkRefs(const std::string& cloudID,
@@ -49,7 +49,7 @@ quorva::networks::NetworksRead performGetAndFilterNetworks(const std::string& cl
                                                            const FilterData& fData) {
   Log.Debugf("performGetAndFilterNetworks fData=%v", fData);
   auto read = quorva::networks::Service->GetNetworks(cloudID, refs);
-  read.networks = quorva::networks::FilterOutNetworks(read.networks, fData);
+  read.networks = quorva::networks::FilterOutNetworks(std::move(read.networks), fData);
   return read;
 }
 

@@ -38,7 +38,7 @@ std::expected<VolumeRefs, Error> performGetAndFilterVolumeRefs(const std::string
   Log.Debugf("performGetAndFilterVolumeRefs cloudID=%s, fData=%v", cloudID, fData);
   auto refs = quorva::volumes::Service->List(cloudID, "", false);
   if (!refs) return refs;
-  return quorva::volumes::FilterOutVolumeRefs(*refs, fData);
+  return quorva::volumes::FilterOutVolumeRefs(std::move(*refs), fData);
 }
 
 std::expected<VolumeRefs, Error> performGetAndFilterAttachedVolumeRefs(const std::string& cloudID,
@@ -48,7 +48,7 @@ std::expected<VolumeRefs, Error> performGetAndFilterAttachedVolumeRefs(const std
              fData);
   auto refs = quorva::volumes::Service->List(cloudID, vmInstanceID, false);
   if (!refs) return refs;
-  return quorva::volumes::FilterOutVolumeRefs(*refs, fData);
+  return quorva::volumes::FilterOutVolumeRefs(std::move(*refs), fData);
 }
 
 std::expected<VolumeRefs, Error> performGetAndFilterVolumesWithInstanceAffinity(const std::string& cloudID,
@@ -58,7 +58,7 @@ std::expected<VolumeRefs, Error> performGetAndFilterVolumesWithInstanceAffinity(
              vmInstanceID, fData);
   auto refs = quorva::volumes::Service->List(cloudID, vmInstanceID, true);
   if (!refs) return refs;
-  return quorva::volumes::FilterOutVolumeRefs(*refs, fData);
+  return quorva::volumes::FilterOutVolumeRefs(std::move(*refs), fData);
 }
 
 // The volumes read in full and filtered, with the errors of the reads that failed.
@@ -66,7 +66,7 @@ quorva::volumes::VolumesRead performGetAndFilterVolumes(const std::string& cloud
                                                         const FilterData& fData) {
   Log.Debugf("performGetAndFilterVolumes fData=%v", fData);
   auto read = quorva::volumes::Service->GetVolumes(cloudID, refs);
-  read.volumes = quorva::volumes::FilterOutVolumes(read.volumes, fData);
+  read.volumes = quorva::volumes::FilterOutVolumes(std::move(read.volumes), fData);
   return read;
 }
 

@@ -1,0 +1,129 @@
+#include "platform/payload/json_scan.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/values/quote.h"
+
+namespace platform::payload::scan {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+bool HasZeroByte(std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; }
+
+// True when any of the eight bytes ends a plain run of string text: a quote, a backslash, a
+// control character or a byte outside ASCII.
+bool EndsPlainRun(std::uint64_t x) {
+  const bool below20 = ((x - kOnes * 0x20) & ~x & kHighs) != 0;
+  return below20 || (x & kHighs) != 0 || HasZeroByte(x ^ (kOnes * '"')) || HasZeroByte(x ^ (kOnes * '\\'));
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The four hex digits at s[at], or -1.
+int Hex4(std::string_view s, std::size_t at) {
+  if (at + 4 > s.size()) return -1;
+  int v = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const int d = HexDigit(s[at + k]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+}  // namespace
+
+StringFault String(std::string_view s, std::size_t& i, bool& decode) {
+  for (;;) {
+    while (i + 8 <= s.size()) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, s.data() + i, 8);
+      if (EndsPlainRun(chunk)) break;
+      i += 8;
+    }
+    if (i >= s.size()) return StringFault::kEnd;
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '"') return StringFault::kNone;
+    if (c == '\\') {
+      decode = true;
+      if (++i >= s.size()) return StringFault::kEnd;
+      const char e = s[i];
+      if (e == 'u') {
+        for (int k = 0; k < 4; ++k) {
+          if (++i >= s.size()) return StringFault::kEnd;
+          if (HexDigit(s[i]) < 0) return StringFault::kHexEscape;
+        }
+      } else if (e == '\0' || std::strchr("\"\\/bfnrt", e) == nullptr) {
+        return StringFault::kEscape;
+      }
+      ++i;
+    } else if (c < 0x20) {
+      return StringFault::kControl;
+    } else if (c >= 0x80) {
+      std::size_t len = 1;
+      if (values::DecodeUTF8(s, i, len) < 0) decode = true;
+      i += len;
+    } else {
+      ++i;
+    }
+  }
+}
+
+void Decode(std::string_view raw, std::string& out) {
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    const auto c = static_cast<unsigned char>(raw[i]);
+    if (c >= 0x80) {
+      std::size_t len = 1;
+      if (values::DecodeUTF8(raw, i, len) < 0) {
+        out.append(kReplacement);
+      } else {
+        out.append(raw.substr(i, len));
+      }
+      i += len;
+      continue;
+    }
+    if (c != '\\') {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    const char e = raw[i + 1];
+    i += 2;
+    switch (e) {
+      case 'b': out.push_back('\b'); continue;
+      case 'f': out.push_back('\f'); continue;
+      case 'n': out.push_back('\n'); continue;
+      case 'r': out.push_back('\r'); continue;
+      case 't': out.push_back('\t'); continue;
+      case 'u': break;
+      default: out.push_back(e); continue;
+    }
+    auto unit = static_cast<char32_t>(Hex4(raw, i));
+    i += 4;
+    if (unit >= 0xD800 && unit <= 0xDFFF) {
+      // Half of a pair only when a high half is followed at once by an escaped low half.
+      const int low =
+          (unit <= 0xDBFF && i + 6 <= raw.size() && raw[i] == '\\' && raw[i + 1] == 'u') ? Hex4(raw, i + 2) : -1;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+        i += 6;
+      } else {
+        unit = 0xFFFD;
+      }
+    }
+    values::AppendUTF8(out, unit);
+  }
+}
+
+}  // namespace platform::payload::scan
