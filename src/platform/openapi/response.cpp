@@ -4,13 +4,14 @@
 
 namespace platform::openapi {
 
-payload::ReadStatus JSONConsumer::Consume(std::string_view body, const ReadFn& read) const {
+payload::ReadStatus JSONConsumer::Consume(std::string_view body, const ReadFn& read, bool disposable) const {
   auto reader = payload::JsonReader::Parse(body, true);
   if (!reader) return std::unexpected(std::move(reader.error()));
+  if (disposable) reader->DiscardReadText();
   return read(*reader);
 }
 
-payload::ReadStatus TextConsumer::Consume(std::string_view body, const ReadFn&) const {
+payload::ReadStatus TextConsumer::Consume(std::string_view body, const ReadFn&, bool) const {
   if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return std::unexpected(payload::DecodeError{std::string(payload::kEndOfInput)});
   }

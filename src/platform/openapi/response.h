@@ -16,15 +16,20 @@ namespace platform::openapi {
 
 class ClientResponse {
  public:
-  explicit ClientResponse(const http::Response& r) : r_(r) {}
+  // disposableBody: nothing reads the body after this response is read, so decoding may give its
+  // memory back as it goes (the body's content is then lost).
+  explicit ClientResponse(const http::Response& r, bool disposableBody = false)
+      : r_(r), disposableBody_(disposableBody) {}
   int Code() const { return r_.status; }
   // The header's first value; empty when it is missing.
   std::string GetHeader(std::string_view name) const { return r_.headers.Get(name).value_or(""); }
   std::string_view Body() const { return r_.body; }
   const http::Response& Raw() const { return r_; }
+  bool DisposableBody() const { return disposableBody_; }
 
  private:
   const http::Response& r_;
+  bool disposableBody_;
 };
 
 // Decodes an answer's body into a payload.
@@ -32,22 +37,23 @@ class Consumer {
  public:
   using ReadFn = std::function<payload::ReadStatus(payload::JsonReader&)>;
   virtual ~Consumer() = default;
-  // An empty body fails with payload::kEndOfInput.
-  virtual payload::ReadStatus Consume(std::string_view body, const ReadFn& read) const = 0;
+  // An empty body fails with payload::kEndOfInput. disposable: the body is not read again and its
+  // memory may be given back while it is read.
+  virtual payload::ReadStatus Consume(std::string_view body, const ReadFn& read, bool disposable) const = 0;
 };
 
 // JSON: the first value of the body (anything after it is left unread); numbers inside an
 // Object keep their text.
 class JSONConsumer final : public Consumer {
  public:
-  payload::ReadStatus Consume(std::string_view body, const ReadFn& read) const override;
+  payload::ReadStatus Consume(std::string_view body, const ReadFn& read, bool disposable) const override;
 };
 
 // Media types that are not JSON: no payload can be read from them.
 class TextConsumer final : public Consumer {
  public:
   explicit TextConsumer(std::string mediaType) : mediaType_(std::move(mediaType)) {}
-  payload::ReadStatus Consume(std::string_view body, const ReadFn& read) const override;
+  payload::ReadStatus Consume(std::string_view body, const ReadFn& read, bool disposable) const override;
 
  private:
   std::string mediaType_;
@@ -64,9 +70,9 @@ class ResponseReader {
 // Decodes the body into target; an empty body is no failure and leaves target as it was.
 template <class T>
 payload::ReadStatus ReadPayload(const ClientResponse& response, const Consumer& consumer, T& target) {
-  payload::ReadStatus st = consumer.Consume(response.Body(), [&target](payload::JsonReader& r) {
-    return payload::Read(r, target, "payload");
-  });
+  payload::ReadStatus st = consumer.Consume(
+      response.Body(), [&target](payload::JsonReader& r) { return payload::Read(r, target, "payload"); },
+      response.DisposableBody());
   if (!st && st.error().text == payload::kEndOfInput) return {};
   return st;
 }

@@ -233,7 +233,8 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
     return std::unexpected(Error(fmt::format("no consumer: {}", values::Quote(contentType))));
   }
   if (!op.Reader) return std::unexpected(Error("no response reader"));
-  return op.Reader->ReadResponse(ClientResponse(*answer), *it->second);
+  // The answer is read once, here, and dropped after: its body may be given back as it is decoded.
+  return op.Reader->ReadResponse(ClientResponse(*answer, true), *it->second);
 }
 
 }  // namespace platform::openapi

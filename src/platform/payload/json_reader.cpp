@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/payload/json_scan.h"
+#include "platform/payload/page_release.h"
 
 namespace platform::payload {
 
@@ -46,10 +47,28 @@ std::string_view JsonReader::Text() const {
   return decoded_ ? std::string_view(decodedText_) : raw_;
 }
 
+namespace {
+// Smaller texts are not worth it; larger ones are given back in steps of this much.
+constexpr std::size_t kDiscardStep = std::size_t{1} << 20;
+}  // namespace
+
+void JsonReader::DiscardReadText() {
+  if (text_.size() < 4 * kDiscardStep) return;
+  discard_ = true;
+  // The first and last pages are never given back: the memory's allocator may keep its own
+  // records beside the text.
+  kept_ = 64 * 1024;
+}
+
 void JsonReader::Load() {
   if (complete_) {
     kind_ = Token::kEnd;
     return;
+  }
+  // The token that was current is done with: the text before at_ is not read again.
+  if (discard_ && at_ >= kept_ + kDiscardStep && at_ + kDiscardStep < text_.size()) {
+    ReleasePages(text_.data() + kept_, text_.data() + at_);
+    kept_ = at_;
   }
   // The text was checked: separators carry nothing more, and a token starts after them.
   while (at_ < text_.size() && (scan::IsSpace(text_[at_]) || text_[at_] == ',' || text_[at_] == ':')) ++at_;
@@ -135,7 +154,8 @@ DecodeError JsonReader::TypeError(std::string_view where, std::string_view type)
   return DecodeError{fmt::format("json: cannot unmarshal {} into {} of type {}", value, where, type)};
 }
 
-std::size_t JsonReader::MatchKey(std::span<const std::string_view> keys, std::string_view key) {
+std::size_t JsonReader::MatchKey(std::span<const std::string_view> keys, std::string_view key, std::size_t hint) {
+  if (hint < keys.size() && keys[hint] == key) return hint;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == key) return i;
   }

@@ -55,6 +55,11 @@ class JsonReader {
   void Advance() {
     if (kind_ != Token::kEnd) Load();
   }
+  // Lets the reader give back the memory of the text it has read, page by page as it moves on, for
+  // a large text that nothing reads after it (an answer's body once it is decoded). The text must
+  // be writable memory owned by the caller; what was given back reads as zeros.
+  void DiscardReadText();
+
   // Skips the current value, with everything nested in it.
   void SkipValue();
 
@@ -69,7 +74,8 @@ class JsonReader {
   ReadStatus ReadObject(std::string_view where, std::span<const std::string_view> keys, OnMember&& onMember);
 
   // Finds key among keys: exact match first, then ASCII case-insensitive. keys.size() when none.
-  static std::size_t MatchKey(std::span<const std::string_view> keys, std::string_view key);
+  // hint is tried first: members mostly come in the order of the record's keys.
+  static std::size_t MatchKey(std::span<const std::string_view> keys, std::string_view key, std::size_t hint = 0);
 
  private:
   // Reads the token that starts at at_ (after white space and separators) into the current one.
@@ -82,6 +88,8 @@ class JsonReader {
   std::vector<bool> open_;  // the containers around the current token, innermost last: true for an object
   bool expectKey_ = false;  // a string here is the key of a member
   bool complete_ = false;   // the first value has been read to its end
+  bool discard_ = false;    // give back the text behind the reader
+  std::size_t kept_ = 0;    // the text from here on has not been given back
 
   // The current token.
   Token kind_ = Token::kEnd;
@@ -101,13 +109,15 @@ ReadStatus JsonReader::ReadObject(std::string_view where, std::span<const std::s
   }
   if (Peek() != Token::kBeginObject) return std::unexpected(TypeError(where, "object"));
   Advance();
+  std::size_t next = 0;
   while (Peek() == Token::kKey) {
-    std::size_t index = MatchKey(keys, Text());
+    const std::size_t index = MatchKey(keys, Text(), next);
     Advance();
     if (index >= keys.size()) {
       SkipValue();
       continue;
     }
+    next = index + 1;
     if (ReadStatus st = onMember(index); !st) return st;
   }
   Advance();  // the end of the object

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/values/quote.h"
 
 namespace platform::payload::scan {
@@ -10,16 +14,41 @@ namespace platform::payload::scan {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
-bool HasZeroByte(std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; }
-
-// True when any of the eight bytes ends a plain run of string text: a quote, a backslash, a
-// control character or a byte outside ASCII.
-bool EndsPlainRun(std::uint64_t x) {
-  const bool below20 = ((x - kOnes * 0x20) & ~x & kHighs) != 0;
-  return below20 || (x & kHighs) != 0 || HasZeroByte(x ^ (kOnes * '"')) || HasZeroByte(x ^ (kOnes * '\\'));
+// The index of the first byte at or after i that ends a plain run of string text (a quote, a
+// backslash, a control character or a byte outside ASCII), or s.size() when none does.
+std::size_t PlainRunEnd(std::string_view s, std::size_t i) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  while (i + 16 <= s.size()) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v));
+    // The sign bit of a byte outside ASCII is set: movemask of v itself flags those.
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special) | _mm_movemask_epi8(v));
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+    i += 16;
+  }
+#else
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+  while (i + 8 <= s.size()) {
+    std::uint64_t x;
+    std::memcpy(&x, s.data() + i, 8);
+    const bool below20 = ((x - kOnes * 0x20) & ~x & kHighs) != 0;
+    if (below20 || (x & kHighs) != 0 || hasZeroByte(x ^ (kOnes * '"')) || hasZeroByte(x ^ (kOnes * '\\'))) break;
+    i += 8;
+  }
+#endif
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+    ++i;
+  }
+  return i;
 }
 
 int HexDigit(char c) {
@@ -45,12 +74,7 @@ int Hex4(std::string_view s, std::size_t at) {
 
 StringFault String(std::string_view s, std::size_t& i, bool& decode) {
   for (;;) {
-    while (i + 8 <= s.size()) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, s.data() + i, 8);
-      if (EndsPlainRun(chunk)) break;
-      i += 8;
-    }
+    i = PlainRunEnd(s, i);
     if (i >= s.size()) return StringFault::kEnd;
     const auto c = static_cast<unsigned char>(s[i]);
     if (c == '"') return StringFault::kNone;
@@ -73,8 +97,6 @@ StringFault String(std::string_view s, std::size_t& i, bool& decode) {
       std::size_t len = 1;
       if (values::DecodeUTF8(s, i, len) < 0) decode = true;
       i += len;
-    } else {
-      ++i;
     }
   }
 }

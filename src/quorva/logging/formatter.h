@@ -13,9 +13,9 @@ struct Entry {
 };
 
 struct QuorvaFormatter {
-  // An info entry gets a line end appended to its message when it lacks one (the entry itself is
-  // changed, so every destination writes the same text); other levels become "[level] message\n".
-  static std::string Format(Entry& entry);
+  // An info entry is its message, with a line end appended when it lacks one (taken over, not
+  // copied: a result can be a large text); other levels become "[level] message\n".
+  static std::string Format(Entry entry);
 };
 
 }  // namespace quorva::logging

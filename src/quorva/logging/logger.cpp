@@ -58,8 +58,8 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
   {
     std::lock_guard lock(mu_);
     if (level <= level_) {
-      Entry entry{level, std::move(message)};
-      const std::string bytes = QuorvaFormatter::Format(entry);
+      // Formatted once, so that every destination writes the same bytes.
+      const std::string bytes = QuorvaFormatter::Format({level, std::move(message)});
       for (const Hook& h : hooks_) {
         if (!h.levels[static_cast<std::size_t>(level)]) continue;
         if (consoleOnly && h.fd != STDOUT_FILENO && h.fd != STDERR_FILENO) continue;

@@ -46,11 +46,10 @@ TEST(QuorvaFormatter, ResultsAreBareWithExactlyOneLineEnd) {
   }
 }
 
-TEST(QuorvaFormatter, InfoEntryIsChangedInPlaceSoEveryHookWritesTheSame) {
+TEST(QuorvaFormatter, FormattingACopyLeavesTheEntryAsItWas) {
   Entry e{Level::Info, "abc"};
-  std::string first = QuorvaFormatter::Format(e);
-  EXPECT_EQ(e.message, "abc\n");
-  EXPECT_EQ(QuorvaFormatter::Format(e), first);
+  EXPECT_EQ(QuorvaFormatter::Format(e), "abc\n");
+  EXPECT_EQ(e.message, "abc");
 }
 
 }  // namespace

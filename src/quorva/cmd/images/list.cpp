@@ -48,17 +48,15 @@ std::expected<std::vector<models::ImageReference>, Error> performGetAndFilterRef
 }
 
 std::expected<void, Error> displayRefs(const std::string& cloudID, bool available,
-                                       const std::vector<models::ImageReference>& refs) {
+                                       std::vector<models::ImageReference> refs) {
   if (available) {
     Log.Debug("displayAvailableImageRefs");
-    std::vector<ImageQuickAvailable> rows;
-    for (const auto& ref : refs) rows.push_back(loadImageQuickAvailable(ref));
-    return util::renderer::Render(rows, "table");
+    return util::renderer::RenderRows(std::move(refs), loadImageQuickAvailable, "table");
   }
   Log.Debug("displayCloudImageRefs");
-  std::vector<ImageQuick> rows;
-  for (const auto& ref : refs) rows.push_back(loadImageQuick(ref, cloudID));
-  return util::renderer::Render(rows, "table");
+  return util::renderer::RenderRows(
+      std::move(refs), [&cloudID](const models::ImageReference& ref) { return loadImageQuick(ref, cloudID); },
+      "table");
 }
 
 // The images read in full (filtered), with the errors of the reads that failed.
@@ -103,7 +101,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     return 1;
   }
   if (!details) {
-    if (auto shown = displayRefs(*cloudID, available, *refs); !shown) {
+    if (auto shown = displayRefs(*cloudID, available, std::move(*refs)); !shown) {
       Log.Error(msgs::GetErrorWhileDoingList(action, kImages, shown.error()));
       return 1;
     }

@@ -49,12 +49,10 @@ quorva::instances::InstancesRead performGetAndFilterInstances(const std::string&
   return read;
 }
 
-std::expected<void, Error> displayInstancesRef(const std::string& cloudID, const InstanceRefs& refs) {
-  std::vector<InstanceQuick> rows;
-  for (const auto& ref : refs) {
-    if (ref) rows.push_back(loadVVMInstanceQuick(cloudID, *ref));
-  }
-  return util::renderer::Render(rows, "table");
+std::expected<void, Error> displayInstancesRef(const std::string& cloudID, InstanceRefs refs) {
+  return util::renderer::RenderRows(
+      std::move(refs), [&cloudID](const models::VVMInstanceReference& ref) { return loadVVMInstanceQuick(cloudID, ref); },
+      "table");
 }
 
 // The volumes attached to the instance; none when they cannot be listed (only a debug entry).
@@ -111,7 +109,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     return 1;
   }
   if (!details && !usage) {
-    if (auto shown = displayInstancesRef(*cloudID, *refs); !shown) {
+    if (auto shown = displayInstancesRef(*cloudID, std::move(*refs)); !shown) {
       Log.Errorf("%v", shown.error().Text());
       return 1;
     }

@@ -35,12 +35,11 @@ std::expected<std::vector<models::NetworkReference>, Error> performGetAndFilterN
   return quorva::networks::FilterOutNetworkRefs(std::move(*refs), fData);
 }
 
-std::expected<void, Error> displayNetworkRefs(const std::string& cloudID,
-                                              const std::vector<models::NetworkReference>& refs) {
+std::expected<void, Error> displayNetworkRefs(const std::string& cloudID, std::vector<models::NetworkReference> refs) {
   Log.Debug("displayNetworkRefs");
-  std::vector<NetworkQuick> rows;
-  for (const auto& ref : refs) rows.push_back(loadNetworkQuick(ref, cloudID));
-  return util::renderer::Render(rows, "table");
+  return util::renderer::RenderRows(
+      std::move(refs), [&cloudID](const models::NetworkReference& ref) { return loadNetworkQuick(ref, cloudID); },
+      "table");
 }
 
 // The networks read in full and filtered, with the errors of the reads that failed.
@@ -78,7 +77,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     return 1;
   }
   if (!details) {
-    if (auto shown = displayNetworkRefs(*cloudID, *refs); !shown) {
+    if (auto shown = displayNetworkRefs(*cloudID, std::move(*refs)); !shown) {
       Log.Errorf("%v", shown.error().Text());
       return 1;
     }

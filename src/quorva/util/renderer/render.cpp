@@ -40,9 +40,9 @@ Error Options::HandleError(const Error& err) const {
   return err;
 }
 
-void Options::HandleSuccess(const std::string& text) const {
+void Options::HandleSuccess(std::string text) const {
   if (OnSuccess) OnSuccess(text);
-  else logging::Log.Info(text);
+  else logging::Log.Info(std::move(text));
 }
 
 Options DebugOnly() {
@@ -59,7 +59,7 @@ std::expected<void, Error> Render(const platform::values::Value& object, std::st
   f.LoadObject(object);
   auto text = f.FormatObject(format);
   if (!text) return std::unexpected(options.HandleError(text.error()));
-  options.HandleSuccess(*text);
+  options.HandleSuccess(std::move(*text));
   return {};
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/values/convert.h"
 #include "platform/values/value.h"
@@ -22,7 +24,7 @@ struct Options {
   // the error.
   Error HandleError(const Error& err) const;
   // OnSuccess when set; otherwise the text at info level.
-  void HandleSuccess(const std::string& text) const;
+  void HandleSuccess(std::string text) const;
 };
 
 // Options that write the rendered text at debug level instead of printing it: records shown only
@@ -37,6 +39,31 @@ std::expected<void, Error> Render(const platform::values::Value& object, std::st
 template <class T>
 std::expected<void, Error> Render(const T& object, std::string_view defaultFormat, const Options& options = {}) {
   return Render(platform::values::From(object), defaultFormat, options);
+}
+
+// Renders one row per record, made by load (records held in an optional are skipped while absent).
+// The records are given up before the text is made, so that a large listing never holds records,
+// rows and text all at once.
+template <class Record, class Load>
+std::expected<void, Error> RenderRows(std::vector<Record> records, Load&& load, std::string_view defaultFormat) {
+  auto present = [](const auto& r) -> decltype(auto) {
+    if constexpr (requires { r.has_value(); }) {
+      return *r;
+    } else {
+      return (r);
+    }
+  };
+  using Row = std::decay_t<decltype(load(present(records.front())))>;
+  std::vector<Row> rows;
+  rows.reserve(records.size());
+  for (const Record& r : records) {
+    if constexpr (requires { r.has_value(); }) {
+      if (!r) continue;
+    }
+    rows.push_back(load(present(r)));
+  }
+  records = {};
+  return Render(rows, defaultFormat);
 }
 
 // Start-up wiring. The format source gives the global flag `format` when it is set, else the
