@@ -186,9 +186,6 @@ void Differential(std::string_view input, const std::string& repaired, bool allo
     return;
   }
   if (!libOK || lib.maxDepth > static_cast<std::size_t>(kMaxDepth)) __builtin_trap();
-  // Known fault, left out until mended: with trailing text allowed, a number that is the whole first
-  // value runs on into the number characters after it ("1-2" reads as "1-2", not 1).
-  if (allowTrailing && ours->Peek() == Token::kNumber) return;
 
   std::size_t at = 0;
   for (; ours->Peek() != Token::kEnd; ours->Advance(), ++at) {

@@ -8,8 +8,25 @@
 namespace platform::payload {
 
 namespace {
-// A character of a number whose syntax was checked.
-bool InNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the number that starts at i ends; its syntax was checked. Only the grammar ends it: a first
+// value may be followed at once by text that is left unread ("1-2" is the number 1).
+std::size_t NumberEnd(std::string_view s, std::size_t i) {
+  auto digits = [&s](std::size_t k) {
+    while (k < s.size() && IsDigit(s[k])) ++k;
+    return k;
+  };
+  if (s[i] == '-') ++i;
+  i = s[i] == '0' ? i + 1 : digits(i);
+  if (i < s.size() && s[i] == '.') i = digits(i + 1);
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    i = digits(i);
+  }
+  return i;
+}
 
 std::string_view KindName(Token t) {
   switch (t) {
@@ -81,7 +98,7 @@ void JsonReader::Load() {
     case '[':
       kind_ = c == '{' ? Token::kBeginObject : Token::kBeginArray;
       count_ = counts_[nextCount_++];
-      open_.push_back(c == '{');
+      open_.push_back(c == '{' ? 1 : 0);
       expectKey_ = c == '{';
       ++at_;
       return;
@@ -126,14 +143,14 @@ void JsonReader::Load() {
       break;
     default: {
       const std::size_t start = at_;
-      while (at_ < text_.size() && InNumber(text_[at_])) ++at_;
+      at_ = NumberEnd(text_, at_);
       kind_ = Token::kNumber;
       raw_ = text_.substr(start, at_ - start);
       break;
     }
   }
   // A value has ended here.
-  expectKey_ = !open_.empty() && open_.back();
+  expectKey_ = !open_.empty() && open_.back() != 0;
   complete_ = open_.empty();
 }
 

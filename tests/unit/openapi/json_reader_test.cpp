@@ -161,9 +161,9 @@ TEST(JsonSyntax, TrailingTextAfterTheFirstValueIsLeftUnreadWhenAllowed) {
   EXPECT_EQ(ParseError(" \n", true), "EOF");
 }
 
-// Disabled until the reader stops such a number where the syntax check did: it now runs on through
-// the number characters that follow ("1-2" reads as the number "1-2").
-TEST(JsonSyntax, DISABLED_ANumberFirstValueEndsWhereTheCheckEndedIt) {
+// With text after the first value allowed, a number ends where its grammar ends it, also when
+// number characters follow ("1-2" is the number 1).
+TEST(JsonSyntax, ANumberFirstValueEndsWhereTheCheckEndedIt) {
   struct Case {
     std::string text, want;
   };
