@@ -85,7 +85,7 @@ class JsonReader {
   std::string_view text_;              // checked before the first token is read
   std::vector<std::uint32_t> counts_;  // members or elements of each object and array, in text order
   std::size_t nextCount_ = 0;
-  std::vector<bool> open_;  // the containers around the current token, innermost last: true for an object
+  std::vector<char> open_;  // the containers around the current token, innermost last: 1 for an object
   bool expectKey_ = false;  // a string here is the key of a member
   bool complete_ = false;   // the first value has been read to its end
   bool discard_ = false;    // give back the text behind the reader

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "platform/values/convert.h"
@@ -41,29 +40,23 @@ std::expected<void, Error> Render(const T& object, std::string_view defaultForma
   return Render(platform::values::From(object), defaultFormat, options);
 }
 
-// Renders one row per record, made by load (records held in an optional are skipped while absent).
-// The records are given up before the text is made, so that a large listing never holds records,
+// Renders the list of rows that load makes, one per record (records held in an optional are skipped
+// while absent), as Render renders a vector of those rows. Each row goes straight into the generic
+// value, and the records are given up before the text is made: a large listing never holds records,
 // rows and text all at once.
 template <class Record, class Load>
 std::expected<void, Error> RenderRows(std::vector<Record> records, Load&& load, std::string_view defaultFormat) {
-  auto present = [](const auto& r) -> decltype(auto) {
-    if constexpr (requires { r.has_value(); }) {
-      return *r;
-    } else {
-      return (r);
-    }
-  };
-  using Row = std::decay_t<decltype(load(present(records.front())))>;
-  std::vector<Row> rows;
+  platform::values::List rows;
   rows.reserve(records.size());
   for (const Record& r : records) {
     if constexpr (requires { r.has_value(); }) {
-      if (!r) continue;
+      if (r) rows.push_back(platform::values::From(load(*r)));
+    } else {
+      rows.push_back(platform::values::From(load(r)));
     }
-    rows.push_back(load(present(r)));
   }
   records = {};
-  return Render(rows, defaultFormat);
+  return Render(platform::values::Value::MakeList(std::move(rows)), defaultFormat);
 }
 
 // Start-up wiring. The format source gives the global flag `format` when it is set, else the
