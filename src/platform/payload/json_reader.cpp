@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "platform/payload/json_scan.h"
 #include "platform/payload/page_release.h"
 
@@ -111,7 +113,12 @@ void JsonReader::Load() {
     case '"': {
       const std::size_t start = ++at_;
       bool decode = false;
-      scan::String(text_, at_, decode);
+      if (plain_) {
+        const void* quote = std::memchr(text_.data() + at_, '"', text_.size() - at_);
+        at_ = static_cast<std::size_t>(static_cast<const char*>(quote) - text_.data());
+      } else {
+        scan::String(text_, at_, decode);
+      }
       const std::string_view raw = text_.substr(start, at_ - start);
       ++at_;
       if (decode) {

@@ -88,6 +88,7 @@ class JsonReader {
   std::vector<char> open_;  // the containers around the current token, innermost last: 1 for an object
   bool expectKey_ = false;  // a string here is the key of a member
   bool complete_ = false;   // the first value has been read to its end
+  bool plain_ = false;      // no string of the text needs decoding: each ends at its next quote
   bool discard_ = false;    // give back the text behind the reader
   std::size_t kept_ = 0;    // the text from here on has not been given back
 

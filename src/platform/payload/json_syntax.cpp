@@ -40,6 +40,7 @@ class SyntaxCheck {
   }
 
   std::string error;
+  bool plain = true;  // no string holds an escape or a byte that begins no valid UTF-8 sequence
 
  private:
   struct Open {
@@ -125,7 +126,9 @@ class SyntaxCheck {
   bool String() {
     ++i_;  // the opening quote
     bool decode = false;
-    switch (scan::String(s_, i_, decode)) {
+    const scan::StringFault fault = scan::String(s_, i_, decode);
+    if (decode) plain = false;
+    switch (fault) {
       case scan::StringFault::kNone: break;
       case scan::StringFault::kEnd: return End();
       case scan::StringFault::kControl: return Fail("in string literal");
@@ -203,6 +206,7 @@ std::expected<JsonReader, DecodeError> JsonReader::Parse(std::string_view text, 
   reader.text_ = text;
   SyntaxCheck check(text, reader.counts_);
   if (!check.Run(allowTrailing)) return std::unexpected(DecodeError{std::move(check.error)});
+  reader.plain_ = check.plain;
   reader.Load();
   return reader;
 }
