@@ -10,7 +10,7 @@
 namespace platform::payload {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using scan::IsDigit;
 
 // Where the number that starts at i ends; its syntax was checked. Only the grammar ends it: a first
 // value may be followed at once by text that is left unread ("1-2" is the number 1).

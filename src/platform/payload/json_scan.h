@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of JSON text that the syntax check and the reader share: white space and strings.
+// Pieces of JSON text that the syntax check and the reader share: white space, digits and strings.
 
 #include <cstddef>
 #include <string>
@@ -8,6 +8,7 @@
 namespace platform::payload::scan {
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class StringFault { kNone, kEnd, kControl, kEscape, kHexEscape };
 

@@ -13,7 +13,7 @@ namespace platform::payload {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using scan::IsDigit;
 
 // A character as the syntax errors quote it.
 std::string Quoted(char c) {
