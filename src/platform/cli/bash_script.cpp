@@ -6,7 +6,7 @@ namespace {
 
 // Works with and without the bash-completion package; compopt is only called where its failure
 // (outside a real completion) does no harm.
-constexpr std::string_view kScript = R"SCRIPT(# bash completion for @PROGRAM@
+constexpr std::string_view kBashScript = R"SCRIPT(# bash completion for @PROGRAM@
 # Load it in this shell with: source <(@PROGRAM@ completion bash)
 
 @FUNCTION@()
@@ -68,6 +68,6 @@ complete -F @FUNCTION@ @PROGRAM@
 
 }  // namespace
 
-std::string BashCompletionScript(const Command& root) { return FillScript(kScript, root, "_"); }
+std::string BashCompletionScript(const Command& root) { return FillScript(kBashScript, root, "_"); }
 
 }  // namespace platform::cli

@@ -6,7 +6,7 @@ namespace {
 
 // Fish filters the candidates by the current token and shows the part after the tab as the
 // description.
-constexpr std::string_view kScript = R"SCRIPT(# fish completion for @PROGRAM@
+constexpr std::string_view kFishScript = R"SCRIPT(# fish completion for @PROGRAM@
 # Load it in this shell with: @PROGRAM@ completion fish | source
 
 function @FUNCTION@
@@ -35,6 +35,6 @@ complete -c @PROGRAM@ -f -a '(@FUNCTION@)'
 
 }  // namespace
 
-std::string FishCompletionScript(const Command& root) { return FillScript(kScript, root, "__"); }
+std::string FishCompletionScript(const Command& root) { return FillScript(kFishScript, root, "__"); }
 
 }  // namespace platform::cli

@@ -11,11 +11,6 @@ namespace platform::cli {
 
 namespace {
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
 std::string Section(std::string_view title, const std::string& body) {
   return "### " + std::string(title) + "\n\n" + body + "\n\n";
 }

@@ -5,7 +5,7 @@ namespace platform::cli {
 namespace {
 
 // PowerShell offers path names of its own whenever a native completer returns nothing.
-constexpr std::string_view kScript = R"SCRIPT(# PowerShell completion for @PROGRAM@
+constexpr std::string_view kPowerShellScript = R"SCRIPT(# PowerShell completion for @PROGRAM@
 # Load it in this session with: @PROGRAM@ completion powershell | Out-String | Invoke-Expression
 
 Register-ArgumentCompleter -Native -CommandName '@PROGRAM@' -ScriptBlock {
@@ -48,6 +48,6 @@ Register-ArgumentCompleter -Native -CommandName '@PROGRAM@' -ScriptBlock {
 
 }  // namespace
 
-std::string PowerShellCompletionScript(const Command& root) { return FillScript(kScript, root, ""); }
+std::string PowerShellCompletionScript(const Command& root) { return FillScript(kPowerShellScript, root, ""); }
 
 }  // namespace platform::cli

@@ -9,11 +9,6 @@ namespace platform::cli {
 
 namespace {
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
 std::string Pad(const std::string& s, size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
@@ -38,6 +33,11 @@ std::pair<std::string, std::string> UnquoteUsage(const Flag& f) {
 }
 
 }  // namespace
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
 
 std::string FlagUsages(const std::vector<Flag*>& flags) {
   struct Line {

@@ -12,4 +12,7 @@ namespace platform::cli {
 // non-boolean flags, then the help text aligned in one column, and the default when it is not zero.
 std::string FlagUsages(const std::vector<Flag*>& flags);
 
+// s without its trailing blanks and line ends.
+std::string TrimRight(std::string s);
+
 }  // namespace platform::cli

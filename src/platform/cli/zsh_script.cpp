@@ -6,7 +6,7 @@ namespace {
 
 // Loaded either from a folder of $fpath (the file named after the function, autoloaded by
 // compinit through the #compdef line) or by sourcing it after compinit.
-constexpr std::string_view kScript = R"SCRIPT(#compdef @PROGRAM@
+constexpr std::string_view kZshScript = R"SCRIPT(#compdef @PROGRAM@
 # zsh completion for @PROGRAM@
 # Save it as @FUNCTION@ in a folder of $fpath, or load it after compinit with:
 #   source <(@PROGRAM@ completion zsh)
@@ -49,6 +49,6 @@ fi
 
 }  // namespace
 
-std::string ZshCompletionScript(const Command& root) { return FillScript(kScript, root, "_"); }
+std::string ZshCompletionScript(const Command& root) { return FillScript(kZshScript, root, "_"); }
 
 }  // namespace platform::cli

@@ -11,17 +11,17 @@ namespace {
 
 // The shortest decimal digits of |f| (no trailing zeros) and the position of the decimal point:
 // value = 0.d1d2d3... x 10^point.
-struct Digits {
+struct DecimalDigits {
   std::string digits;
   int point = 0;
 };
 
-Digits Shortest(double f) {
+DecimalDigits Shortest(double f) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(f), std::chars_format::scientific);
   std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
   size_t e = s.find('e');
-  Digits d;
+  DecimalDigits d;
   for (char c : s.substr(0, e))
     if (c != '.') d.digits += c;
   int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
@@ -40,7 +40,7 @@ std::string Special(double f, bool& special) {
 }
 
 // d.ddd e±XX
-std::string ExpForm(const Digits& d, bool neg, char e) {
+std::string ExpForm(const DecimalDigits& d, bool neg, char e) {
   std::string out = neg ? "-" : "";
   out += d.digits[0];
   if (d.digits.size() > 1) {
@@ -58,7 +58,7 @@ std::string ExpForm(const Digits& d, bool neg, char e) {
 }
 
 // Plain decimal without trailing zeros.
-std::string PlainForm(const Digits& d, bool neg) {
+std::string PlainForm(const DecimalDigits& d, bool neg) {
   std::string out = neg ? "-" : "";
   int nd = static_cast<int>(d.digits.size());
   if (d.point <= 0) {
@@ -82,7 +82,7 @@ std::string ShortestFloat(double f) {
   bool special;
   std::string s = Special(f, special);
   if (special) return s;
-  Digits d = Shortest(f);
+  DecimalDigits d = Shortest(f);
   int exp = d.digits == "0" ? 0 : d.point - 1;
   if (exp < -4 || exp >= 6) return ExpForm(d, std::signbit(f), 'e');
   return PlainForm(d, std::signbit(f));
@@ -90,7 +90,7 @@ std::string ShortestFloat(double f) {
 
 std::string JSONFloat(double f) {
   if (!std::isfinite(f)) return {};
-  Digits d = Shortest(f);
+  DecimalDigits d = Shortest(f);
   double a = std::fabs(f);
   if (a != 0 && (a < 1e-6 || a >= 1e21)) {
     std::string s = ExpForm(d, std::signbit(f), 'e');
@@ -108,7 +108,7 @@ std::string FormatFloat(double f, char verb, int precision) {
   bool upper = verb == 'E' || verb == 'F' || verb == 'G';
   char lower = static_cast<char>(upper ? verb - 'A' + 'a' : verb);
   if (precision < 0) {
-    Digits d = Shortest(f);
+    DecimalDigits d = Shortest(f);
     if (lower == 'e') s = ExpForm(d, std::signbit(f), 'e');
     else if (lower == 'f') s = PlainForm(d, std::signbit(f));
     else s = ShortestFloat(f);

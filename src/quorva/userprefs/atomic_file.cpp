@@ -13,12 +13,6 @@ namespace quorva::userprefs {
 
 namespace {
 
-std::string ErrnoText(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
-
 std::string DirName(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -57,6 +51,12 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::string ErrnoText(int err) {
+  std::string text = std::strerror(err);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
 
 std::expected<std::string, std::string> ResolveLinks(const std::string& path) {
   std::string current = path;

@@ -23,6 +23,9 @@ std::expected<void, std::string> WriteFileAtomically(const std::string& path, st
 // process umask.
 mode_t CreationMode(mode_t perms);
 
+// strerror's text for err, starting in lower case as it is shown inside a sentence.
+std::string ErrnoText(int err);
+
 // Renames the file (a symbolic link's target) to the first free name of path.bak, path.bak.1,
 // path.bak.2, ... without ever replacing an existing file. Returns the backup's path.
 std::expected<std::string, std::string> BackUpFile(const std::string& path);

@@ -47,12 +47,6 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-std::string ErrnoText(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 // Copies from into into with every object member name in lower case; objects whose names differ
 // only by case are merged, later members winning.
 void MergeLowerCase(Json& into, const nlohmann::ordered_json& from) {

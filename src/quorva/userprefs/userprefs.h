@@ -7,9 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "quorva/userprefs/store.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace quorva::userprefs {
+
+// The store is declared apart (store.h) so that readers of the preferences do not compile the JSON
+// library.
+class ConfigStore;
+using Json = nlohmann::json;
 
 class UserPrefs {
  public:

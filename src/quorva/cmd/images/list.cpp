@@ -30,7 +30,7 @@ using util::FilterData;
 
 namespace {
 
-constexpr std::string_view kImages = "Images";
+constexpr std::string_view kImagesTitle = "Images";
 
 std::expected<std::vector<models::ImageReference>, Error> performGetAndFilterRefs(const std::string& cloudID,
                                                                                 bool available,
@@ -92,17 +92,17 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   if (available) {
     Log.Debug("Listing available Images\n");
   } else {
-    Log.Debugf("Listing %s of Cloud\n", kImages);
+    Log.Debugf("Listing %s of Cloud\n", kImagesTitle);
   }
   const std::string action = available ? "list --available" : "list";
   auto refs = performGetAndFilterRefs(*cloudID, available, fData);
   if (!refs) {
-    Log.Error(msgs::GetErrorWhileDoingList(action, kImages, refs.error()));
+    Log.Error(msgs::GetErrorWhileDoingList(action, kImagesTitle, refs.error()));
     return 1;
   }
   if (!details) {
     if (auto shown = displayRefs(*cloudID, available, std::move(*refs)); !shown) {
-      Log.Error(msgs::GetErrorWhileDoingList(action, kImages, shown.error()));
+      Log.Error(msgs::GetErrorWhileDoingList(action, kImagesTitle, shown.error()));
       return 1;
     }
     return 0;
@@ -112,7 +112,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   if (read.errors.empty() && shown) return 0;
   const Error cause = shown ? Error(fmt::format("{} Image(s) could not be read", read.errors.size())) : shown.error();
   if (!shown) read.errors.push_back(shown.error());
-  Log.Error(msgs::GetErrorWhileDoingList(action, kImages, cause));
+  Log.Error(msgs::GetErrorWhileDoingList(action, kImagesTitle, cause));
   for (const Error& err : read.errors) Log.Error(err.Text());
   return 1;
 }

@@ -12,7 +12,7 @@ using platform::cli::Command;
 
 namespace {
 
-platform::cli::RunResult createRun(Command& cmd, const std::vector<std::string>& args) {
+platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::string>& args) {
   const std::string& name = args[0];
   const auto* hostGroup = cmd.LookupFlag("hostGroup");
   const auto* reservedCores = cmd.LookupFlag("reservedCores");
@@ -56,7 +56,7 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->Flags().String("placementGroupNameOrId", "p", "",
                       "The name or ID of the SPP Placement Group in which to\nplace the newly created Shared "
                       "Processor Pool.");
-  cmd->run = createRun;
+  cmd->run = createPoolRun;
   return cmd;
 }
 

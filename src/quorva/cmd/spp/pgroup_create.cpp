@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kAffinity = "affinity";
 constexpr std::string_view kAntiAffinity = "anti-affinity";
 
-platform::cli::RunResult createRun(Command& cmd, const std::vector<std::string>& args) {
+platform::cli::RunResult createPgroupRun(Command& cmd, const std::vector<std::string>& args) {
   const std::string& name = args[0];
   const std::string& policy = cmd.LookupFlag("affinityPolicy")->String();
 
@@ -49,7 +49,7 @@ std::unique_ptr<Command> NewPGroupCreateCmd() {
                       "Must be one of {\"affinity\", \"anti-affinity\"}:\n"
                       "  affinity: its pools are placed on the same host\n"
                       "  anti-affinity: its pools are placed on different hosts");
-  cmd->run = createRun;
+  cmd->run = createPgroupRun;
   return cmd;
 }
 

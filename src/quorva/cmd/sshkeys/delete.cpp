@@ -21,8 +21,6 @@ using platform::cli::RunResult;
 
 namespace {
 
-constexpr std::string_view kObjType = "SSHKey";
-
 util::Deletion deleteSSHKeys(const std::vector<std::string>& names, bool quiet) {
   const std::string accountID = userprefs::Prefs().GetAccountID();
   return util::DeleteEach(

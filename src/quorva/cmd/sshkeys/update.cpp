@@ -23,8 +23,6 @@ using platform::cli::RunResult;
 
 namespace {
 
-constexpr std::string_view kObjType = "SSHKey";
-
 // The updated key's name as the service answers it (empty when it gives none), or why the update
 // failed (or could not be shown).
 std::expected<std::string, Error> updateSSHKey(const std::string& name, const std::string& newName,

@@ -17,7 +17,7 @@ using platform::values::Value;
 
 void Quoted(std::string& out, std::string_view s) { platform::values::AppendJSONString(out, s, true); }
 
-class Encoder {
+class JsonEncoder {
  public:
   std::expected<std::string, std::string> Run(const Value& v) {
     out_.reserve(RoughSize(v) * 5 / 4);
@@ -117,6 +117,6 @@ class Encoder {
 
 }  // namespace
 
-std::expected<std::string, std::string> EncodeJSON(const Value& v) { return Encoder().Run(v); }
+std::expected<std::string, std::string> EncodeJSON(const Value& v) { return JsonEncoder().Run(v); }
 
 }  // namespace quorva::util::renderer

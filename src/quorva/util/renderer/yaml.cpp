@@ -43,7 +43,7 @@ using Entries = std::vector<std::pair<std::string_view, const Value*>>;
 
 bool IsMapping(const Value& v) { return v.kind() == Kind::Record || v.kind() == Kind::Map; }
 
-class Encoder {
+class YamlEncoder {
  public:
   std::string Run(const Value& v) {
     out_.reserve(RoughSize(v));
@@ -180,6 +180,6 @@ class Encoder {
 
 }  // namespace
 
-std::string EncodeYAML(const Value& v) { return Encoder().Run(v); }
+std::string EncodeYAML(const Value& v) { return YamlEncoder().Run(v); }
 
 }  // namespace quorva::util::renderer
