@@ -15,6 +15,7 @@ namespace {
 
 struct Exchange {
   Response response;
+  bool headersEnded = false;  // the blank line that ends the last header block came
   bool tooLarge = false;
   const Context* context = nullptr;
   bool cancelled = false;
@@ -46,6 +47,11 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
   if (line.starts_with("HTTP/")) {
     // A new status line (after a proxy's CONNECT answer or an interim 1xx): start afresh.
     ex->response.headers = Headers();
+    ex->headersEnded = false;
+    return line.size();
+  }
+  if (line == "\r\n" || line == "\n") {
+    ex->headersEnded = true;
     return line.size();
   }
   auto colon = line.find(':');
@@ -181,6 +187,8 @@ Result CurlTransport::RoundTrip(Request& req) {
     std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);
   }
+  // libcurl takes an answer cut off inside its header block for a whole one without a body.
+  if (!ex.headersEnded) return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
   long status = 0;
   api_->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   ex.response.status = static_cast<int>(status);
