@@ -1,5 +1,6 @@
 #include "platform/http/curl_transport.h"
 
+#include "platform/http/body_buffer.h"
 #include "platform/http/curl_api.h"
 #include "platform/http/proxy.h"
 #include <fmt/format.h>
@@ -15,8 +16,10 @@ namespace {
 
 struct Exchange {
   Response response;
+  BodyBuffer body;
   bool headersEnded = false;  // the blank line that ends the last header block came
   bool tooLarge = false;
+  bool outOfMemory = false;
   const Context* context = nullptr;
   bool cancelled = false;
   bool contextExpired = false;
@@ -25,11 +28,14 @@ struct Exchange {
 std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* ex = static_cast<Exchange*>(user);
   std::size_t len = size * n;
-  if (ex->response.body.size() + len > CurlTransport::kMaxBody) {
+  if (ex->body.size() + len > CurlTransport::kMaxBody) {
     ex->tooLarge = true;
     return 0;
   }
-  ex->response.body.append(data, len);
+  if (!ex->body.Append({data, len})) {
+    ex->outOfMemory = true;
+    return 0;
+  }
   return len;
 }
 
@@ -64,7 +70,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
       std::size_t length = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (ec == std::errc() && end == value.data() + value.size()) {
-        ex->response.body.reserve(std::min(length, CurlTransport::kMaxBody));
+        ex->body.Reserve(std::min(length, CurlTransport::kMaxBody));
       }
     }
   }
@@ -180,6 +186,7 @@ Result CurlTransport::RoundTrip(Request& req) {
 
   if (rc != CURLE_OK) {
     if (ex.tooLarge) return fail(Error::Kind::kTransport, "answer larger than 256 MiB");
+    if (ex.outOfMemory) return fail(Error::Kind::kTransport, "no memory left for the answer");
     if (ex.cancelled) return fail(Error::Kind::kCancelled, "context canceled");
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
@@ -192,6 +199,7 @@ Result CurlTransport::RoundTrip(Request& req) {
   long status = 0;
   api_->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   ex.response.status = static_cast<int>(status);
+  ex.response.body = ex.body.Take();
   return std::move(ex.response);
 }
 
