@@ -17,6 +17,7 @@ namespace {
 struct Exchange {
   Response response;
   BodyBuffer body;
+  bool statusSeen = false;    // a status line came
   bool headersEnded = false;  // the blank line that ends the last header block came
   bool tooLarge = false;
   bool outOfMemory = false;
@@ -53,6 +54,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
   if (line.starts_with("HTTP/")) {
     // A new status line (after a proxy's CONNECT answer or an interim 1xx): start afresh.
     ex->response.headers = Headers();
+    ex->statusSeen = true;
     ex->headersEnded = false;
     return line.size();
   }
@@ -184,18 +186,20 @@ Result CurlTransport::RoundTrip(Request& req) {
   api_->easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
   api_->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
 
-  if (rc != CURLE_OK) {
+  // libcurl takes an answer cut off inside its header block for a whole one without a body, or
+  // says that a body it announced is short.
+  const bool cutInHeaders = ex.statusSeen && !ex.headersEnded;
+  if (rc != CURLE_OK || cutInHeaders) {
     if (ex.tooLarge) return fail(Error::Kind::kTransport, "answer larger than 256 MiB");
     if (ex.outOfMemory) return fail(Error::Kind::kTransport, "no memory left for the answer");
     if (ex.cancelled) return fail(Error::Kind::kCancelled, "context canceled");
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
     }
+    if (cutInHeaders) return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
     std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);
   }
-  // libcurl takes an answer cut off inside its header block for a whole one without a body.
-  if (!ex.headersEnded) return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
   long status = 0;
   api_->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   ex.response.status = static_cast<int>(status);

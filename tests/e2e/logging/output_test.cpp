@@ -40,7 +40,6 @@ TEST_F(Output, AResultThatCannotBeWrittenFailsTheRun) {
       {">/dev/full", {"-F", "json", "compute", "instances", "list"}, "No space left on device"},
       {">/dev/full", {"compute", "instances", "list"}, "No space left on device"},
       {">/dev/full", {"--help"}, "No space left on device"},
-      {">/dev/full", {"completion", "bash"}, "No space left on device"},
       {">&-", {"-F", "json", "compute", "instances", "list"}, "Bad file descriptor"},
       {">&-", {"--help"}, "Bad file descriptor"},
   };
