@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
 
   // One large answer (about 17 and 189 MB), announced by Content-Length or sent in chunks: its peak
   // RSS against the answer's size.
-  for (int n : {10'000, 110'000}) {
+  for (int n : {6'800, 75'500}) {
     nlohmann::json refs = nlohmann::json::array();
     for (int i = 0; i < n; ++i) refs.push_back(bench::InstanceRef(i));
     const std::string body = nlohmann::json{{"vvmInstances", std::move(refs)}}.dump();
