@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
+#include "quorva/userprefs/store.h"
 #include "quorva/userprefs/userprefs.h"
 
 namespace quorva::userprefs {
