@@ -24,9 +24,8 @@ struct FileError {
   std::string text;
 };
 
-// The whole content of the file. A failure to close after reading is passed to closeFailed.
-std::expected<std::string, FileError> ReadCredentialFile(const std::string& path,
-                                                         void (*closeFailed)(const std::string&) = nullptr);
+// The whole content of the file; anything but a regular file (a FIFO, a device) is refused at once.
+std::expected<std::string, FileError> ReadCredentialFile(const std::string& path);
 
 // Replaces the file with content; the new file is readable and writable by its owner only.
 std::expected<void, FileError> ReplaceCredentialFile(const std::string& path, std::string_view content);
