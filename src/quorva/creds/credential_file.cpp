@@ -28,7 +28,10 @@ std::expected<std::string, FileError> ReadCredentialFile(const std::string& path
   if (content) return std::move(*content);
   using platform::textio::WholeFileFault;
   const WholeFileFault fault = content.error().fault;
-  const bool opening = fault == WholeFileFault::kMissing || fault == WholeFileFault::kOpen || fault == WholeFileFault::kNotRegular;
+  if (fault == WholeFileFault::kNotRegular || fault == WholeFileFault::kTooLarge) {
+    return Fail(Failure::kRefused, std::move(content.error().text));
+  }
+  const bool opening = fault == WholeFileFault::kMissing || fault == WholeFileFault::kOpen;
   return Fail(opening ? Failure::kOpen : Failure::kDecode, std::move(content.error().text));
 }
 

@@ -57,6 +57,10 @@ template <class R>
 std::expected<R, Error> LoadRecord(const std::string& path, const char* fileName, const gob::RecordType& type,
                                    R (*from)(const gob::Record&)) {
   auto content = ReadCredentialFile(path);
+  // Nothing that is read at every start may hang the program or fill its memory; the user is told.
+  if (!content && content.error().failure == Failure::kRefused) {
+    Log.Warningf("credential file not read (%s); it counts as missing", content.error().text);
+  }
   if (!content) {
     return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName, content.error().text);
   }

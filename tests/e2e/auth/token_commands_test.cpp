@@ -121,6 +121,7 @@ TEST_F(TokenCommands, IdentityComesFromTheStoredUserAlone) {
 
 TEST_F(TokenCommands, RevokeSignsOutThenFindsNothingTheSecondTime) {
   SignedIn();
+  fake.On("GET", "/auth/v1/logout", {200, "{}"});
   RunResult first = Auth({"revoke"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_THAT(first.out, HasSubstr("Revoke auth credentials successful"));

@@ -57,7 +57,9 @@ TEST(OddFiles, AConfigFileThatIsNoRegularFileOrTooLargeIsNotReadAndLeftAlone) {
     EXPECT_THAT(change.err, HasSubstr("Failed to enable feature spp: "));
     EXPECT_THAT(change.err, HasSubstr("it is left unchanged"));
     EXPECT_TRUE(fs::exists(fs::symlink_status(config)));
-    if (c.name == std::string("large")) EXPECT_GT(fs::file_size(config), 2u << 20);
+    if (c.name == std::string("large")) {
+      EXPECT_GT(fs::file_size(config), 2u << 20);
+    }
   }
 }
 
@@ -67,11 +69,13 @@ TEST(OddFiles, CredentialFilesThatAreNoRegularFilesReadAsMissing) {
   for (const char* name : {"credentials", "userinfo"}) ASSERT_EQ(mkfifo((sb.appDir() / name).c_str(), 0600), 0);
   RunResult token = RunBriefly(sb, {"-V", "debug", "auth", "print-access-token"});
   EXPECT_EQ(token.status, 1);
-  EXPECT_THAT(token.err, HasSubstr("open " + (sb.appDir() / "credentials").string() + ": not a regular file"));
+  EXPECT_THAT(token.err, HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "credentials").string() +
+                                   ": not a regular file); it counts as missing\n"));
   EXPECT_THAT(token.err, HasSubstr("Auth credentials are missing"));
   RunResult identity = RunBriefly(sb, {"-V", "debug", "auth", "print-identity-token"});
   EXPECT_EQ(identity.status, 1);
-  EXPECT_THAT(identity.err, HasSubstr("open " + (sb.appDir() / "userinfo").string() + ": not a regular file"));
+  EXPECT_THAT(identity.err, HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "userinfo").string() +
+                                      ": not a regular file); it counts as missing\n"));
   EXPECT_THAT(identity.err, HasSubstr("Identity information are missing"));
 }
 
