@@ -181,7 +181,7 @@ TEST_F(InstancesDescribe, LicenceSwitchedOffShowsAsFalse) {
   EXPECT_EQ(nlohmann::json::parse(json.out)["softwareLicenses"], licences);
   RunResult yaml = sb.Run({"compute", "instances", "describe", "vm-1"});
   EXPECT_THAT(yaml.out, HasSubstr("\nsoftwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n"
-                                  "  tarsidws: false\n  tarsidwsusers: null\n"));
+                                  "  tarsidws: false\n  tarsidwsusers: 0\n"));
   RunResult list = sb.Run({"compute", "instances", "list", "--long", "-F", "json"});
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(nlohmann::json::parse(list.out)[0]["softwareLicenses"], licences);
