@@ -4,6 +4,7 @@
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "platform/payload/codec.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -276,20 +277,21 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
     read.errors.push_back(authInfo.error());
     return read;
   }
-  auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
+  std::vector<const models::VVMInstanceReference*> present;
   for (const auto& ref : refs) {
-    if (!ref) continue;
-    // Without an ID the path parameter is refused and nothing is sent.
-    params.SetVvmInstanceID(ref->VvmInstanceID.value_or(""));
-    auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(params, *authInfo);
-    if (!res) {
-      read.errors.push_back(client::ToError(std::move(res.error())));
-    } else if (!*res || !(*res)->Payload) {
-      read.errors.emplace_back(msgs::GetGotEmpty(kInstance));
-    } else {
-      read.instances.push_back(std::move(*(*res)->Payload));
-    }
+    if (ref) present.push_back(&*ref);
   }
+  const auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
+  auto readOne = [&](std::size_t i) -> std::expected<models::VVMInstance, Error> {
+    // Without an ID the path parameter is refused and nothing is sent.
+    auto own = params;
+    own.SetVvmInstanceID(present[i]->VvmInstanceID.value_or(""));
+    auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(std::move(own), *authInfo);
+    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+    if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kInstance)));
+    return std::move(*(*res)->Payload);
+  };
+  client::ReadEach(present.size(), readOne, read.instances, read.errors);
   return read;
 }
 

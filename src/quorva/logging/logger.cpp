@@ -1,5 +1,7 @@
 #include "quorva/logging/logger.h"
 
+#include "quorva/logging/held.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +11,24 @@
 namespace quorva::logging {
 
 constinit Logger Log;
+
+namespace {
+
+thread_local std::vector<HeldEntry>* held = nullptr;
+
+}  // namespace
+
+void HoldOnThisThread(std::vector<HeldEntry>* into) { held = into; }
+
+void WriteHeld(std::vector<HeldEntry> entries) {
+  for (HeldEntry& e : entries) {
+    if (e.consoleOnly) {
+      Log.WriteConsoleOnly(e.level, std::move(e.message));
+    } else {
+      Log.Write(e.level, std::move(e.message));
+    }
+  }
+}
 
 LevelSet Levels(std::initializer_list<Level> levels) {
   LevelSet set{};
@@ -55,6 +75,10 @@ void Logger::Write(Level level, std::string message) { WriteTo(level, std::move(
 void Logger::WriteConsoleOnly(Level level, std::string message) { WriteTo(level, std::move(message), true); }
 
 void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
+  if (held && level != Level::Fatal) {
+    held->push_back({level, std::move(message), consoleOnly});
+    return;
+  }
   {
     std::lock_guard lock(mu_);
     if (level <= level_) {
