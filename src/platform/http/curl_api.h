@@ -21,6 +21,7 @@ struct Api {
   void (*slist_free_all)(curl_slist* list);
   CURLM* (*multi_init)();
   CURLMcode (*multi_cleanup)(CURLM* multi);
+  CURLMcode (*multi_setopt)(CURLM* multi, CURLMoption option, ...);
   CURLMcode (*multi_add_handle)(CURLM* multi, CURL* handle);
   CURLMcode (*multi_remove_handle)(CURLM* multi, CURL* handle);
   CURLMcode (*multi_perform)(CURLM* multi, int* running);

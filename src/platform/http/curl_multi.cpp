@@ -1,5 +1,6 @@
 #include "platform/http/curl_multi.h"
 
+#include "platform/http/bounded_each.h"
 #include "platform/http/curl_api.h"
 
 namespace platform::http {
@@ -11,7 +12,11 @@ constexpr int kPollMs = 1000;
 
 }  // namespace
 
-CurlMulti::CurlMulti(const curl::Api& api) : api_(api), multi_(api.multi_init()) {}
+CurlMulti::CurlMulti(const curl::Api& api) : api_(api), multi_(api.multi_init()) {
+  // Idle connections are kept for as many reads as may run at once (libcurl's own limit follows the
+  // transfers running at the time, and would close some between two rounds of reads).
+  if (multi_) api_.multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(kReadsInFlight));
+}
 
 CurlMulti::~CurlMulti() {
   {
