@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -17,6 +18,9 @@ namespace {
 
 // A request head larger than this is not a browser's callback.
 constexpr std::size_t kMaxHead = 16 * 1024;
+
+// Connections served at once; a browser opens a handful.
+constexpr int kMaxConnections = 64;
 
 std::string Reason(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -172,33 +176,50 @@ Listener::~Listener() {
 }
 
 void Listener::Serve(Handler handler, StopHandler onStop) {
-  // Connections are taken one at a time, from either address.
-  auto shared = std::make_shared<std::pair<Handler, StopHandler>>(std::move(handler), std::move(onStop));
-  auto serialized = std::make_shared<std::mutex>();
+  // Each connection is served on a thread of its own, so that one that says nothing (a browser's
+  // spare connection, or any local program's) holds up no other; the handler still takes one
+  // request at a time.
+  struct Shared {
+    Handler handler;
+    StopHandler onStop;
+    std::mutex handling;
+    std::atomic<int> open{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->handler = std::move(handler);
+  shared->onStop = std::move(onStop);
+  const Handler oneAtATime = [shared](const Request& request) {
+    std::lock_guard lock(shared->handling);
+    return shared->handler(request);
+  };
   for (int fd : fds_) {
-    std::thread([self = shared_from_this(), fd, shared, serialized] {
-      const Handler& handler = shared->first;
-      const StopHandler& onStop = shared->second;
+    std::thread([self = shared_from_this(), fd, shared, oneAtATime] {
       for (;;) {
         const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (conn < 0) {
           // A connection that went away before it was taken is no reason to stop.
           if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-          if (onStop) onStop(Reason("accept"));
+          if (shared->onStop) shared->onStop(Reason("accept"));
           return;
         }
-        {
-          std::lock_guard lock(*serialized);
-          self->ServeConnection(conn, handler);
+        // Past the bound, a connection is closed at once: each held one ends within its time limit.
+        if (shared->open.fetch_add(1) >= kMaxConnections) {
+          shared->open.fetch_sub(1);
+          ::close(conn);
+          continue;
         }
-        ::close(conn);
+        std::thread([self, conn, shared, oneAtATime] {
+          self->ServeConnection(conn, oneAtATime);
+          ::close(conn);
+          shared->open.fetch_sub(1);
+        }).detach();
       }
     }).detach();
   }
 }
 
 void Listener::ServeConnection(int conn, const Handler& handler) {
-  // A peer that connects and says nothing holds up the next one for a few seconds at most.
+  // A peer that connects and says nothing is dropped after a few seconds.
   timeval limit{5, 0};
   ::setsockopt(conn, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(conn, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
