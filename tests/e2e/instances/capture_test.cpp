@@ -146,6 +146,8 @@ TEST_F(Capture, TaskIDShownOnRequest) {
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(none.out, started + "No taskID available\n");
   }
+  RunResult quiet = Run({"-d", "image-catalog"});
+  EXPECT_EQ(quiet.out, started);
   // An image ID that is not text names no image either.
   Answer(202, R"({"imageID":["i-1"],"taskID":"t-7"})");
   RunResult noImage = Run({"-d", "image-catalog"});
@@ -153,8 +155,6 @@ TEST_F(Capture, TaskIDShownOnRequest) {
   EXPECT_EQ(
       noImage.out,
       "Performing capture of \"vm\" VM Instance (complete VM Instance capture operation is not immediate)\n");
-  RunResult quiet = Run({"-d", "image-catalog"});
-  EXPECT_EQ(quiet.out, started);
 }
 
 // A run at debug level with debug among the file levels, the keys given in every accepted form: they

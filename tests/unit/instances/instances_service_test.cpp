@@ -374,7 +374,13 @@ TEST_F(InstancesService, WithoutATokenNothingIsSent) {
     const std::string got = call();
     const std::string log = GetCapturedStderr();
     EXPECT_EQ(got, name == "GetInstances" ? "instances: errors:" + kTokenFailure + "," : "error:" + kTokenFailure);
-    // One entry of the failure, at debug level; Delete says what it deletes first.
+    // One entry of the failure, at debug level; Delete says what it deletes first, and Console
+    // writes the failure at error level too.
+    if (name == "Console") {
+      EXPECT_EQ(log,
+                tokenEntry + "[error] Error while doing 'console' on \"web1\" VM Instance:\n " + kTokenFailure + "\n");
+      continue;
+    }
     EXPECT_THAT(log, ::testing::EndsWith(tokenEntry));
     if (name == "Delete") {
       EXPECT_EQ(log, "[debug] Deleting \"web1\" VM Instance (complete VM Instance deletion is not immediate)\n\n" +
