@@ -1,6 +1,7 @@
 // libFuzzer round-trip target for the CSV output: a list of records or a map built from the input is
 // written by the renderer and parsed as RFC 4180 (lines ending in LF), which must give back the
-// column titles and each cell's text.
+// column titles and each cell's text, control characters escaped: the text holds none but its line
+// ends.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/controls.h"
 #include "quorva/util/renderer/formatter.h"
 #include "quorva/util/renderer/table.h"
+#include "utf8.h"
 #include "value_tree.h"
 
 namespace {
@@ -55,11 +58,25 @@ std::optional<Rows> ParseCSV(std::string_view text) {
   return rows;
 }
 
+// Whether the text holds a control character (C0 other than the line end, DEL, C1) or a byte that is
+// not UTF-8.
+bool HoldsControls(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t len = fuzz::SequenceLength(text, i);
+    if (len == 0) return true;
+    auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+    if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+    i += len;
+  }
+  return false;
+}
+
 Rows Expected(const Value& object) {
   Rows rows(2);
   if (object.kind() == platform::values::Kind::Map) {
     for (const auto& [key, value] : object.AsMap()) {
-      rows[0].push_back(key);
+      rows[0].push_back(platform::values::EscapeControls(key));
       rows[1].push_back(quorva::util::renderer::CellText(value));
     }
     return rows;
@@ -99,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   formatter.LoadObject(object);
   auto text = formatter.ToCSV();
   if (!text) __builtin_trap();
+  if (HoldsControls(*text)) __builtin_trap();
   auto parsed = ParseCSV(*text);
   if (!parsed || *parsed != Expected(object)) __builtin_trap();
   return 0;

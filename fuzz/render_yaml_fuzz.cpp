@@ -20,43 +20,28 @@ namespace {
 using platform::values::Kind;
 using platform::values::Value;
 
-// Whether the digits of a based integer (underscores apart) fit in 64 bits. Readers with 64-bit
-// integers take a longer one for a text, and so do the writers.
-bool FitsIn64Bits(const std::string& digits, unsigned base) {
-  unsigned __int128 v = 0;
-  for (char c : digits) {
-    if (c == '_') continue;
-    unsigned d = c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
-    v = v * base + d;
-    if (v > UINT64_MAX) return false;
-  }
-  return true;
-}
-
-// Plain scalars that YAML 1.1 or 1.2 resolves to something other than a text.
+// Plain scalars that YAML 1.1 or 1.2 resolves to something other than a text, by their pattern
+// alone: a reader that matches a date it cannot make (2024-05-89) refuses the document, and one
+// with unbounded integers takes an integer of any length for a number.
 bool ResolvesAsNonText(const std::string& s) {
-  static const std::regex based("[-+]?(0b([01_]*[01][01_]*)|0o?([0-7_]*[0-7][0-7_]*)|0x([0-9a-fA-F_]*[0-9a-fA-F][0-9a-fA-F_]*))",
-                                std::regex::optimize);
   static const std::regex patterns(
       // null
       "~|null|Null|NULL|"
       // booleans
       "y|Y|yes|Yes|YES|n|N|no|No|NO|true|True|TRUE|false|False|FALSE|on|On|ON|off|Off|OFF|"
-      // decimal and sexagesimal integers
+      // integers in bases 2, 8 and 16, decimal and sexagesimal integers
+      "[-+]?0b[01_]+|[-+]?0[0-7_]+|[-+]?0o[0-7]+|[-+]?0x[0-9a-fA-F_]+|"
       "[-+]?[0-9][0-9_]*|[-+]?[1-9][0-9_]*(:[0-5]?[0-9])+|"
       // floats, sexagesimal floats, infinities, not-a-number
       "[-+]?[0-9][0-9_]*(\\.[0-9_]*)?([eE][-+]?[0-9]+)?|[-+]?\\.[0-9][0-9_]*([eE][-+]?[0-9]+)?|"
+      "[-+]?([0-9][0-9_]*)?\\.[0-9_]*([eE][-+][0-9]+)?|"
       "[-+]?[0-9][0-9_]*(:[0-5]?[0-9])+\\.[0-9_]*|[-+]?\\.(inf|Inf|INF)|\\.(nan|NaN|NAN)|"
       // dates and times
       "[0-9]{4}-[0-9]{2}-[0-9]{2}|"
       "[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}([Tt]|[ \\t]+)[0-9]{1,2}:[0-9]{2}:[0-9]{2}(\\.[0-9]*)?"
       "([ \\t]*(Z|[-+][0-9]{1,2}(:[0-9]{2})?))?",
       std::regex::optimize);
-  if (s.empty()) return true;
-  if (std::smatch m; std::regex_match(s, m, based)) {
-    return m[2].matched ? FitsIn64Bits(m[2], 2) : m[3].matched ? FitsIn64Bits(m[3], 8) : FitsIn64Bits(m[4], 16);
-  }
-  return std::regex_match(s, patterns);
+  return s.empty() || std::regex_match(s, patterns);
 }
 
 bool IsPlain(const YAML::Node& n) { return n.Tag() == "?"; }

@@ -18,11 +18,12 @@ using platform::values::Value;
 constexpr std::string_view kTrickyTexts[] = {
     "", " ", "null", "Null", "~", "true", "False", "yes", "No", "on", "OFF", "y", "n", "0", "-0", "+1", "007", "0x1F",
     "0o17", "0b101", "1_000", "1:30", "190:20:30", "1e3", "1.5E-7", ".5", "5.", ".inf", "-.Inf", ".NaN", "NaN",
-    "inf", "2024-05-06", "2024-5-6", "2024-05-06T07:08:09Z", "2024-05-06 07:08:09.5 +02:00", "- a", "-", "? x",
+    "inf", "2024-05-06", "2024-5-6", "2024-05-06T07:08:09Z", "2024-05-06 07:08:09.5 +02:00", "2024-05-89",
+    "2024-13-01 25:00:00", "0x1Fbbbbbbbbbbbbbbbbbbbbbbbb", "0b_", "._", "- a", "-", "? x",
     "?", ":", "a: b", "a:b", "a #b", "#c", "'", "\"", "''", "\\", "&a", "*a", "!t", "!!str", "|", ">", "%TAG", "@",
     "`", "{}", "[]", "{a: 1}", "[1, 2]", ",", "---", "...", "<<", "=", " lead", "trail ", "\t", "\n", "\n\n",
     "a\nb", "a\n", "\na", "  indented\nline", "\r", "\r\n", "\x85", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9",
-    "\xEF\xBB\xBF", "\xEF\xBF\xBE", "\x7F", "\x1B", std::string_view("\0", 1), "\xFF", "\xC3", "\xED\xA0\x80",
+    "\xEF\xBB\xBF", "\xEF\xBF\xBE", "\x7F", "\x1B", "\x1B[31m", "\xC2\x9B", std::string_view("\0", 1), "\xFF", "\xC3", "\xED\xA0\x80",
     "\xF4\x90\x80\x80", "\xC0\xAF", "caf\xC3\xA9", "\xF0\x9F\x98\x80", "\"quoted\"", "a,b", "a\"b", "=1+2",
 };
 

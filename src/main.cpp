@@ -1,6 +1,8 @@
 // The entry point: builds every process-wide object, assembles the command tree and runs
 // the one command that the arguments name.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -45,6 +47,7 @@
 #include "quorva/images/images.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
+#include "quorva/logging/output.h"
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
@@ -75,6 +78,7 @@ bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs(
 
 int main(int argc, char** argv) {
   using namespace quorva;
+  logging::HoldStandardDescriptors();
   defaults::Init();
   logging::Init();
   msgs::Init();
@@ -155,5 +159,8 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args(argv + 1, argv + argc);
   util::SetProcessArgs(args);
-  util::Exit(platform::cli::Execute(*root, args));
+  // Help and usage texts go out as results do, so that a write that fails counts the same.
+  const platform::cli::Streams streams = {[](std::string_view t) { logging::WriteAll(STDOUT_FILENO, t); },
+                                          [](std::string_view t) { logging::WriteAll(STDERR_FILENO, t); }};
+  util::Exit(platform::cli::Execute(*root, args, streams));
 }

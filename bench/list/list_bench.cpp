@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@
 #include "fake_service.h"
 #include "fleet.h"
 #include "launcher.h"
+#include "raw_server.h"
 
 namespace {
 
 using quorva::testing::FakeService;
+using quorva::testing::RawServer;
 using quorva::testing::Sandbox;
 
 const std::string kCloud = "/quorva/v1/cloud-instances/ci-1";
@@ -55,10 +59,27 @@ void ServeVolumes(FakeService& fake, int n) {
   fake.On("GET", kVols, {200, nlohmann::json{{"volumes", std::move(refs)}}.dump()});
 }
 
-// A signed-in user of account t-1 with the cloud instance ci-1 configured, served by fake.
-void SignIn(const Sandbox& sb, const FakeService& fake) {
+// What the service received during one run: cleared before it, read after it.
+struct Received {
+  std::function<void()> clear;
+  std::function<std::size_t()> connections, requests;
+};
+
+Received Of(FakeService& fake) {
+  return {[&fake] { fake.Clear(); }, [&fake] { return fake.Connections(); }, [&fake] { return fake.Requests().size(); }};
+}
+
+// The raw server answers one request a connection.
+Received Of(RawServer& raw) {
+  auto before = std::make_shared<std::size_t>(0);
+  auto since = [&raw, before] { return raw.Connections() - *before; };
+  return {[&raw, before] { *before = raw.Connections(); }, since, since};
+}
+
+// A signed-in user of account t-1 with the cloud instance ci-1 configured, served at host.
+void SignIn(const Sandbox& sb, const std::string& host) {
   using namespace quorva::testing::credfile;
-  nlohmann::json config = {{"debug", {{"servicehost", fake.HostPort()}}},
+  nlohmann::json config = {{"debug", {{"servicehost", host}}},
                            {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}}};
   sb.WriteFile("quorva/config.json", config.dump());
   sb.WriteFile("quorva/credentials",
@@ -84,7 +105,7 @@ double Median(std::vector<double> v) {
 }
 
 // Runs the case runs times after a warm-up; false when a run failed or wrote the wrong output.
-bool Measure(bench::Launcher& launcher, FakeService& fake, const Sandbox& sb, const std::string& program,
+bool Measure(bench::Launcher& launcher, const Received& fake, const Sandbox& sb, const std::string& program,
              const Case& c, int runs) {
   std::vector<std::string> argv = {program};
   argv.insert(argv.end(), c.args.begin(), c.args.end());
@@ -93,7 +114,7 @@ bool Measure(bench::Launcher& launcher, FakeService& fake, const Sandbox& sb, co
   long peak = 0;
   std::size_t connections = 0, requests = 0;
   for (int run = 0; run <= runs; ++run) {
-    fake.Clear();
+    fake.clear();
     const bench::Outcome o = launcher.Run(program, argv, sb.Environment(), out, err);
     if (o.status != 0 || (c.lines != 0 && Lines(out) != c.lines)) {
       fmt::print("{}: run failed (status {}, {} lines of output)\n", c.name, o.status, Lines(out));
@@ -103,8 +124,8 @@ bool Measure(bench::Launcher& launcher, FakeService& fake, const Sandbox& sb, co
     walls.push_back(o.wallMs);
     cpus.push_back(o.cpuMs);
     peak = std::max(peak, o.peakRssKiB);
-    connections = std::max(connections, fake.Connections());
-    requests = fake.Requests().size();
+    connections = std::max(connections, fake.connections());
+    requests = fake.requests();
   }
   fmt::print("{:<38} N={:<6} wall {:7.1f} ms  cpu {:7.1f} ms  peak RSS {:5.1f} MiB  connections {}  requests {}  "
              "load {}\n",
@@ -123,12 +144,12 @@ int main(int argc, char** argv) {
 
   FakeService fake;
   Sandbox sb;
-  SignIn(sb, fake);
+  SignIn(sb, fake.HostPort());
   fmt::print("{} runs per case after one warm-up; load average at start {}\n", runs, LoadAverage());
 
   bool ok = true;
   ServeVolumes(fake, 10'000);
-  ok &= Measure(launcher, fake, sb, program, {"compute volumes list -F csv", 10'000,
+  ok &= Measure(launcher, Of(fake), sb, program, {"compute volumes list -F csv", 10'000,
                 {"compute", "volumes", "list", "-F", "csv"}, 10'001}, runs);
 
   // The instance listing is measured where the binary has it.
@@ -140,12 +161,29 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
   }
   ServeInstances(fake, 10'000);
-  ok &= Measure(launcher, fake, sb, program, {"compute instances list", 10'000,
+  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list", 10'000,
                 {"compute", "instances", "list"}, 10'001}, runs);
-  ok &= Measure(launcher, fake, sb, program, {"compute instances list -F json", 10'000,
+  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list -F json", 10'000,
                 {"compute", "instances", "list", "-F", "json"}, 0}, runs);
   ServeInstances(fake, 1'000);
-  ok &= Measure(launcher, fake, sb, program, {"compute instances list --long -F json", 1'000,
+  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list --long -F json", 1'000,
                 {"compute", "instances", "list", "--long", "-F", "json"}, 0}, std::max(1, runs / 3));
+
+  // One large answer (about 17 and 189 MB), announced by Content-Length or sent in chunks: its peak
+  // RSS against the answer's size.
+  for (int n : {6'800, 75'500}) {
+    nlohmann::json refs = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) refs.push_back(bench::InstanceRef(i));
+    const std::string body = nlohmann::json{{"vvmInstances", std::move(refs)}}.dump();
+    for (bool chunked : {false, true}) {
+      RawServer raw(RawServer::JSONAnswer(body, chunked));
+      Sandbox one;
+      SignIn(one, raw.HostPort());
+      const std::string name = fmt::format("instances list -F json, {:.0f} MB {}", static_cast<double>(body.size()) / 1e6,
+                                           chunked ? "chunked" : "with length");
+      ok &= Measure(launcher, Of(raw), one, program, {name, n, {"compute", "instances", "list", "-F", "json"}, 0},
+                    std::max(1, runs / 5));
+    }
+  }
   return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@ import json
 
 from schema import SpecError
 
-from cpptypes import Types, go_number
+from cpptypes import Types, body_type_name, go_number, is_inline_body
 from names import snake
 
 def snake_of(d):
@@ -39,7 +39,25 @@ class ModelEmitter:
             out[base + ".h"] = h
             if cpp:
                 out[base + ".cpp"] = cpp
+        out[self.api.root("models/secret_keys") + ".h"] = self._secret_keys()
         return out
+
+    def _secret_keys(self):
+        """The JSON keys of every property marked secret, of the records and of the inline request
+        bodies: what a request body holds under them is kept out of the texts made of an error
+        answer. A header only, so that adding it leaves the compiled sources as they are."""
+        keys = {p.key for d in self.api.definitions.values() for p in d.properties if p.secret}
+        for tag in self.api.tags:
+            for op in tag.operations:
+                for p in op.params:
+                    if is_inline_body(p):
+                        props = type(self.api)._properties(self.api, p.schema, body_type_name(p, op))
+                        keys.update(pr.key for pr in props if pr.secret)
+        items = "".join(f"    {json.dumps(k)},\n" for k in sorted(keys))
+        return (f"#pragma once\n{BANNER}\n\n#include <array>\n#include <string_view>\n\nnamespace {self.m} {{\n\n"
+                "// The JSON keys of the properties marked secret, sorted.\n"
+                f"inline constexpr std::array<std::string_view, {len(keys)}> kSecretKeys = {{\n{items}}};\n\n"
+                f"}}  // namespace {self.m}\n")
 
     def _shared_file(self, defs):
         """Records that live in their parent's file (x-file-name): the nested ones come first, in

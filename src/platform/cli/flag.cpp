@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/cli/csv_line.h"
 #include "platform/values/float_text.h"
 #include "platform/values/quote.h"
 
@@ -14,36 +15,6 @@ namespace {
 
 std::string SyntaxError(std::string_view fn, std::string_view text, std::string_view why) {
   return "strconv." + std::string(fn) + ": parsing " + values::Quote(text) + ": " + std::string(why);
-}
-
-// Splits a list value the way a one-line CSV record is read: commas separate, double quotes group.
-std::vector<std::string> SplitList(std::string_view text) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  std::string cur;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        cur += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        cur += c;
-      }
-    } else if (c == '"' && cur.empty()) {
-      quoted = true;
-    } else if (c == ',') {
-      out.push_back(std::move(cur));
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(std::move(cur));
-  return out;
 }
 
 std::string JoinList(const std::vector<std::string>& items) {
@@ -172,7 +143,15 @@ std::expected<void, std::string> Flag::Set(std::string_view text) {
     }
     case FlagKind::StringList: {
       // The first use replaces the default; each further use adds to the list.
-      auto items = whole_ ? std::vector<std::string>{std::string(text)} : SplitList(text);
+      // Each value is one line of comma-separated fields, or with Whole one item as it stands.
+      std::vector<std::string> items;
+      if (whole_) {
+        items.emplace_back(text);
+      } else if (auto fields = ReadCsvLine(text)) {
+        items = std::move(*fields);
+      } else {
+        return std::unexpected(fields.error());
+      }
       if (!changed_) list_.clear();
       list_.insert(list_.end(), items.begin(), items.end());
       break;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/expr/expression.h"
 #include "platform/expr/program.h"
@@ -32,6 +33,11 @@ const char* OpText(Op op) {
     case Op::Or: return "||";
     case Op::Not: return "!";
     case Op::Negate: return "-";
+    case Op::Add: return "+";
+    case Op::Sub: return "-";
+    case Op::Mul: return "*";
+    case Op::Div: return "/";
+    case Op::Mod: return "%";
     default: return "?";
   }
 }
@@ -154,6 +160,46 @@ Result Compare(Op op, const Value& a, const Value& b) {
   }
 }
 
+double AsDouble(const Value& v) { return v.kind() == Kind::Int ? static_cast<double>(v.AsInt()) : v.AsFloat(); }
+
+// a op b on whole numbers, when the result is a whole number that fits (b is not 0).
+std::optional<int64_t> WholeResult(Op op, int64_t a, int64_t b) {
+  int64_t r = 0;
+  switch (op) {
+    case Op::Add: return __builtin_add_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Sub: return __builtin_sub_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Mul: return __builtin_mul_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Div:
+      if (b == -1) return a == INT64_MIN ? std::nullopt : std::optional(-a);
+      return a % b == 0 ? std::optional(a / b) : std::nullopt;
+    default: return b == -1 ? 0 : a % b;
+  }
+}
+
+double FloatResult(Op op, double a, double b) {
+  switch (op) {
+    case Op::Add: return a + b;
+    case Op::Sub: return a - b;
+    case Op::Mul: return a * b;
+    case Op::Div: return a / b;
+    default: return std::fmod(a, b);
+  }
+}
+
+Result Arithmetic(Op op, const Value& a, const Value& b) {
+  if (a.IsNull() || b.IsNull()) return Value();
+  if (op == Op::Add && a.kind() == Kind::Text && b.kind() == Kind::Text) return Value::Text(a.AsText() + b.AsText());
+  if (!IsNumber(a) || !IsNumber(b)) {
+    return Fail(std::string("operator ") + OpText(op) + " needs " +
+                (op == Op::Add ? "two numbers or two texts" : "numbers") + ", not " + Shown(a) + " and " + Shown(b));
+  }
+  if ((op == Op::Div || op == Op::Mod) && AsDouble(b) == 0) return Fail("division by zero");
+  if (a.kind() == Kind::Int && b.kind() == Kind::Int) {
+    if (auto whole = WholeResult(op, a.AsInt(), b.AsInt())) return Value::Int(*whole);
+  }
+  return Value::Float(FloatResult(op, AsDouble(a), AsDouble(b)));
+}
+
 class Evaluator {
  public:
   Evaluator(const Program& p, const Lookup& lookup) : p_(p), lookup_(lookup) {}
@@ -184,7 +230,7 @@ class Evaluator {
       }
       case Op::Negate: {
         auto v = Eval(n.children[0]);
-        if (!v) return v;
+        if (!v || v->IsNull()) return v;
         if (v->kind() == Kind::Int && v->AsInt() != INT64_MIN) return Value::Int(-v->AsInt());
         if (v->kind() == Kind::Int) return Value::Float(-static_cast<double>(v->AsInt()));
         if (v->kind() == Kind::Float) return Value::Float(-v->AsFloat());
@@ -200,6 +246,7 @@ class Evaluator {
         }
         return Value::Bool(!stopOn);
       }
+      case Op::Arithmetic: return Chain(n);
       case Op::Match:
       case Op::NotMatch: return Match(n);
       case Op::In: return In(n);
@@ -219,6 +266,28 @@ class Evaluator {
     if (!v) return std::unexpected(v.error());
     if (v->kind() != Kind::Bool) return Fail(std::string("operator ") + OpText(op) + " needs booleans, not " + Shown(*v));
     return v->AsBool();
+  }
+
+  // Left to right; a run of texts joined by + is put together once, so long runs take linear time.
+  Result Chain(const Node& n) {
+    auto acc = Eval(n.children[0]);
+    std::string joined;
+    bool joining = false;
+    for (size_t i = 0; acc && i < n.steps.size(); ++i) {
+      auto rhs = Eval(n.children[i + 1]);
+      if (!rhs) return rhs;
+      if (n.steps[i] == Op::Add && acc->kind() == Kind::Text && rhs->kind() == Kind::Text) {
+        if (!joining) joined = acc->AsText();
+        joining = true;
+        joined += rhs->AsText();
+        continue;
+      }
+      if (joining) acc = Value::Text(std::move(joined));
+      joining = false;
+      acc = Arithmetic(n.steps[i], *acc, *rhs);
+    }
+    if (acc && joining) return Value::Text(std::move(joined));
+    return acc;
   }
 
   Result Match(const Node& n) {

@@ -4,9 +4,19 @@
 //   Status == "ACTIVE" && (Memory >= 4 || ProcType =~ '^sha') && !Bootable
 //   "net1" in Networks        Status in ("ACTIVE", "SHUTOFF")        CreationDate > "2024-05-01T00:00:00Z"
 //
-// Operators, loosest first: ||, &&, the comparisons == != < <= > >= =~ !~ and in, then ! and unary -.
-// Literals: "..." and '...' texts, whole numbers, floating-point numbers, true, false. A single "="
-// is read as "==". No functions. Whole and floating-point numbers compare by value; a date-time
+//   VlanID % 100 == 0        Memory * 1024 >= 8192 - Reserved        Name + "-x" == Label
+//
+// Operators, loosest first: ||, &&, the comparisons == != < <= > >= =~ !~ and in, then + and -,
+// then * / and %, then ! and unary -. Literals: "..." and '...' texts, whole numbers,
+// floating-point numbers, true, false. A single "=" is read as "==". No functions.
+//
+// Arithmetic works on numbers, and + also joins two texts. Whole numbers stay whole where the result
+// is whole (a quotient that is not, and a result too large for a whole number, become floating-point);
+// with a floating-point operand the result is floating-point; % keeps the sign of the left operand.
+// Division or remainder by zero, and arithmetic on any other kinds, or a text with a number, are
+// evaluation errors; arithmetic with null gives null, so a missing value compares as null does.
+//
+// Whole and floating-point numbers compare by value; a date-time
 // compares with a date-time or with a text read as a date-time; null is equal only to null and is
 // neither smaller nor larger than anything; lists, maps and records support == != and in. Regular
 // expressions match anywhere in the text, in linear time. Comparing a text with a number, using a

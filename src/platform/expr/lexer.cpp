@@ -11,6 +11,21 @@ bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
 
+// The token that the character is on its own, or Tok::End when it is none.
+Tok SingleCharToken(char c) {
+  switch (c) {
+    case '+': return Tok::Plus;
+    case '-': return Tok::Minus;
+    case '*': return Tok::Star;
+    case '/': return Tok::Slash;
+    case '%': return Tok::Percent;
+    case '(': return Tok::LParen;
+    case ')': return Tok::RParen;
+    case ',': return Tok::Comma;
+    default: return Tok::End;
+  }
+}
+
 std::string At(size_t pos) { return " at position " + std::to_string(pos + 1); }
 
 }  // namespace
@@ -127,14 +142,8 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
       op(Tok::And, 2);
     } else if (c == '|' && two('|')) {
       op(Tok::Or, 2);
-    } else if (c == '-') {
-      op(Tok::Minus, 1);
-    } else if (c == '(') {
-      op(Tok::LParen, 1);
-    } else if (c == ')') {
-      op(Tok::RParen, 1);
-    } else if (c == ',') {
-      op(Tok::Comma, 1);
+    } else if (const Tok single = SingleCharToken(c); single != Tok::End) {
+      op(single, 1);
     } else {
       size_t len = 1;
       unsigned char u = static_cast<unsigned char>(c);

@@ -76,12 +76,12 @@ class Parser {
   }
 
   std::expected<int, std::string> ParseCompare() {
-    auto lhs = ParseUnary();
+    auto lhs = ParseSum();
     if (!lhs) return lhs;
     Op op;
     while (CompareOp(Cur().kind, op)) {
       ++pos_;
-      auto rhs = op == Op::In && Cur().kind == Tok::LParen ? ParseListLiteral() : ParseUnary();
+      auto rhs = op == Op::In && Cur().kind == Tok::LParen ? ParseListLiteral() : ParseSum();
       if (!rhs) return rhs;
       Node n;
       n.op = op;
@@ -100,6 +100,45 @@ class Parser {
       if (!lhs) return lhs;
     }
     return lhs;
+  }
+
+  static bool SumOp(Tok t, Op& op) {
+    switch (t) {
+      case Tok::Plus: op = Op::Add; return true;
+      case Tok::Minus: op = Op::Sub; return true;
+      default: return false;
+    }
+  }
+
+  static bool ProductOp(Tok t, Op& op) {
+    switch (t) {
+      case Tok::Star: op = Op::Mul; return true;
+      case Tok::Slash: op = Op::Div; return true;
+      case Tok::Percent: op = Op::Mod; return true;
+      default: return false;
+    }
+  }
+
+  // a + b - c and a * b / c become one node each, worked out left to right, so long sums add no depth.
+  std::expected<int, std::string> ParseSum() { return ParseArithmetic(&Parser::SumOp, &Parser::ParseProduct); }
+  std::expected<int, std::string> ParseProduct() { return ParseArithmetic(&Parser::ProductOp, &Parser::ParseUnary); }
+
+  std::expected<int, std::string> ParseArithmetic(bool (*isOp)(Tok, Op&),
+                                                  std::expected<int, std::string> (Parser::*next)()) {
+    auto first = (this->*next)();
+    Op op;
+    if (!first || !isOp(Cur().kind, op)) return first;
+    Node n;
+    n.op = Op::Arithmetic;
+    n.children.push_back(*first);
+    while (isOp(Cur().kind, op)) {
+      ++pos_;
+      auto rhs = (this->*next)();
+      if (!rhs) return rhs;
+      n.children.push_back(*rhs);
+      n.steps.push_back(op);
+    }
+    return Add(std::move(n));
   }
 
   // ( item, item, ... ) after `in`

@@ -11,13 +11,17 @@
 
 namespace platform::expr {
 
-enum class Op { Literal, Variable, ListLiteral, Not, Negate, And, Or, Eq, Ne, Lt, Le, Gt, Ge, Match, NotMatch, In };
+enum class Op {
+  Literal, Variable, ListLiteral, Not, Negate, And, Or, Eq, Ne, Lt, Le, Gt, Ge, Match, NotMatch, In,
+  Arithmetic, Add, Sub, Mul, Div, Mod,
+};
 
 struct Node {
   Op op = Op::Literal;
   values::Value literal;           // Literal
   std::string name;                // Variable
   std::vector<int> children;       // operands, in order
+  std::vector<Op> steps;           // Arithmetic: the operator between children i and i + 1, left to right
   std::shared_ptr<const RE2> regex;  // Match/NotMatch with a literal pattern, compiled once
   int depth = 1;
 };

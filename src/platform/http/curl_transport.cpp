@@ -1,5 +1,6 @@
 #include "platform/http/curl_transport.h"
 
+#include "platform/http/body_buffer.h"
 #include "platform/http/curl_api.h"
 #include "platform/http/proxy.h"
 #include <fmt/format.h>
@@ -15,7 +16,11 @@ namespace {
 
 struct Exchange {
   Response response;
+  BodyBuffer body;
+  bool statusSeen = false;    // a status line came
+  bool headersEnded = false;  // the blank line that ends the last header block came
   bool tooLarge = false;
+  bool outOfMemory = false;
   const Context* context = nullptr;
   bool cancelled = false;
   bool contextExpired = false;
@@ -24,11 +29,14 @@ struct Exchange {
 std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* ex = static_cast<Exchange*>(user);
   std::size_t len = size * n;
-  if (ex->response.body.size() + len > CurlTransport::kMaxBody) {
+  if (ex->body.size() + len > CurlTransport::kMaxBody) {
     ex->tooLarge = true;
     return 0;
   }
-  ex->response.body.append(data, len);
+  if (!ex->body.Append({data, len})) {
+    ex->outOfMemory = true;
+    return 0;
+  }
   return len;
 }
 
@@ -46,6 +54,12 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
   if (line.starts_with("HTTP/")) {
     // A new status line (after a proxy's CONNECT answer or an interim 1xx): start afresh.
     ex->response.headers = Headers();
+    ex->statusSeen = true;
+    ex->headersEnded = false;
+    return line.size();
+  }
+  if (line == "\r\n" || line == "\n") {
+    ex->headersEnded = true;
     return line.size();
   }
   auto colon = line.find(':');
@@ -58,7 +72,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
       std::size_t length = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (ec == std::errc() && end == value.data() + value.size()) {
-        ex->response.body.reserve(std::min(length, CurlTransport::kMaxBody));
+        ex->body.Reserve(std::min(length, CurlTransport::kMaxBody));
       }
     }
   }
@@ -172,18 +186,24 @@ Result CurlTransport::RoundTrip(Request& req) {
   api_->easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
   api_->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
 
-  if (rc != CURLE_OK) {
+  // libcurl takes an answer cut off inside its header block for a whole one without a body, or
+  // says that a body it announced is short.
+  const bool cutInHeaders = ex.statusSeen && !ex.headersEnded;
+  if (rc != CURLE_OK || cutInHeaders) {
     if (ex.tooLarge) return fail(Error::Kind::kTransport, "answer larger than 256 MiB");
+    if (ex.outOfMemory) return fail(Error::Kind::kTransport, "no memory left for the answer");
     if (ex.cancelled) return fail(Error::Kind::kCancelled, "context canceled");
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
     }
+    if (cutInHeaders) return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
     std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);
   }
   long status = 0;
   api_->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   ex.response.status = static_cast<int>(status);
+  ex.response.body = ex.body.Take();
   return std::move(ex.response);
 }
 

@@ -6,17 +6,20 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
+#include "platform/loopback/request_head.h"
+
 namespace platform::loopback {
 
 namespace {
 
-// A request head larger than this is not a browser's callback.
-constexpr std::size_t kMaxHead = 16 * 1024;
+// Connections served at once; a browser opens a handful.
+constexpr int kMaxConnections = 64;
 
 std::string Reason(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -80,26 +83,6 @@ void Answer(int fd, const Response& r) {
   head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
   head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
   SendAll(fd, head + r.body);
-}
-
-// The value of a header in the head (names compared without regard to case), "" when absent.
-std::string HeaderValue(std::string_view head, std::string_view name) {
-  std::size_t at = head.find("\r\n");
-  while (at != std::string_view::npos && at + 2 < head.size()) {
-    const std::size_t start = at + 2;
-    const std::size_t end = head.find("\r\n", start);
-    std::string_view line =
-        head.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    const std::size_t colon = line.find(':');
-    if (colon == name.size() && strncasecmp(line.data(), name.data(), name.size()) == 0) {
-      std::string_view v = line.substr(colon + 1);
-      while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-      while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
-      return std::string(v);
-    }
-    at = end;
-  }
-  return "";
 }
 
 }  // namespace
@@ -172,57 +155,64 @@ Listener::~Listener() {
 }
 
 void Listener::Serve(Handler handler, StopHandler onStop) {
-  // Connections are taken one at a time, from either address.
-  auto shared = std::make_shared<std::pair<Handler, StopHandler>>(std::move(handler), std::move(onStop));
-  auto serialized = std::make_shared<std::mutex>();
+  // Each connection is served on a thread of its own, so that one that says nothing (a browser's
+  // spare connection, or any local program's) holds up no other; the handler still takes one
+  // request at a time.
+  struct Shared {
+    Handler handler;
+    StopHandler onStop;
+    std::mutex handling;
+    std::atomic<int> open{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->handler = std::move(handler);
+  shared->onStop = std::move(onStop);
+  const Handler oneAtATime = [shared](const Request& request) {
+    std::lock_guard lock(shared->handling);
+    return shared->handler(request);
+  };
   for (int fd : fds_) {
-    std::thread([self = shared_from_this(), fd, shared, serialized] {
-      const Handler& handler = shared->first;
-      const StopHandler& onStop = shared->second;
+    std::thread([self = shared_from_this(), fd, shared, oneAtATime] {
       for (;;) {
         const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (conn < 0) {
           // A connection that went away before it was taken is no reason to stop.
           if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-          if (onStop) onStop(Reason("accept"));
+          if (shared->onStop) shared->onStop(Reason("accept"));
           return;
         }
-        {
-          std::lock_guard lock(*serialized);
-          self->ServeConnection(conn, handler);
+        // Past the bound, a connection is closed at once: each held one ends within its time limit.
+        if (shared->open.fetch_add(1) >= kMaxConnections) {
+          shared->open.fetch_sub(1);
+          ::close(conn);
+          continue;
         }
-        ::close(conn);
+        std::thread([self, conn, shared, oneAtATime] {
+          self->ServeConnection(conn, oneAtATime);
+          ::close(conn);
+          shared->open.fetch_sub(1);
+        }).detach();
       }
     }).detach();
   }
 }
 
 void Listener::ServeConnection(int conn, const Handler& handler) {
-  // A peer that connects and says nothing holds up the next one for a few seconds at most.
+  // A peer that connects and says nothing is dropped after a few seconds.
   timeval limit{5, 0};
   ::setsockopt(conn, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(conn, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  std::string head;
+  HeadReader reader;
   char buf[2048];
-  while (head.find("\r\n\r\n") == std::string::npos) {
-    if (head.size() > kMaxHead) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
+  for (HeadReader::State state = HeadReader::State::More; state != HeadReader::State::Done;) {
+    if (state == HeadReader::State::TooLarge) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
     const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
-    head.append(buf, static_cast<std::size_t>(n));
+    state = reader.Add(std::string_view(buf, static_cast<std::size_t>(n)));
   }
-  // The request line: method, target, version.
-  const std::size_t lineEnd = head.find("\r\n");
-  std::string_view line(head.data(), lineEnd);
-  const std::size_t sp1 = line.find(' ');
-  const std::size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
-  if (sp2 == std::string_view::npos || line.substr(sp2 + 1).rfind("HTTP/1.", 0) != 0) {
-    return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
-  }
-  auto request = ParseTarget(line.substr(sp1 + 1, sp2 - sp1 - 1));
+  auto request = ParseRequestHead(reader.Head());
   if (!request) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
-  request->method = std::string(line.substr(0, sp1));
-  request->host = HeaderValue(std::string_view(head).substr(0, head.find("\r\n\r\n") + 2), "Host");
   const Response response = handler(*request);
   Answer(conn, response);
   if (response.then) response.then();

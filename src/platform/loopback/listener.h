@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP listener on the loopback interface, for answers that a browser brings back to this
-// machine. One request per connection, GET-style requests without a body, answered in turn.
+// machine. One request per connection, GET-style requests without a body; connections are served
+// side by side, requests handed to the handler one at a time.
 
 #include <expected>
 #include <functional>

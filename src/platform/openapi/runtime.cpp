@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/openapi/secret_mask.h"
 #include "platform/values/quote.h"
 
 namespace platform::openapi {
@@ -220,8 +221,15 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   out.context = op.Context;
   const http::Client* client = op.Client ? op.Client.get() : client_.get();
   if (!client) return std::unexpected(Error("no HTTP client"));
+  // What the request carries is kept for the masking of an answer that repeats it.
+  const std::string sentBody = out.hasBody ? out.body : std::string();
   auto answer = client->Do(std::move(out));
   if (!answer) return std::unexpected(Error(std::move(answer.error().text)));
+  // Whatever is made of an error answer is shown or logged: a service that repeats the request
+  // there must not bring its secrets along. A success is the caller's own data and stays whole.
+  const auto secrets = [&] { return RequestSecrets(sentBody, request.Headers().Get("Authorization").value_or("")); };
+  const bool success = answer->status / 100 == 2;
+  if (!success) answer->body = MaskSecrets(std::move(answer->body), secrets());
 
   std::string contentType = answer->headers.Get("Content-Type").value_or("");
   if (contentType.empty()) contentType = kJSONMime;
@@ -234,7 +242,12 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   }
   if (!op.Reader) return std::unexpected(Error("no response reader"));
   // The answer is read once, here, and dropped after: its body may be given back as it is decoded.
-  return op.Reader->ReadResponse(ClientResponse(*answer, true), *it->second);
+  ReadOutcome outcome = op.Reader->ReadResponse(ClientResponse(*answer, true), *it->second);
+  // A success that could not be read fails with a text that may quote the answer.
+  if (success && !outcome && !outcome.error().Value()) {
+    return std::unexpected(Error(MaskSecrets(outcome.error().Text(), secrets())));
+  }
+  return outcome;
 }
 
 }  // namespace platform::openapi

@@ -1,5 +1,7 @@
 #include "platform/values/quote.h"
 
+#include "platform/values/controls.h"
+
 #include <cstdio>
 
 namespace platform::values {
@@ -120,6 +122,23 @@ std::string Quote(std::string_view s) {
     i += len;
   }
   out += '"';
+  return out;
+}
+
+std::string EscapeControls(std::string s) {
+  auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+  size_t i = 0;
+  while (i < s.size() && plain(s[i])) ++i;
+  if (i == s.size()) return s;
+  std::string out(s, 0, i);
+  while (i < s.size()) {
+    size_t len;
+    int32_t r = DecodeUTF8(s, i, len);
+    if (r < 0) AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
+    else if (r < 0x20 || (r >= 0x7F && r < 0xA0)) AppendEscaped(out, static_cast<char32_t>(r), '"');
+    else out.append(s, i, len);
+    i += len;
+  }
   return out;
 }
 

@@ -76,9 +76,8 @@ std::expected<void, Error> VantorIaasAuthorize::Revoke(std::string_view accessTo
   auto res = vantorIaasClient->Authentication->ServiceBrokerAuthLogout(
       authn::NewServiceBrokerAuthLogoutParams(), platform::openapi::BearerToken(std::string(accessToken)));
   if (!res) {
-    Error e("failed to revoke token: " + res.error().Text());
-    Log.Debug(e.Text());
-    return std::unexpected(std::move(e));
+    Log.Debug("failed to revoke token: " + res.error().Text());
+    return std::unexpected(client::ToError(std::move(res.error())));
   }
   return {};
 }

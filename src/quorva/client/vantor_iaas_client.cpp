@@ -1,7 +1,9 @@
 #include "quorva/client/vantor_iaas_client.h"
 
 #include "platform/http/curl_transport.h"
+#include "models/secret_keys.h"
 #include "platform/openapi/runtime.h"
+#include "platform/openapi/secret_mask.h"
 #include "quorva/buildinfo.h"
 
 namespace quorva::client {
@@ -30,6 +32,8 @@ std::shared_ptr<::client::VantorIaasAPI> NewAPIClient(std::string_view serviceHo
   auto http = std::make_shared<platform::http::Client>(wrapped, kClientTimeout);
   auto runtime = std::make_shared<platform::openapi::Runtime>(std::string(serviceHost), std::string(basePath),
                                                               SchemesFor(serviceHost), http);
+  // What request bodies hold under these keys never comes back through an error answer's text.
+  platform::openapi::SetSecretKeys(models::kSecretKeys);
   return ::client::New(runtime);
 }
 

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/textio/whole_file.h"
+#include "quorva/userprefs/atomic_file.h"
+
 namespace quorva::creds {
 
 namespace {
@@ -20,39 +23,21 @@ std::unexpected<FileError> Fail(Failure f, std::string text) { return std::unexp
 
 }  // namespace
 
-std::expected<std::string, FileError> ReadCredentialFile(const std::string& path,
-                                                         void (*closeFailed)(const std::string&)) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(Failure::kOpen, ErrnoText("open", path, errno));
-
-  std::string content;
-  std::expected<std::string, FileError> result;
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result = Fail(Failure::kDecode, ErrnoText("read", path, errno));
-      break;
-    }
-    if (n == 0) {
-      result = std::move(content);
-      break;
-    }
-    if (content.size() + static_cast<std::size_t>(n) > kMaxFileSize) {
-      result = Fail(Failure::kDecode, "read " + path + ": the file is too large");
-      break;
-    }
-    content.append(buf, static_cast<std::size_t>(n));
+std::expected<std::string, FileError> ReadCredentialFile(const std::string& path) {
+  auto content = platform::textio::ReadWholeFile(path, kMaxFileSize);
+  if (content) return std::move(*content);
+  using platform::textio::WholeFileFault;
+  const WholeFileFault fault = content.error().fault;
+  if (fault == WholeFileFault::kNotRegular || fault == WholeFileFault::kTooLarge) {
+    return Fail(Failure::kRefused, std::move(content.error().text));
   }
-  if (::close(fd) != 0 && closeFailed) closeFailed(ErrnoText("close", path, errno));
-  return result;
+  const bool opening = fault == WholeFileFault::kMissing || fault == WholeFileFault::kOpen;
+  return Fail(opening ? Failure::kOpen : Failure::kDecode, std::move(content.error().text));
 }
 
 std::expected<void, FileError> ReplaceCredentialFile(const std::string& path, std::string_view content) {
   std::string slashDir = path.substr(0, path.find_last_of('/') + 1);
-  std::string base = path.substr(slashDir.size());
-  const std::string pattern = slashDir + "." + base + ".tmp-XXXXXX";
+  const std::string pattern = userprefs::TemporaryPattern(path);
   std::vector<char> tmpl(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
   // mkstemp creates the file owner-only (0600) before any byte goes in.
   int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);

@@ -15,7 +15,8 @@ inline constexpr std::size_t kMaxFileSize = 1 << 20;
 
 enum class Failure {
   kOpen,    // the file (or its temporary replacement) could not be opened or created
-  kDecode,  // the file could not be read whole, or is too large
+  kDecode,  // the file could not be read whole
+  kRefused, // a FIFO, a device or a socket, or a file too large: not read
   kEncode,  // the replacement could not be written, synced or renamed
 };
 
@@ -24,9 +25,8 @@ struct FileError {
   std::string text;
 };
 
-// The whole content of the file. A failure to close after reading is passed to closeFailed.
-std::expected<std::string, FileError> ReadCredentialFile(const std::string& path,
-                                                         void (*closeFailed)(const std::string&) = nullptr);
+// The whole content of the file; anything but a regular file (a FIFO, a device) is refused at once.
+std::expected<std::string, FileError> ReadCredentialFile(const std::string& path);
 
 // Replaces the file with content; the new file is readable and writable by its owner only.
 std::expected<void, FileError> ReplaceCredentialFile(const std::string& path, std::string_view content);

@@ -13,6 +13,7 @@
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
+#include "quorva/userprefs/atomic_file.h"
 
 namespace quorva::creds {
 
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kCredentials = "credentials";
 constexpr const char* kUserInfo = "userinfo";
 constexpr auto kValidityMargin = std::chrono::seconds(10);
+constexpr auto kStaleAfter = std::chrono::seconds(60);
 
 // A catalog-text error, written as a debug entry before it is returned.
 std::unexpected<Error> Failed(std::string text) {
@@ -54,7 +56,11 @@ std::expected<void, std::string> MakeFolders(const std::string& dir) {
 template <class R>
 std::expected<R, Error> LoadRecord(const std::string& path, const char* fileName, const gob::RecordType& type,
                                    R (*from)(const gob::Record&)) {
-  auto content = ReadCredentialFile(path, [](const std::string& closeError) { Log.Debug(closeError); });
+  auto content = ReadCredentialFile(path);
+  // Nothing that is read at every start may hang the program or fill its memory; the user is told.
+  if (!content && content.error().failure == Failure::kRefused) {
+    Log.Warningf("credential file not read (%s); it counts as missing", content.error().text);
+  }
   if (!content) {
     return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName, content.error().text);
   }
@@ -113,6 +119,9 @@ std::expected<void, Error> FilesystemCredentialsVault::LoadUserInfo() {
 std::expected<void, Error> FilesystemCredentialsVault::initVault() {
   const std::string dir = options_.appDir.empty() ? defaults::AppDir : options_.appDir;
   if (auto made = MakeFolders(dir); !made) Log.Fatal(msgs::GetUnableToCreateDir(dir, made.error()));
+  // What a run that was stopped while replacing a file left behind (a whole token, maybe); a run
+  // replacing one right now is younger than this.
+  for (const char* name : {kCredentials, kUserInfo}) userprefs::RemoveStaleTemporaries(Path(name), kStaleAfter);
   (void)LoadToken();
   (void)LoadUserInfo();
   return {};
@@ -157,6 +166,7 @@ std::expected<void, Error> FilesystemCredentialsVault::UpdateUserInfo(const mode
 std::expected<void, Error> FilesystemCredentialsVault::RevokeCredentials() {
   token_.reset();
   userInfo_.reset();
+  for (const char* name : {kCredentials, kUserInfo}) userprefs::RemoveStaleTemporaries(Path(name), std::chrono::seconds(0));
   for (const char* name : {kCredentials, kUserInfo}) {
     if (::unlink(Path(name).c_str()) != 0) {
       return FileFailed("remove", name, "remove " + Path(name) + ": " + std::strerror(errno));

@@ -1,5 +1,7 @@
 #include "quorva/logging/logger.h"
 
+#include "quorva/logging/output.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +26,7 @@ void WriteAll(int fd, std::string_view data) {
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (fd == STDOUT_FILENO) NoteOutputError(errno);
       return;
     }
     data.remove_prefix(static_cast<std::size_t>(n));
@@ -91,7 +94,7 @@ void Logger::Fatal(std::string message) {
 }
 
 void Logger::Flush() {
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0) NoteOutputError(errno);
   std::fflush(stderr);
 }
 

@@ -6,6 +6,8 @@
 #define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
 
+#include "quorva/msgs/toml_guard.h"
+
 namespace quorva::msgs {
 
 std::string BundleLanguageFor(std::string_view detected) {
@@ -16,6 +18,7 @@ std::string BundleLanguageFor(std::string_view detected) {
 }
 
 std::expected<void, std::string> Bundle::AddToml(std::string_view language, std::string_view document) {
+  if (auto checked = CheckTomlCharacters(document); !checked) return checked;
   toml::table table;
   try {
     table = toml::parse(document);

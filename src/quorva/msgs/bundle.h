@@ -20,7 +20,8 @@ class Bundle {
 
   // Adds the messages of one TOML message document for a language: each top-level key is a message
   // ID whose value is the text, or a table whose key "other" holds the text. A document that does
-  // not parse adds nothing and gives its parse error.
+  // not parse, or that holds a character the parser cannot be given (CheckTomlCharacters), adds
+  // nothing and gives the reason.
   std::expected<void, std::string> AddToml(std::string_view language, std::string_view document);
 
   // The text of a message ID in the default language, or null when it has none.

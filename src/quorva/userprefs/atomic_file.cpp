@@ -1,5 +1,6 @@
 #include "quorva/userprefs/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,17 +14,12 @@ namespace quorva::userprefs {
 
 namespace {
 
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+
 std::string ErrnoText(int err) {
   std::string text = std::strerror(err);
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
-}
-
-std::string DirName(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 std::string BaseName(const std::string& path) {
@@ -58,6 +54,36 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string TemporaryPattern(const std::string& path) {
+  return FolderOf(path) + "/." + BaseName(path) + std::string(kTemporarySuffix);
+}
+
+void RemoveStaleTemporaries(const std::string& path, std::chrono::seconds olderThan) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = "." + BaseName(path) + ".tmp-";
+  const std::size_t uniqueLength = kTemporarySuffix.size() - std::string_view(".tmp-").size();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const auto now = std::chrono::system_clock::now();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + uniqueLength) continue;
+    const std::string file = folder + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const auto changed = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+    if (olderThan.count() == 0 || now - changed > olderThan) ::unlink(file.c_str());
+  }
+  ::closedir(dir);
+}
+
 std::expected<std::string, std::string> ResolveLinks(const std::string& path) {
   std::string current = path;
   for (int hops = 0; hops < 40; ++hops) {
@@ -71,7 +97,7 @@ std::expected<std::string, std::string> ResolveLinks(const std::string& path) {
     ssize_t n = ::readlink(current.c_str(), buf.data(), buf.size());
     if (n < 0) return std::unexpected("readlink " + current + ": " + ErrnoText(errno));
     std::string target(buf.data(), static_cast<std::size_t>(n));
-    current = (!target.empty() && target[0] == '/') ? target : DirName(current) + "/" + target;
+    current = (!target.empty() && target[0] == '/') ? target : FolderOf(current) + "/" + target;
   }
   return std::unexpected("resolve " + path + ": " + ErrnoText(ELOOP));
 }
@@ -90,8 +116,8 @@ std::expected<void, std::string> WriteFileAtomically(const std::string& path, st
     return std::unexpected("stat " + target + ": " + ErrnoText(errno));
   }
 
-  const std::string dir = DirName(target);
-  std::string tmp = dir + "/." + BaseName(target) + ".tmp-XXXXXX";
+  const std::string dir = FolderOf(target);
+  std::string tmp = TemporaryPattern(target);
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return std::unexpected("create temporary file in " + dir + ": " + ErrnoText(errno));
 

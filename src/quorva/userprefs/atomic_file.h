@@ -3,11 +3,24 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <expected>
 #include <string>
 #include <string_view>
 
 namespace quorva::userprefs {
+
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string FolderOf(const std::string& path);
+
+// The pattern of the temporary file that replaces the file at path, for mkstemp: the file's name
+// in its folder with a dot before and ".tmp-XXXXXX" after.
+std::string TemporaryPattern(const std::string& path);
+
+// Removes the temporary files that interrupted replacements of the file at path left in its folder
+// (names of TemporaryPattern, regular files only) that were last changed more than olderThan ago;
+// all of them when olderThan is zero. Nothing is reported: what cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& path, std::chrono::seconds olderThan);
 
 // The file a path finally names: symbolic links are followed (relative targets taken from the
 // link's folder); a path that is no link is returned as it is. The final target need not exist.

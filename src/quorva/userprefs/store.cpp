@@ -1,14 +1,11 @@
 #include "quorva/userprefs/store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/textio/whole_file.h"
 #include "quorva/userprefs/atomic_file.h"
+#include "quorva/userprefs/folder_lock.h"
 
 namespace quorva::userprefs {
 
@@ -17,6 +14,9 @@ namespace {
 // Arrays and objects nested deeper than this make the file invalid: the merges and the writer
 // below recurse once per level.
 constexpr int kMaxNesting = 1000;
+
+// No configuration comes near this; a larger file is not read.
+constexpr std::size_t kMaxConfigSize = 1 << 20;
 
 // True when arrays and objects in text nest deeper than limit; brackets inside strings do not count.
 bool NestsDeeperThan(std::string_view text, int limit) {
@@ -45,12 +45,6 @@ std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string ErrnoText(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
 }
 
 // Copies from into into with every object member name in lower case; objects whose names differ
@@ -108,29 +102,41 @@ std::optional<std::string> EnvValue(const std::string& variable) {
   return std::string(v);
 }
 
-enum class FileState { Read, Missing, Failed };
-
-FileState ReadWhole(const std::string& path, std::string& content, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    int err = errno;
-    error = "open " + path + ": " + ErrnoText(err);
-    return err == ENOENT ? FileState::Missing : FileState::Failed;
-  }
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = "read " + path + ": " + ErrnoText(errno);
-      ::close(fd);
-      return FileState::Failed;
+// Reads and parses the file at path: its members with their names in lower case.
+std::expected<Json, ReadError> LoadFile(const std::string& path) {
+  auto content = platform::textio::ReadWholeFile(path, kMaxConfigSize);
+  if (!content) {
+    switch (content.error().fault) {
+      case platform::textio::WholeFileFault::kMissing:
+        return std::unexpected(ReadError{ReadFailure::Missing, content.error().text});
+      case platform::textio::WholeFileFault::kNotRegular:
+      case platform::textio::WholeFileFault::kTooLarge:
+        return std::unexpected(ReadError{ReadFailure::Refused, content.error().text});
+      default:
+        return std::unexpected(ReadError{ReadFailure::Unreadable, content.error().text});
     }
-    if (n == 0) break;
-    content.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return FileState::Read;
+  if (NestsDeeperThan(*content, kMaxNesting)) {
+    return std::unexpected(
+        ReadError{ReadFailure::Invalid, "nesting deeper than " + std::to_string(kMaxNesting) + " levels"});
+  }
+  nlohmann::ordered_json parsed;
+  try {
+    parsed = nlohmann::ordered_json::parse(*content);
+  } catch (const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads on its own.
+    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos) {
+      what.erase(0, close + 2);
+    }
+    return std::unexpected(ReadError{ReadFailure::Invalid, what});
+  }
+  if (!parsed.is_object()) {
+    return std::unexpected(ReadError{ReadFailure::Invalid, "the content is not a JSON object"});
+  }
+  Json data = Json::object();
+  MergeLowerCase(data, parsed);
+  return data;
 }
 
 }  // namespace
@@ -154,33 +160,14 @@ void ConfigStore::BindEnv(std::string_view key, std::string variable) {
 std::expected<void, ReadError> ConfigStore::ReadInConfig() {
   fileData_ = Json::object();
   unreadable_.reset();
-  std::string content, error;
-  switch (ReadWhole(file_, content, error)) {
-    case FileState::Missing: return std::unexpected(ReadError{ReadFailure::Missing, error});
-    case FileState::Failed:
-      unreadable_ = error;
-      return std::unexpected(ReadError{ReadFailure::Unreadable, error});
-    case FileState::Read: break;
-  }
-  if (NestsDeeperThan(content, kMaxNesting)) {
-    return std::unexpected(
-        ReadError{ReadFailure::Invalid, "nesting deeper than " + std::to_string(kMaxNesting) + " levels"});
-  }
-  nlohmann::ordered_json parsed;
-  try {
-    parsed = nlohmann::ordered_json::parse(content);
-  } catch (const nlohmann::json::exception& e) {
-    std::string what = e.what();
-    // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads on its own.
-    if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos) {
-      what.erase(0, close + 2);
+  auto loaded = LoadFile(file_);
+  if (!loaded) {
+    if (loaded.error().kind == ReadFailure::Unreadable || loaded.error().kind == ReadFailure::Refused) {
+      unreadable_ = loaded.error().text;
     }
-    return std::unexpected(ReadError{ReadFailure::Invalid, what});
+    return std::unexpected(loaded.error());
   }
-  if (!parsed.is_object()) {
-    return std::unexpected(ReadError{ReadFailure::Invalid, "the content is not a JSON object"});
-  }
-  MergeLowerCase(fileData_, parsed);
+  fileData_ = std::move(*loaded);
   return {};
 }
 
@@ -211,10 +198,23 @@ std::string ConfigStore::Serialize() const {
   return AllSettings().dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> newFileMode) const {
+std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> newFileMode) {
   if (file_.empty()) return std::unexpected(std::string("no configuration file is set"));
   if (unreadable_) {
     return std::unexpected("the existing file could not be read (" + *unreadable_ + "); it is left unchanged");
+  }
+  // Other runs may have changed the file since it was read: under the folder's lock it is read
+  // again, and only what this run set is laid over it.
+  auto target = ResolveLinks(file_);
+  if (!target) return std::unexpected(target.error());
+  auto lock = FolderLock::Take(FolderOf(*target));
+  if (!lock) return std::unexpected(lock.error());
+  if (auto current = LoadFile(file_)) {
+    fileData_ = std::move(*current);
+  } else if (current.error().kind == ReadFailure::Missing) {
+    fileData_ = Json::object();
+  } else {
+    return std::unexpected("the file can no longer be read (" + current.error().text + "); it is left unchanged");
   }
   return WriteFileAtomically(file_, Serialize(), newFileMode ? *newFileMode : CreationMode(0644));
 }

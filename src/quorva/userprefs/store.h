@@ -21,6 +21,7 @@ using Json = nlohmann::json;
 enum class ReadFailure {
   Missing,     // no file at the path
   Unreadable,  // the file exists but cannot be read
+  Refused,     // a FIFO, a device or a socket, or a file too large: not read
   Invalid,     // the file was read but is not one JSON object
 };
 
@@ -56,8 +57,10 @@ class ConfigStore {
   std::string Serialize() const;
 
   // Replaces the file with Serialize() atomically; an existing file keeps its permissions, a new one
-  // gets newFileMode, or rw-r--r-- less the process umask when none is given.
-  std::expected<void, std::string> WriteConfig(std::optional<mode_t> newFileMode = std::nullopt) const;
+  // gets newFileMode, or rw-r--r-- less the process umask when none is given. Under a lock shared
+  // with other runs, the file is read again first, so that their changes stay and only the values
+  // set in this run (and the bound environment variables) change.
+  std::expected<void, std::string> WriteConfig(std::optional<mode_t> newFileMode = std::nullopt);
 
  private:
   std::string file_;

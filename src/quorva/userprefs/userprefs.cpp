@@ -125,14 +125,22 @@ void Init() {
   if (!defaults::ConfigFile.empty()) store.SetConfigFile(defaults::ConfigFile);
   for (const FeatureBinding& b : kFeatureBindings) store.BindEnv(b.key, std::string(b.variable));
 
+  const std::string& path = store.ConfigFile();
+  // What a run that was stopped while replacing the file left behind; a run replacing it right
+  // now is younger than this.
+  if (auto target = ResolveLinks(path)) RemoveStaleTemporaries(*target, std::chrono::seconds(60));
+
   auto read = store.ReadInConfig();
   if (read) return;
-  const std::string& path = store.ConfigFile();
   std::optional<mode_t> mode;  // a new file's; rw-r--r-- less the umask unless set below
   switch (read.error().kind) {
     case ReadFailure::Unreadable:
       // Left as it is; the run goes on with the built-in values and the environment.
       logger.Debugf("unable to read config file %s: %s", path, read.error().text);
+      return;
+    case ReadFailure::Refused:
+      // Nothing that is read at every start may hang the program or fill its memory.
+      logger.Warningf("config file not read (%s); the built-in settings are used", read.error().text);
       return;
     case ReadFailure::Invalid: {
       // The file that takes its place keeps its permissions.
@@ -152,7 +160,7 @@ void Init() {
       break;
   }
   if (auto written = store.WriteConfig(mode); !written) {
-    logger.Debugf("unable to write config file %s: %s", path, written.error());
+    logger.Errorf("unable to write config file %s: %s", path, written.error());
     EndProcess();
   }
 }

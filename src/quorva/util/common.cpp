@@ -7,7 +7,9 @@ namespace quorva::util {
 
 void VantorIaasCommon::Exit(int status) { util::Exit(status); }
 
-std::expected<std::string, Error> VantorIaasCommon::ReadFile(std::string_view path) { return util::ReadFile(path); }
+std::expected<std::string, Error> VantorIaasCommon::ReadFile(std::string_view path, std::size_t limit) {
+  return util::ReadFile(path, limit);
+}
 
 ICommon& Common() {
   static VantorIaasCommon common;

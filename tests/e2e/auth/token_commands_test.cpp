@@ -121,6 +121,7 @@ TEST_F(TokenCommands, IdentityComesFromTheStoredUserAlone) {
 
 TEST_F(TokenCommands, RevokeSignsOutThenFindsNothingTheSecondTime) {
   SignedIn();
+  fake.On("GET", "/auth/v1/logout", {200, "{}"});
   RunResult first = Auth({"revoke"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_THAT(first.out, HasSubstr("Revoke auth credentials successful"));
@@ -142,11 +143,21 @@ TEST_F(TokenCommands, RevokeSignsOutThenFindsNothingTheSecondTime) {
 
 TEST_F(TokenCommands, RevokeRemovesTheFilesWhateverTheService) {
   SignedIn();
+  // Temporary files of interrupted writes hold tokens too: even one just made goes.
+  sb.WriteFile("quorva/.credentials.tmp-a1B2c3", credfile::Credentials(kAccess, "Bearer", kRefresh, Clock::now()));
+  sb.WriteFile("quorva/.userinfo.tmp-d4E5f6", "x");
   fake.On("GET", "/auth/v1/logout", {500, R"({"description":"down"})"});
   RunResult refused = Auth({"revoke"});
-  EXPECT_EQ(refused.status, 0) << refused.err;
-  EXPECT_THAT(refused.out, HasSubstr("Revoke auth credentials successful"));
+  // The token stays valid at the service: the user is told, and the run fails.
+  EXPECT_EQ(refused.status, 1) << refused.err;
+  EXPECT_THAT(refused.out, Not(HasSubstr("successful")));
+  EXPECT_THAT(refused.err, HasSubstr("[warning] Local credentials removed, but the service did not sign the token "
+                                     "out: down. The token stays valid until it expires.\n"));
   EXPECT_FALSE(Exists("credentials"));
+  EXPECT_FALSE(Exists("userinfo"));
+  EXPECT_FALSE(Exists(".credentials.tmp-a1B2c3"));
+  EXPECT_FALSE(Exists(".userinfo.tmp-d4E5f6"));
+  ExpectNoSecrets(refused, {kAccess, kRefresh});
 
   SignedIn();
   fake.On("GET", "/auth/v1/info/token", {500, R"({"description":"down"})"});
@@ -155,6 +166,19 @@ TEST_F(TokenCommands, RevokeRemovesTheFilesWhateverTheService) {
   EXPECT_THAT(unreachable.err, HasSubstr("[error] unable to get authToken: "));
   EXPECT_THAT(unreachable.out, HasSubstr("Local credentials removed."));
   EXPECT_FALSE(Exists("userinfo"));
+}
+
+// A word that names no command of the group is a mistake, not a request for help.
+TEST_F(TokenCommands, AnUnknownWordOfTheGroupFails) {
+  SignedIn();
+  RunResult logout = sb.Run({"auth", "logout"});
+  EXPECT_EQ(logout.status, 1);
+  EXPECT_THAT(logout.out, HasSubstr("Available Commands:"));
+  EXPECT_TRUE(Exists("credentials"));
+  EXPECT_TRUE(fake.Requests().empty());
+  RunResult alone = sb.Run({"auth"});
+  EXPECT_EQ(alone.status, 0);
+  EXPECT_EQ(alone.out, logout.out);
 }
 
 }  // namespace

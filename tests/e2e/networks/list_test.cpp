@@ -61,6 +61,7 @@ TEST_F(NetworksList, FiltersReferencesBeforeReadingThemInFull) {
       {{"-f", "Name = \"b\""}, "n-2\n", {}},
       {{"-f", "true"}, "n-1\nn-2\nn-3\n", {}},
       {{"-f", "false"}, "", {}},
+      {{"-f", "VlanID * 2 - 1 > 300 && Name + \"x\" == \"cx\" && VlanID % 100 == 0"}, "n-3\n", {}},
       {{"-l", "-f", "VlanID > 100 && NetworkID != \"n-3\""}, "n-2\n", {"n-2"}},
       {{"-l", "-f", "Cidr =~ '^10\\.[13]'"}, "n-1\nn-3\n", {"n-1", "n-2", "n-3"}},
   };
@@ -113,6 +114,7 @@ TEST_F(NetworksList, RefusedFiltersEndBeforeAnyRequest) {
 
 TEST_F(NetworksList, AFilterThatIsNoBooleanEndsTheListing) {
   for (auto flags : {std::vector<std::string>{"-f", "VlanID"}, std::vector<std::string>{"-f", "-VlanID"},
+                     std::vector<std::string>{"-f", "VlanID + 1"}, std::vector<std::string>{"-f", "VlanID / 0 > 1"},
                      std::vector<std::string>{"-l", "-f", "Gateway"}}) {
     SCOPED_TRACE(flags.back());
     RunResult r = List(flags);
@@ -120,6 +122,15 @@ TEST_F(NetworksList, AFilterThatIsNoBooleanEndsTheListing) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "[error] Error: filter \"" + flags.back() + "\" is not a boolean expression\n");
   }
+}
+
+TEST_F(NetworksList, OverAnEmptyListNothingIsEvaluated) {
+  fake.Clear();
+  Known({});
+  RunResult r = sb.Run({"compute", "networks", "list", "-F", "json", "-f", "VlanID + 1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "[]\n");
+  EXPECT_EQ(r.err, "");
 }
 
 TEST_F(NetworksList, LongFormWithAFailedReadShowsWhatItReadThenTheErrors) {

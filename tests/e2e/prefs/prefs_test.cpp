@@ -177,14 +177,18 @@ TEST(ConfigFile, SymbolicLinkIsWrittenThroughToItsTarget) {
   EXPECT_EQ(Names(target.parent_path()), (std::vector<std::string>{"real.json", "real.json.bak"}));
 }
 
-TEST(ConfigFile, FileThatCannotBeGeneratedEndsTheRunSilently) {
+TEST(ConfigFile, FileThatCannotBeGeneratedEndsTheRunWithOneLineNamingIt) {
   Sandbox sb;
   fs::create_directories(sb.appDir());
   fs::create_symlink(sb.root() / "no" / "such" / "folder.json", sb.appDir() / "config.json");
-  RunResult r = sb.Run({"--help"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"config", "feature", "list"}}) {
+    RunResult r = sb.Run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "[error] unable to write config file " + (sb.appDir() / "config.json").string() +
+                         ": create temporary file in " + (sb.root() / "no" / "such").string() +
+                         ": no such file or directory\n");
+  }
   EXPECT_FALSE(fs::exists(sb.root() / "no"));
   EXPECT_EQ(Names(sb.appDir()), (std::vector<std::string>{"config.json", "i18n", "logs"}));
 }

@@ -63,6 +63,37 @@ TEST_F(SppPGroups, AddSendsThePoolsInCommandLineOrder) {
   ExpectSent("POST", kGroups + "/g1/members", "{\"spps\":[\"a\",\"b\",\"c\",\"d,e\",\"f\"]}\n");
 }
 
+TEST_F(SppPGroups, EachSppValueIsOneCsvLine) {
+  fake.On("POST", kGroups + "/g1/members", {200, R"({"placement_group_id":"g-1","pools":[]})"});
+  const std::vector<std::pair<std::string, std::string>> accepted = {
+      {R"("a")", R"(["a"])"},
+      {R"("a,b",c)", R"(["a,b","c"])"},
+      {R"("a ""x""")", R"(["a \"x\""])"},
+  };
+  for (const auto& [value, spps] : accepted) {
+    SCOPED_TRACE(value);
+    fake.Clear();
+    RunResult r = PGroup({"add", "g1", "--spp", value});
+    EXPECT_EQ(r.status, 0) << r.err;
+    ExpectSent("POST", kGroups + "/g1/members", "{\"spps\":" + spps + "}\n");
+  }
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {R"("a)", R"(invalid argument "\"a" for "-s, --spp" flag: quoted field not closed, opened at column 1)"},
+      {R"("a"x)", R"(invalid argument "\"a\"x" for "-s, --spp" flag: text after the closing quote at column 4)"},
+      {R"(a"b)", R"(invalid argument "a\"b" for "-s, --spp" flag: quote in unquoted field at column 2)"},
+      {"a\nb", R"(invalid argument "a\nb" for "-s, --spp" flag: line break at column 2)"},
+  };
+  for (const auto& [value, why] : refused) {
+    SCOPED_TRACE(value);
+    fake.Clear();
+    RunResult r = PGroup({"add", "g1", "--spp", "ok", "--spp", value});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, ::testing::StartsWith("Error: " + why + "\nUsage:\n"));
+    EXPECT_TRUE(fake.Requests().empty());
+  }
+}
+
 TEST_F(SppPGroups, RemoveShowsWhatItTookOut) {
   fake.On("DELETE", kGroups + "/g1/members/p_1", {200, kGroup});
   RunResult r = PGroup({"remove", "g1", "--spp", "p_1"});

@@ -1,5 +1,9 @@
 // `compute sshkeys create`: the public key from the command line, from a file, or none.
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "sshkeys_fixture.h"
 
 namespace sshkeys_e2e {
@@ -81,6 +85,34 @@ TEST_F(Create, RefusedBeforeAnyRequest) {
     EXPECT_THAT(sb.ReadFile(std::filesystem::relative(entry.path(), sb.root()).string()), Not(HasSubstr("MIIE")));
   }
   EXPECT_GT(logFiles, 0);
+}
+
+TEST_F(Create, OnlyARegularKeyFileWithinItsBoundIsRead) {
+  fake.On("POST", kKeysPath, {201, KeyJSON("k1", "ssh-rsa AAA")});
+  const std::string atBound = "ssh-rsa " + std::string(64 * 1024 - 8, 'A');
+  sb.WriteFile("bound.pub", atBound);
+  RunResult ok = Run({"create", "k1", "-k", (sb.root() / "bound.pub").string()});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(SentBody()["sshKey"], atBound);
+  fake.Clear();
+
+  sb.WriteFile("large.pub", atBound + "A");
+  std::filesystem::create_directory(sb.root() / "folder.pub");
+  const std::string fifo = (sb.root() / "fifo.pub").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {(sb.root() / "large.pub").string(), "file is larger than 64 KiB"},
+      {(sb.root() / "folder.pub").string(), "is a directory"},
+      {fifo, "not a regular file"},  // no writer: refused at once, not waited for
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& [path, why] : cases) {
+    RunResult r = Run({"create", "k1", "--keyfile", path});
+    EXPECT_EQ(r.status, 1) << path;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "[error] failed to read key file " + path + ": read " + path + ": " + why + "\n");
+  }
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST_F(Create, ServiceFailures) {

@@ -42,6 +42,8 @@ TEST_F(VolumeGroupsCreate, RefusesBadArgumentsBeforeSending) {
       {{"g"}, "[error] at least one --volume is required\n"},
       {{}, "Error: required argument not set:\n- name\n"},
       {{"a", "b", "-v", "v"}, "Error: provided too many arguments.  You must provide exactly 1:\n- name\n"},
+      {{"g", "-v", R"("v-1",v-2")"},
+       R"(Error: invalid argument "\"v-1\",v-2\"" for "-v, --volume" flag: quote in unquoted field at column 10)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

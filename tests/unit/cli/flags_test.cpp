@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cli/flagset.h"
+#include "platform/values/quote.h"
 
 using namespace platform::cli;
 
@@ -68,6 +69,55 @@ TEST(ParseFlags, ListsReplaceTheDefaultThenAppend) {
   ASSERT_TRUE(ParseFlags(FlagView{{&set}}, {"--tag", "a,b", "-t", "\"c,d\""}));
   EXPECT_EQ(tags.StringList(), (std::vector<std::string>{"a", "b", "c,d"}));
   EXPECT_EQ(tags.DefValue(), "[d]");
+}
+
+TEST(ParseFlags, ListValuesAreReadAsOneCsvLine) {
+  using Items = std::vector<std::string>;
+  const std::vector<std::pair<std::string, Items>> accepted = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a,b", {"a", "b"}},
+      {"a,", {"a", ""}},
+      {",", {"", ""}},
+      {" a , b", {" a ", " b"}},
+      {R"("a")", {"a"}},
+      {R"("a,b",c)", {"a,b", "c"}},
+      {R"("say ""hi""",x)", {R"(say "hi")", "x"}},
+      {R"("")", {""}},
+      {R"(a,"")", {"a", ""}},
+  };
+  for (const auto& [value, items] : accepted) {
+    FlagSet set;
+    Flag& list = set.StringList("spp", "s", {}, "pools");
+    ASSERT_TRUE(ParseFlags(FlagView{{&set}}, {"--spp", value})) << value;
+    EXPECT_EQ(list.StringList(), items) << value;
+  }
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {R"("a)", "quoted field not closed, opened at column 1"},
+      {R"(x,"a,b)", "quoted field not closed, opened at column 3"},
+      {R"("a"x)", "text after the closing quote at column 4"},
+      {R"("a" ,b)", "text after the closing quote at column 4"},
+      {R"(a"b)", "quote in unquoted field at column 2"},
+      {R"(a, "b")", "quote in unquoted field at column 4"},
+      {"a\nb", "line break at column 2"},
+      {"\"a\nb\"", "line break at column 3"},
+      {"a\r", "line break at column 2"},
+  };
+  for (const auto& [value, why] : refused) {
+    FlagSet set;
+    Flag& list = set.StringList("spp", "s", {"d"}, "pools");
+    auto r = ParseFlags(FlagView{{&set}}, {"--spp", value});
+    ASSERT_FALSE(r) << value;
+    EXPECT_EQ(r.error(), "invalid argument " + platform::values::Quote(value) + " for \"-s, --spp\" flag: " + why);
+    EXPECT_EQ(list.StringList(), Items{"d"});
+  }
+}
+
+TEST(ParseFlags, WholeListValuesKeepTheirCommasAndQuotes) {
+  FlagSet set;
+  Flag& volumes = set.StringList("volume", "v", {}, "volumes").Whole();
+  ASSERT_TRUE(ParseFlags(FlagView{{&set}}, {"--volume", "a,b", "-v", R"("c)"}));
+  EXPECT_EQ(volumes.StringList(), (std::vector<std::string>{"a,b", R"("c)"}));
 }
 
 TEST(ParseFlags, ReportsErrorsWithTheirTexts) {

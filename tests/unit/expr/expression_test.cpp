@@ -176,6 +176,81 @@ TEST(Expression, Table) {
   }
 }
 
+// The value of an expression that parses and evaluates, printed with its type, or the error text.
+std::string ValueOf(const std::string& text, const Parameters& params = Record()) {
+  auto e = Expression::Parse(text);
+  if (!e) return "parse error: " + e.error().message;
+  auto v = e->Evaluate(params);
+  if (!v) return "error: " + v.error().message;
+  return pv::TypeName(*v) + " " + pv::Sprintf("%v", *v);
+}
+
+TEST(Expression, Arithmetic) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // each operator on whole numbers, and on floating-point ones
+      {"Processors + 3", "int64 5"},
+      {"Processors - 3", "int64 -1"},
+      {"Processors * 3", "int64 6"},
+      {"9 / 3", "int64 3"},
+      {"7 / 2", "float64 3.5"},
+      {"7 % 3", "int64 1"},
+      {"-7 % 3", "int64 -1"},
+      {"7 % -3", "int64 1"},
+      {"Memory + 1", "float64 5.5"},
+      {"Memory - 0.5", "float64 4"},
+      {"Memory * 2", "float64 9"},
+      {"Memory / 2", "float64 2.25"},
+      {"Memory % 2", "float64 0.5"},
+      {"-Memory % 2", "float64 -0.5"},
+      // texts join with +
+      {R"(ServerName + "-" + Status)", "string web-01-ACTIVE"},
+      {R"("" + "")", "string "},
+      // precedence: * / % above + -, both above the comparisons, unary minus above all of them
+      {"1 + 2 * 3", "int64 7"},
+      {"(1 + 2) * 3", "int64 9"},
+      {"10 - 4 - 3", "int64 3"},
+      {"12 / 2 / 3", "int64 2"},
+      {"2 * 3 % 4", "int64 2"},
+      {"10 - 2 * 3 + 1", "int64 5"},
+      {"-2 * -3", "int64 6"},
+      {"Processors - -1", "int64 3"},
+      {"1 + 1 == 2", "bool true"},
+      {"Processors * 2 > Memory && 7 % 2 == 1", "bool false"},
+      {"1 + 2 in (3, 4)", "bool true"},
+      {"Status in (\"AC\" + \"TIVE\")", "bool true"},
+      // beyond whole numbers
+      {"9223372036854775807 + 1", "float64 9.223372036854776e+18"},
+      {"-9223372036854775807 - 2", "float64 -9.223372036854776e+18"},
+      {"4294967296 * 4294967296", "float64 1.8446744073709552e+19"},
+      {"(-9223372036854775807 - 1) / -1", "float64 9.223372036854776e+18"},
+      {"(-9223372036854775807 - 1) % -1", "int64 0"},
+      // an absent value stays absent, and compares as null does
+      {"PlacementGroup + 1", "<nil> <nil>"},
+      {"-PlacementGroup", "<nil> <nil>"},
+      {"PlacementGroup * 2 > 1", "bool false"},
+      // errors
+      {"1 / 0", "error: division by zero"},
+      {"1 % 0", "error: division by zero"},
+      {"Memory / 0.0", "error: division by zero"},
+      {"Memory % (Processors - 2)", "error: division by zero"},
+      {R"(Status + 1)", R"(error: operator + needs two numbers or two texts, not string "ACTIVE" and int64 1)"},
+      {R"(1 + "a")", R"(error: operator + needs two numbers or two texts, not int64 1 and string "a")"},
+      {R"(Status - "A")", R"(error: operator - needs numbers, not string "ACTIVE" and string "A")"},
+      {R"(Status * 2)", R"(error: operator * needs numbers, not string "ACTIVE" and int64 2)"},
+      {"Bootable + 1", "error: operator + needs two numbers or two texts, not bool true and int64 1"},
+      {"Networks + Networks", "error: operator + needs two numbers or two texts, not []string [n1 n2] and []string [n1 n2]"},
+      {"CreationDate + 1", "error: operator + needs two numbers or two texts, not DateTime 2024-05-20T13:00:00.000+02:00 and int64 1"},
+      {"1 + Nope", "error: no value for \"Nope\""},
+      // what does not parse
+      {"1 +", "parse error: unexpected end of expression at position 4"},
+      {"* 2", "parse error: unexpected \"*\" at position 1"},
+      {"1 ** 2", "parse error: unexpected \"*\" at position 4"},
+      {"1 // 2", "parse error: unexpected \"/\" at position 4"},
+      {"Processors +", "parse error: unexpected end of expression at position 13"},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(ValueOf(text), want) << text;
+}
+
 TEST(Expression, VariablesInOrderWithRepeats) {
   auto e = Expression::Parse("Status == 'a' || (Memory > 2 && Status != \"b\") || 'x' in Networks");
   ASSERT_TRUE(e);
@@ -216,7 +291,20 @@ TEST(Expression, HostileInputIsRefusedQuickly) {
   for (int i = 0; i < 300; ++i) chain += " == 1";
   EXPECT_FALSE(Expression::Parse(chain));
 
-  // long chains of && and || stay flat
+  // long chains of && and || and of arithmetic stay flat; long runs of joined texts stay fast
+  std::string sum = "0";
+  for (int i = 0; i < 20000; ++i) sum += " + 1 - 1 * 1";
+  ASSERT_TRUE(Expression::Parse(sum));
+  EXPECT_EQ(ValueOf(sum), "int64 0");
+  std::string joined = "ServerName";
+  for (int i = 0; i < 50000; ++i) joined += "+'x'";
+  auto j = Expression::Parse(joined);
+  ASSERT_TRUE(j);
+  auto joinedValue = j->Evaluate(Record());
+  ASSERT_TRUE(joinedValue);
+  EXPECT_EQ(joinedValue->AsText().size(), 6u + 50000u);
+
+
   std::string wide = "true";
   for (int i = 0; i < 20000; ++i) wide += " && true";
   auto w = Expression::Parse(wide);

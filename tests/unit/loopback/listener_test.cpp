@@ -8,11 +8,27 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 
 #include "platform/loopback/listener.h"
 
 namespace platform::loopback {
 namespace {
+
+// A plain connection to the listener on 127.0.0.1, or -1.
+int ConnectTo(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 TEST(ParseTarget, DecodesPathAndQuery) {
   auto r = ParseTarget("/call%62ack?token=a%2Bb+c&token=second&empty=&flag&x=%7e");
@@ -46,12 +62,8 @@ TEST(Listener, AnswersThroughItsHandler) {
   EXPECT_EQ(answer->body, "GET /p 1 127.0.0.1:" + std::to_string(port));
 
   // A request line that is not HTTP gets 400 without reaching the handler.
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int fd = ConnectTo(port);
+  ASSERT_GE(fd, 0);
   const std::string junk = "nonsense\r\n\r\n";
   ASSERT_EQ(write(fd, junk.data(), junk.size()), static_cast<ssize_t>(junk.size()));
   char buf[256] = {};
@@ -59,6 +71,29 @@ TEST(Listener, AnswersThroughItsHandler) {
   EXPECT_EQ(std::string(buf).rfind("HTTP/1.1 400 ", 0), 0u) << buf;
   close(fd);
   EXPECT_EQ(calls, 1);
+}
+
+// Local connections that say nothing (a browser's spare ones, or anyone's) hold up no other.
+TEST(Listener, IdleConnectionsDoNotDelayAnAnswer) {
+  auto listener = Listener::Open();
+  ASSERT_TRUE(listener) << listener.error();
+  const int port = (*listener)->Port();
+  (*listener)->Serve([](const Request&) { return Response{200, "text/plain", "done"}; }, nullptr);
+
+  std::vector<int> idle;
+  for (int i = 0; i < 20; ++i) {
+    idle.push_back(ConnectTo(port));
+    ASSERT_GE(idle.back(), 0);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(30, 0);
+  auto answer = client.Get("/callback");
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "done");
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  for (int fd : idle) close(fd);
 }
 
 }  // namespace

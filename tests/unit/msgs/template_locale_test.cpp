@@ -113,5 +113,54 @@ Number = 3
   for (const char* header : {"[[# rSettin}", "[=]", "[ .a]", "[,"}) EXPECT_FALSE(bundle.AddToml("fr", header)) << header;
 }
 
+
+// The TOML parser tests non-ASCII characters for white space outside strings and in a few places of
+// multi-line strings, with undefined behaviour for many of them: such files are refused first.
+TEST(Bundle, RefusesNonASCIICharactersWhereTheParserTestsForWhiteSpace) {
+  struct Case {
+    const char* document;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"A = \"caf\xC3\xA9\"", true},
+      {"A = 'caf\xC3\xA9'", true},
+      {"A = \"\"\"\ncaf\xC3\xA9\n\"\"\"", true},
+      {"A = '''caf\xC3\xA9'''", true},
+      {"A = \"x\" # caf\xC3\xA9\nB = \"y\"", true},
+      {"\xEF\xBB\xBF" "A = \"x\"", true},
+      {"A = \"\\\"\xC3\xA9\"", true},
+      {"A = \"\"\"x\\\n  \\u00e9\xC3\xA9\"\"\"", true},
+      {"A = \"\"\"x\"\"\"\"\"\nB = \"\xC3\xA9\"", true},
+      {"A=\"\xC3\xA9\"", true},
+      {"a.\"\xC3\xA9\" = \"x\"\n[\"\xC3\xA9\"]\nb = \"x\"", true},
+      {"A = [\"\xC3\xA9\", { b = '\xC3\xA9' }, [\"\xC3\xA9\"]]", true},
+      {"A = [ # c\xC3\xA9\n  \"\xC3\xA9\",\n]", true},
+      {"\xC3\x8D", false},
+      {"A = \"x\"\n\xEF\xB4\x80", false},
+      {"A\xC3\xA9 = \"x\"", false},
+      {"\"A\"\xC3\xA9 = \"x\"", false},
+      {"A = \"x\" \xC2\xA1", false},
+      {"A = \"\"\xC3\xA9", false},
+      {"A = \"\"\"x\"\"\"\"\xC3\xA9", false},
+      {"A = '''x'''\xC3\xA9", false},
+      {"A = \"\"\"x\\\xC3\xA9\"\"\"", false},
+      {"A = \"\"\"x\\  \xC3\xA9\"\"\"", false},
+      {"A = \"\"\"x\\\n\n  \xC3\xA9\"\"\"", false},
+      // a quote inside a bare value or past a value opens no string: the parser reads ahead there
+      {"A = 0'''o\xC3\xB6'''", false},
+      {"A = 1=\"\xC3\xA9\"", false},
+      {"A = 1.\"\xC3\xA9\"", false},
+      {"A = 1979-05-27 07:32:00\"\xC3\xA9\"", false},
+      {"A = \"x\" \"\xC3\xA9\"", false},
+      {"A = [1, 2\"\xC3\xA9\"]", false},
+  };
+  for (const Case& c : cases) {
+    Bundle bundle("fr");
+    auto added = bundle.AddToml("fr", c.document);
+    EXPECT_EQ(added.has_value(), c.loads) << c.document;
+    if (!c.loads && !added) EXPECT_NE(added.error().find("a non-ASCII character"), std::string::npos) << added.error();
+  }
+}
+
 }  // namespace
 }  // namespace quorva::msgs

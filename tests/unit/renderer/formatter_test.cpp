@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "quorva/util/renderer/formatter.h"
@@ -165,17 +166,47 @@ TEST(Formatter, MapCellsAndOpenFields) {
 }
 
 TEST(Formatter, CSVQuotesOnlyWhatNeedsIt) {
-  Config c{"say \"hi\"", "two\nlines", "a,b", "it's: -x"};
+  Config c{"say \"hi\"", "a\\b", "a,b", "it's: -x"};
   EXPECT_EQ(Format(From(c), "csv"),
-            "account_id,cloud_id,cloud_name,region\n\"say \"\"hi\"\"\",\"two\nlines\",\"a,b\",it's: -x\n");
+            "account_id,cloud_id,cloud_name,region\n\"say \"\"hi\"\"\",a\\b,\"a,b\",it's: -x\n");
 }
 
-TEST(Formatter, LineBreaksInTableCellsStartANewLine) {
-  // a line break ends the row's line there; the rest of the row continues on the next line
-  EXPECT_EQ(Format(From(Config{"a", "line1\nline2", "c", "d"}), "table"),
-            "AccountID  CloudID  CloudName  Region  \n"
-            "a          line1\n"
-            "line2      c  d  \n");
+// Control characters in a cell (C0, DEL, C1) and bytes that are not UTF-8 show escaped in tables and
+// CSV: a text cannot repaint the terminal, move the cursor or start a row of its own.
+TEST(Formatter, ControlCharactersInCellsShowEscaped) {
+  struct Case {
+    const char* text;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"a\x1b[31mRED\r\nX", "a\\x1b[31mRED\\r\\nX"},
+      {"tab\there", "tab\\there"},
+      {"bell\a back\b feed\f vt\v nul", "bell\\a back\\b feed\\f vt\\v nul"},
+      {"\x01\x1f\x7f", "\\x01\\x1f\\x7f"},
+      {"c1 \xc2\x80 \xc2\x85 \xc2\x9b[2J \xc2\x9f", "c1 \\u0080 \\u0085 \\u009b[2J \\u009f"},
+      {"stray \x9b[2J \xff", "stray \\x9b[2J \\xff"},
+      {"caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80"},
+      {"back\\slash 'q'", "back\\slash 'q'"},
+  };
+  for (const Case& c : cases) {
+    Config cfg{c.text, "c", "n", "r"};
+    const std::string cell = c.cell;
+    const std::string table = Format(From(cfg), "table");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2) << table;
+    EXPECT_EQ(table.substr(table.find('\n') + 1, cell.size() + 2), cell + "  ") << table;
+    EXPECT_EQ(Format(From(cfg), "csv"), "account_id,cloud_id,cloud_name,region\n" + cell + ",c,n,r\n") << c.text;
+  }
+  // inside lists and maps, and in titles taken from map keys
+  Value m = Value::MakeMap(platform::values::Map{
+      {"k\x1b", Value::MakeList({Value::Text("a\nb")})},
+      {"m", Value::MakeMap(platform::values::Map{{"x\ry", Value::Text("\x1b")}})},
+  });
+  EXPECT_EQ(Format(m, "csv"), "k\\x1b,m\n[a\\nb],{x\\ry: \\x1b}\n");
+  // JSON and YAML escape as their grammars say
+  Config esc{"a\x1b[31m\r\n", "\xc2\x9b", "c", "d"};
+  EXPECT_NE(Format(From(esc), "json").find(R"("accountID": "a\u001b[31m\r\n")"), std::string::npos);
+  EXPECT_NE(Format(From(esc), "yaml").find("accountID: \"a\\e[31m\\r\\n\"\ncloudID: \"\\x9B\"\n"), std::string::npos)
+      << Format(From(esc), "yaml");
 }
 
 TEST(Formatter, UnsupportedShapesFailInTablesOnly) {

@@ -204,3 +204,66 @@ TEST_F(StoreTest, BackupOfALinkMovesItsTarget) {
 
 }  // namespace
 }  // namespace quorva::userprefs
+
+namespace quorva::userprefs {
+namespace {
+
+using StoreChanges = testing::TempDirTest;
+
+TEST_F(StoreChanges, AWriteKeepsWhatAnotherRunWroteSinceTheRead) {
+  Write("config.json", R"({"core": {"cloudid": "c-0"}, "kept": 1})");
+  ConfigStore first, second;
+  for (ConfigStore* s : {&first, &second}) {
+    s->SetConfigFile(Path("config.json"));
+    ASSERT_TRUE(s->ReadInConfig());
+  }
+  first.Set("features.spp", true);
+  ASSERT_TRUE(first.WriteConfig());
+  second.Set("core.cloudID", "c-2");
+  ASSERT_TRUE(second.WriteConfig());
+  EXPECT_EQ(Json::parse(Read("config.json")),
+            Json::parse(R"({"core": {"cloudid": "c-2"}, "features": {"spp": true}, "kept": 1})"));
+
+  // A file broken since the read is not replaced.
+  Write("config.json", "[broken");
+  first.Set("core.tenantID", "t");
+  auto written = first.WriteConfig();
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("can no longer be read"), std::string::npos) << written.error();
+  EXPECT_EQ(Read("config.json"), "[broken");
+}
+
+TEST_F(StoreChanges, NoRegularFileAndTooLargeAFileAreRefusedUnread) {
+  ASSERT_EQ(mkfifo(Path("fifo.json").c_str(), 0644), 0);
+  Write("large.json", "{\"a\": \"" + std::string(1 << 20, 'x') + "\"}");
+  for (const char* name : {"fifo.json", "large.json"}) {
+    ConfigStore store;
+    store.SetConfigFile(Path(name));
+    auto read = store.ReadInConfig();
+    ASSERT_FALSE(read) << name;
+    EXPECT_EQ(read.error().kind, ReadFailure::Refused) << name;
+    EXPECT_NE(read.error().text.find(Path(name)), std::string::npos) << read.error().text;
+    store.Set("core.cloudID", "abc");
+    EXPECT_FALSE(store.WriteConfig()) << name;
+  }
+  EXPECT_EQ(fs::file_size(Path("large.json")), (1u << 20) + 9);
+}
+
+TEST_F(StoreChanges, StaleTemporariesOfAFileAreRemoved) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const char* name : {".config.json.tmp-aaaaaa", ".config.json.tmp-bbbbbb", ".config.json.tmp-cc",
+                           ".other.json.tmp-dddddd"}) {
+    Write(name, "x");
+    if (name != std::string(".config.json.tmp-bbbbbb")) fs::last_write_time(Path(name), old);
+  }
+  RemoveStaleTemporaries(Path("config.json"), std::chrono::seconds(60));
+  EXPECT_FALSE(fs::exists(Path(".config.json.tmp-aaaaaa")));
+  EXPECT_TRUE(fs::exists(Path(".config.json.tmp-bbbbbb")));
+  EXPECT_TRUE(fs::exists(Path(".config.json.tmp-cc")));
+  EXPECT_TRUE(fs::exists(Path(".other.json.tmp-dddddd")));
+  RemoveStaleTemporaries(Path("config.json"), std::chrono::seconds(0));
+  EXPECT_FALSE(fs::exists(Path(".config.json.tmp-bbbbbb")));
+}
+
+}  // namespace
+}  // namespace quorva::userprefs

@@ -10,6 +10,7 @@
 #include "quorva/util/common.h"
 #include "quorva/util/exit.h"
 #include "quorva/util/random.h"
+#include "quorva/util/read_file.h"
 
 namespace quorva::util {
 namespace {
@@ -45,6 +46,38 @@ TEST_F(ReadFileTest, WholeContentOrTheSystemsReason) {
   EXPECT_EQ(Common().ReadFile(dir_.string()).error().Text(), "read " + dir_.string() + ": is a directory");
   const std::string below = (dir_ / "empty" / "x").string();
   EXPECT_EQ(Common().ReadFile(below).error().Text(), "open " + below + ": not a directory");
+}
+
+TEST_F(ReadFileTest, OnlyRegularFilesAndOnlyUpToTheBound) {
+  std::ofstream(dir_ / "ten") << "0123456789";
+  fs::create_symlink(dir_ / "ten", dir_ / "link");
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    std::size_t limit;
+    std::string want;  // the content, or "error: " and the text
+  };
+  const std::string ten = (dir_ / "ten").string();
+  const std::vector<Case> cases = {
+      {ten, 10, "0123456789"},
+      {(dir_ / "link").string(), 10, "0123456789"},
+      {ten, 9, "error: read " + ten + ": file is larger than 9 bytes"},
+      {ten, 0, "error: read " + ten + ": file is larger than 0 bytes"},
+      {dir_.string(), 10, "error: read " + dir_.string() + ": is a directory"},
+      {fifo, 10, "error: read " + fifo + ": not a regular file"},  // no writer: returns at once
+      {"/dev/zero", kMiB, "error: read /dev/zero: not a regular file"},
+      {"/dev/null", 10, "error: read /dev/null: not a regular file"},
+      // a regular file that gives its size as 0 is still read only up to the bound
+      {"/proc/self/status", 100, "error: read /proc/self/status: file is larger than 100 bytes"},
+  };
+  for (const Case& c : cases) {
+    auto read = ReadFile(c.path, c.limit);
+    EXPECT_EQ(read ? *read : "error: " + read.error().Text(), c.want) << c.path;
+  }
+  EXPECT_EQ(SizeText(64 * kKiB), "64 KiB");
+  EXPECT_EQ(SizeText(16 * kMiB), "16 MiB");
+  EXPECT_EQ(SizeText(1), "1 byte");
 }
 
 TEST_F(ReadFileTest, UnreadableFile) {

@@ -1,6 +1,7 @@
 #include "quorva/cmd/auth/auth.h"
 
 #include "platform/cli/args.h"
+#include "platform/cli/execute.h"
 #include "quorva/msgs/localize.h"
 
 namespace quorva::cmd::auth {
@@ -21,6 +22,11 @@ std::unique_ptr<platform::cli::Command> NewAuthCmd() {
       "registered for your organisation and belongs to the billing account used for the subscription. The\n"
       "command gives you a unique code with which you register your quorva instance.");
   cmd->args = platform::cli::ArbitraryArgs();
+  // Alone it shows its help; a word that names none of its commands is a mistake.
+  cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& words) -> platform::cli::RunResult {
+    platform::cli::StdStreams().out(self.HelpString());
+    return words.empty() ? 0 : 1;
+  };
   cmd->Add(NewAuthLoginCmd());
   cmd->Add(NewAuthWebLoginCmd());
   cmd->Add(NewAuthTokenCmd());

@@ -39,7 +39,7 @@ struct Unusable {
 };
 
 std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
-  auto bytes = util::Common().ReadFile(path);
+  auto bytes = util::Common().ReadFile(path, util::kKeyFileLimit);
   if (!bytes)
     return std::unexpected(
         Unusable{"Unable to read credential file:", "Encountered error: " + bytes.error().Text()});

@@ -4,6 +4,7 @@
 #include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/auth_token.h"
 #include "quorva/creds/vault.h"
+#include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/named_params.h"
@@ -25,13 +26,20 @@ platform::cli::RunResult revoke(platform::cli::Command&, const std::vector<std::
     Log.Info("Local credentials removed.");
     return 0;
   }
-  // The service's logout is best effort: its failure is a debug entry of the authoriser.
-  (void)quorva::auth::Authorizer->Revoke(extra->Token->AccessToken.value_or(""));
+  // The local credentials go whatever the service says; a token the service did not sign out
+  // stays valid there, which the user is told.
+  auto signedOut = quorva::auth::Authorizer->Revoke(extra->Token->AccessToken.value_or(""));
   if (auto r = creds::Vault->RevokeCredentials(); !r) {
     Log.Error(msgs::Localize("QuorvaAuthUnableRevoke",
                              "Warning: Unable to revoke credentials.\nReason: {{.Err}}.\nSuggestion: Isn't revoke "
                              "already done?",
                              {{"Err", r.error().Text()}}));
+    return 1;
+  }
+  if (!signedOut) {
+    Log.Warningf("Local credentials removed, but the service did not sign the token out: %v. The token stays "
+                 "valid until it expires.",
+                 SanitizeError(signedOut.error()).Text());
     return 1;
   }
   Log.Info(msgs::Localize("QuorvaAuthRevokeSuccessful", "Revoke auth credentials successful"));

@@ -258,7 +258,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
 
   const std::string& userDataFile = flags.Lookup("userdata")->String();
   if (!userDataFile.empty()) {
-    if (auto text = util::ReadFile(userDataFile); !text) {
+    if (auto text = util::ReadFile(userDataFile, util::kUserDataFileLimit); !text) {
       problems.Add(msgs::GetUnableToPerformOp("read", userDataFile, text.error()));
     } else {
       body.UserData = prepareUserData(*text);

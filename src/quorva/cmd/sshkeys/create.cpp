@@ -59,7 +59,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
     return 1;
   }
   if (!keyFile.empty()) {
-    auto content = util::Common().ReadFile(keyFile);
+    auto content = util::Common().ReadFile(keyFile, util::kPublicKeyFileLimit);
     if (!content) {
       Log.Errorf("failed to read key file %s: %v", keyFile, content.error().Text());
       return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/values/controls.h"
 #include "platform/values/sprintf.h"
 #include "quorva/util/renderer/fields.h"
 
@@ -23,7 +24,7 @@ std::vector<Column> ColumnsOf(const Value& sample, std::string_view format) {
   std::vector<Column> cols;
   if (sample.kind() == Kind::Map) {
     const auto& m = sample.AsMap();
-    for (size_t i = 0; i < m.size(); ++i) cols.push_back({m[i].first, i});
+    for (size_t i = 0; i < m.size(); ++i) cols.push_back({platform::values::EscapeControls(m[i].first), i});
     return cols;
   }
   const auto& fields = sample.AsRecord().type->fields;
@@ -56,7 +57,7 @@ std::string TypeOf(const Value& v) { return platform::values::TypeName(v); }
 
 std::string CellText(const Value& v, bool openField) {
   if (v.IsNull()) return {};
-  if (v.kind() != Kind::Map || openField) return platform::values::ToText(v, false);
+  if (v.kind() != Kind::Map || openField) return platform::values::EscapeControls(platform::values::ToText(v, false));
   std::vector<std::string> entries;
   entries.reserve(v.AsMap().size());
   for (const auto& [k, val] : v.AsMap()) entries.push_back(k + ": " + platform::values::ToText(val, false));
@@ -67,7 +68,7 @@ std::string CellText(const Value& v, bool openField) {
     out += entries[i];
   }
   out += '}';
-  return out;
+  return platform::values::EscapeControls(out);
 }
 
 std::string CSVCell(std::string_view text) {

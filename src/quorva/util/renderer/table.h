@@ -12,7 +12,9 @@ namespace quorva::util::renderer {
 // The text of one field in a row: empty for an absent value, a map as {k: v, k2: v2} (the entries
 // sorted as texts), anything else in its plain form (shortest floats, lists [a b], records {a b},
 // nested maps map[k:v]). A field that may hold any kind of value shows a map it holds in the nested
-// form too (openField).
+// form too (openField). Control characters and invalid UTF-8 bytes show escaped (\n, \x1b, \u009b,
+// \xff), so that a text cannot move the cursor, repaint the terminal or start a row of its own; map
+// keys that become column titles are shown the same way.
 std::string CellText(const platform::values::Value& v, bool openField = false);
 
 // A CSV cell as written: wrapped in double quotes, inner quotes doubled, when it holds a comma, a

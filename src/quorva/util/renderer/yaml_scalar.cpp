@@ -32,28 +32,48 @@ bool EqualFold(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Whether the digits (in the base) fit in 64 bits.
-bool FitsUnsigned(std::string_view digits, unsigned base) {
-  unsigned __int128 v = 0;
-  for (char c : digits) {
-    unsigned d = Digit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
-    v = v * base + d;
-    if (v > UINT64_MAX) return false;
-  }
+// One or more characters, each a digit of the base or an underscore.
+bool DigitsOrUnderscores(std::string_view s, bool (*digit)(char)) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c != '_' && !digit(c)) return false;
   return true;
 }
 
+// Integers of any size in the forms of YAML 1.1 (0b[01_]+, 0[0-7_]+, 0|[1-9][0-9_]*, 0x[0-9a-fA-F_]+)
+// and 1.2 (0o[0-7]+), each with an optional sign. Readers with unbounded integers take a long one
+// for a number too.
 bool IsInteger(std::string_view s) {
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
-  if (s.size() > 2 && s[0] == '0') {
-    char p = static_cast<char>(s[1] | 0x20);
-    std::string_view rest = s.substr(2);
-    if (p == 'x') return AllOf(rest, IsHex) && FitsUnsigned(rest, 16);
-    if (p == 'b') return AllOf(rest, IsBin) && FitsUnsigned(rest, 2);
-    if (p == 'o') return AllOf(rest, IsOct) && FitsUnsigned(rest, 8);
+  if (s.size() > 1 && s[0] == '0') {
+    switch (s[1]) {
+      case 'x': case 'X': return DigitsOrUnderscores(s.substr(2), IsHex);
+      case 'b': case 'B': return DigitsOrUnderscores(s.substr(2), IsBin);
+      case 'o': case 'O': return DigitsOrUnderscores(s.substr(2), IsOct);
+      default: return DigitsOrUnderscores(s.substr(1), IsOct);
+    }
   }
-  if (s.size() > 1 && s[0] == '0') return AllOf(s.substr(1), IsOct) && FitsUnsigned(s.substr(1), 8);
-  return AllOf(s, Digit);  // decimals too large for 64 bits still read as floating-point numbers
+  return !s.empty() && Digit(s[0]) && DigitsOrUnderscores(s, Digit);
+}
+
+// The floats of YAML 1.1 with a point: [-+]?([0-9][0-9_]*)?\.[0-9_]*([eE][-+][0-9]+)?
+bool IsPointFloat(std::string_view s) {
+  size_t i = 0;
+  auto digitsOrUnderscores = [&] {
+    while (i < s.size() && (Digit(s[i]) || s[i] == '_')) ++i;
+  };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && Digit(s[i])) digitsOrUnderscores();
+  if (i >= s.size() || s[i] != '.') return false;
+  ++i;
+  digitsOrUnderscores();
+  if (i < s.size() && (s[i] | 0x20) == 'e') {
+    ++i;
+    if (i >= s.size() || (s[i] != '+' && s[i] != '-')) return false;
+    ++i;
+    return i < s.size() && AllOf(s.substr(i), Digit);
+  }
+  return i == s.size();
 }
 
 bool IsFloat(std::string_view s) {
@@ -122,13 +142,14 @@ bool Num(std::string_view s, size_t& i, int& v, size_t maxDigits) {
 }
 
 // A date, alone or followed by a time: yyyy-m-d, then T, t or blanks, h:m:s with an optional
-// fraction, then an optional zone (blanks and Z, or a sign with hours and optional :minutes).
+// fraction, then an optional zone (blanks and Z, or a sign with hours and optional :minutes). Only
+// the pattern counts: readers that match it and then find no such date (2024-05-89) refuse the
+// whole document.
 bool IsTimestamp(std::string_view s) {
   size_t i = 0;
   int year, month, day;
   if (!Num(s, i, year, 4) || i != 4 || i >= s.size() || s[i++] != '-') return false;
   if (!Num(s, i, month, 2) || i >= s.size() || s[i++] != '-' || !Num(s, i, day, 2)) return false;
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
   if (i == s.size()) return true;
   auto blank = [&](size_t k) { return k < s.size() && (s[k] == ' ' || s[k] == '\t'); };
   if (s[i] == 'T' || s[i] == 't') {
@@ -142,7 +163,6 @@ bool IsTimestamp(std::string_view s) {
   if (!Num(s, i, h, 2) || i >= s.size() || s[i++] != ':' || !Num(s, i, m, 2) || i >= s.size() || s[i++] != ':' ||
       !Num(s, i, sec, 2))
     return false;
-  if (h > 23 || m > 59 || sec > 60) return false;
   if (i < s.size() && s[i] == '.') {
     ++i;
     while (i < s.size() && Digit(s[i])) ++i;
@@ -176,11 +196,12 @@ bool YAMLReadsAsNonText(std::string_view s) {
   char c = s[0];
   if (!(Digit(c) || c == '+' || c == '-' || c == '.')) return false;
   if (IsSexagesimal(s) || IsTimestamp(s)) return true;
-  if (s.find('_') == std::string_view::npos) return IsInteger(s) || IsFloat(s);
+  if (IsInteger(s) || IsPointFloat(s)) return true;
+  if (s.find('_') == std::string_view::npos) return IsFloat(s);
   std::string plain;
   for (char ch : s)
     if (ch != '_') plain += ch;
-  return IsInteger(plain) || IsFloat(plain);
+  return IsFloat(plain);
 }
 
 namespace {

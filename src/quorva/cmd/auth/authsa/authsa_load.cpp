@@ -48,6 +48,8 @@ std::expected<std::string, int> TokenInfoFromStdin() {
       return std::unexpected(Fail("unable to read from stdin: " + std::string(std::strerror(errno))));
     }
     input.append(buf, static_cast<std::size_t>(n));
+    if (input.size() > util::kKeyFileLimit)
+      return std::unexpected(Fail("unable to read from stdin: input is larger than " + util::SizeText(util::kKeyFileLimit)));
   }
   const std::string token = Trim(input);
   auto host = GoogleAPIHost(userprefs::ToText(userprefs::Store().Get("debug.googleapihost")));
@@ -70,7 +72,7 @@ platform::cli::RunResult Load(platform::cli::Command& self, const std::vector<st
     if (!info) return info.error();
     data = std::move(*info);
   } else {
-    auto content = util::ReadFile(args[0]);
+    auto content = util::ReadFile(args[0], util::kKeyFileLimit);
     if (!content) return Fail("unable to read file " + args[0] + ": " + content.error().Text());
     data = std::move(*content);
   }

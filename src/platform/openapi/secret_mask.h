@@ -1,0 +1,24 @@
+#pragma once
+// Keeping a request's secrets out of what is made of the service's answer: a service that repeats
+// its request in an error answer must not bring a token or a key into an error text.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::openapi {
+
+// The JSON keys under which request bodies hold secrets, for the whole process (the properties the
+// API description marks secret). Set once at start-up, before the first request.
+void SetSecretKeys(std::span<const std::string_view> keys);
+
+// The secrets a request carries: the texts at any depth under a secret key of its JSON body, and
+// the credentials of its Authorization header value ("<scheme> <credentials>").
+std::vector<std::string> RequestSecrets(std::string_view body, std::string_view authorization);
+
+// text with every occurrence of each secret replaced by the mask: as it stands, and inside each
+// JSON string literal of text whatever escapes spell it there (such a literal is written anew).
+std::string MaskSecrets(std::string text, const std::vector<std::string>& secrets);
+
+}  // namespace platform::openapi

@@ -1,0 +1,58 @@
+// Answers cut off inside their header block, through the binary: a transport failure with status
+// 1, never an empty answer taken for a whole one.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/config/signed_in.h"
+#include "raw_server.h"
+
+namespace {
+
+using quorva::testing::RawServer;
+using quorva::testing::RunResult;
+
+class CutAnswer : public quorva::testing::SignedIn {
+ protected:
+  // Points config.json at the raw server, with account t-1 and cloud instance ci-1.
+  void UseServer(const RawServer& server) {
+    sb.WriteFile("quorva/config.json",
+                 nlohmann::json({{"debug", {{"servicehost", server.HostPort()}}},
+                                 {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}}})
+                     .dump());
+  }
+};
+
+TEST_F(CutAnswer, InsideTheHeaderBlockIsATransportFailure) {
+  RawServer server("");
+  UseServer(server);
+  for (const char* answer : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nContent-Ty",
+                             "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n",
+                             "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"}) {
+    server.SetAnswer(answer);
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"compute", "instances", "describe", "vm-1"},
+          std::vector<std::string>{"compute", "instances", "list"}}) {
+      SCOPED_TRACE(std::string(answer) + " " + words[2]);
+      RunResult r = sb.Run(words);
+      EXPECT_EQ(r.status, 1) << r.err;
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("the connection closed before the answer's headers ended"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST_F(CutAnswer, AWholeHeaderBlockStillCounts) {
+  // The same server with the block ended: the answer reads as usual.
+  const std::string body = R"({"vvmInstances":[{"vvmInstanceID":"vm-1","serverName":"a","href":"/i"}]})";
+  RawServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n\r\n" + body);
+  UseServer(server);
+  RunResult r = sb.Run({"-F", "json", "compute", "instances", "list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"vm-1\""), std::string::npos) << r.out;
+  EXPECT_EQ(server.Connections(), 1u);
+}
+
+}  // namespace
