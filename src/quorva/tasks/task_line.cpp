@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/values/controls.h"
 #include "quorva/logging/logger.h"
-#include "quorva/logging/one_line.h"
 
 namespace quorva::tasks {
 
@@ -13,9 +13,9 @@ std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID)
   // Neither value may break the line: the task ID comes from the service, the command line from
   // the user.
   std::string message = "TaskID for command [";
-  message.append(logging::EscapeControls(commandLine))
+  message.append(platform::values::EscapeControls(std::string(commandLine)))
       .append("] :  ")
-      .append(logging::EscapeControls(taskID));
+      .append(platform::values::EscapeControls(std::string(taskID)));
   message.append(" ");
   return message;
 }
