@@ -83,6 +83,13 @@ class Types:
         return base if p.required else optional(base)
 
 
+def value_tags(prop):
+    """The tags under which the renderer shows a field: in JSON its key with the payload's own rule
+    for an empty value; in YAML (no tag) every field under its name in lower case."""
+    rule = ",omitzero" if prop.omit_zero else ",omitempty" if prop.omit_empty else ""
+    return f'json:"{prop.key}{rule}"'
+
+
 def body_type_name(p, op):
     return p.schema.get("x-type-name", f"{op.name}Body")
 

@@ -3,7 +3,7 @@
 
 import json
 
-from cpptypes import Types, body_type_name, cpp_literal, is_inline_body
+from cpptypes import Types, body_type_name, cpp_literal, is_inline_body, value_tags
 from emit_models import BANNER, comment
 from names import snake, upper_camel
 
@@ -244,7 +244,7 @@ class ClientEmitter:
             writes = "".join(
                 f"  platform::payload::{'MemberOmitEmpty' if pr.omit_empty else 'Member'}(w, {json.dumps(pr.key)}, {pr.field});\n"
                 for pr in props)
-            fields = "".join(f"\n      .{'Secret' if pr.secret else 'Field'}(\"{pr.field}\", &{n}::{pr.field}, R\"(json:\"{pr.key}\")\")"
+            fields = "".join(f"\n      .{'Secret' if pr.secret else 'Field'}(\"{pr.field}\", &{n}::{pr.field}, R\"({value_tags(pr)})\")"
                              for pr in props)
             out += (f"platform::payload::ReadStatus {n}::ReadJSON(platform::payload::JsonReader& r) {{\n"
                     f"  static constexpr std::string_view kKeys[] = {{{keys}}};\n"

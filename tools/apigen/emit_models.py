@@ -4,7 +4,7 @@ import json
 
 from schema import SpecError
 
-from cpptypes import Types, body_type_name, go_number, is_inline_body
+from cpptypes import Types, body_type_name, go_number, is_inline_body, value_tags
 from names import snake
 
 def snake_of(d):
@@ -178,7 +178,7 @@ class ModelEmitter:
         zero = " &&\n         ".join(f"platform::payload::IsZero({p.field})" for p in d.properties) or "true"
         cpp += f"bool {n}::IsZero() const {{\n  return {zero};\n}}\n\n"
         schema_fields = "".join(
-            f"\n      .{'Secret' if p.secret else 'Field'}(\"{p.field}\", &{self.m}::{n}::{p.field}, R\"(json:\"{p.key}\")\")"
+            f"\n      .{'Secret' if p.secret else 'Field'}(\"{p.field}\", &{self.m}::{n}::{p.field}, R\"({value_tags(p)})\")"
             for p in d.properties)
         cpp += (f"platform::values::Value {n}::ToValue() const {{\n"
                 f"  static const auto schema = platform::values::RecordSchema<{self.m}::{n}>(\"models.{n}\"){schema_fields};\n"

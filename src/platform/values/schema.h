@@ -13,6 +13,7 @@
 //     }
 //   };
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@
 #include "platform/values/value.h"
 
 namespace platform::values {
+
+// The tag that marks a field which can be absent (an optional, a reference, or a type with a null of
+// its own), so that absence is told apart from an empty value. Plain and computed fields lack it.
+inline constexpr std::string_view kOptionalTag = "optional";
 
 template <class T>
 class RecordSchema {
@@ -72,8 +77,17 @@ class RecordSchema {
                                 std::is_same_v<M, std::shared_ptr<Value>>;
 
   template <class M>
+  static constexpr bool kOptional = detail::IsOptional<M>::value || detail::IsSmartPtr<M>::value ||
+                                    (std::is_pointer_v<M> && !std::is_convertible_v<M, std::string_view>) ||
+                                    requires(const M& m) {
+                                      { m.IsNull() } -> std::same_as<bool>;
+                                    };
+
+  template <class M>
   RecordSchema& Add(std::string name, M T::*member, std::string_view tags, bool secret) {
-    type_->fields.push_back(FieldInfo{std::move(name), secret, ParseTags(tags), kOpen<M>});
+    auto parsed = ParseTags(tags);
+    if constexpr (kOptional<M>) parsed.emplace_back(std::string(kOptionalTag), "true");
+    type_->fields.push_back(FieldInfo{std::move(name), secret, std::move(parsed), kOpen<M>});
     getters_.push_back([member](const T& obj) { return From(obj.*member); });
     return *this;
   }

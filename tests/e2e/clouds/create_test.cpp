@@ -55,5 +55,38 @@ TEST_F(CloudsCmd, CreateFailureShowsTheServicesExplanation) {
   EXPECT_EQ(r.err, "[error] region not in plan\n");
 }
 
+TEST_F(CloudsCmd, CreatedCloudInJSONLeavesOutTheLimitsItLacks) {
+  fake.On("POST", kCloudPath,
+          {201, R"({"cloudInstanceID":"ci-9","name":"new one","region":"lon06","tenantID":"acc-1","enabled":false,)"
+                R"("limits":{"instances":2,"memory":8,"procUnits":1,"processors":1,"storage":100,"storageSSD":0}})"});
+  RunResult r = Run({"create", "new one", "--region", "lon06", "-F", "json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Figures that may be left out are, unless the answer has them (even at 0); required ones are null.
+  EXPECT_EQ(r.out,
+            "{\n"
+            "  \"capabilities\": null,\n"
+            "  \"cloudInstanceID\": \"ci-9\",\n"
+            "  \"enabled\": false,\n"
+            "  \"initialized\": null,\n"
+            "  \"limits\": {\n"
+            "    \"instances\": 2,\n"
+            "    \"memory\": 8,\n"
+            "    \"procUnits\": 1,\n"
+            "    \"processors\": 1,\n"
+            "    \"storage\": 100,\n"
+            "    \"storageSSD\": 0\n"
+            "  },\n"
+            "  \"name\": \"new one\",\n"
+            "  \"openstackID\": null,\n"
+            "  \"vvmInstances\": null,\n"
+            "  \"region\": \"lon06\",\n"
+            "  \"tenantID\": \"acc-1\",\n"
+            "  \"usage\": null\n"
+            "}\n");
+  // YAML shows every field of the record.
+  r = Run({"create", "new one", "--region", "lon06"});
+  EXPECT_THAT(r.out, HasSubstr("limits:\n  instancememory: null\n  instanceprocunits: null\n  instances: 2\n"));
+}
+
 }  // namespace
 }  // namespace clouds_e2e

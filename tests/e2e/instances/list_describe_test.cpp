@@ -169,5 +169,23 @@ TEST_F(InstancesDescribe, FailuresGiveAdvice) {
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVMs + "/a%2Fb"}));
 }
 
+TEST_F(InstancesDescribe, LicenceSwitchedOffShowsAsFalse) {
+  nlohmann::json vm = FullInstance("vm-1", "a");
+  vm["osType"] = "tarsi";
+  vm["softwareLicenses"] = {{"tarsiKVA", true}, {"tarsiDWS", false}};
+  Known({vm});
+  Attached("vm-1", {});
+  const nlohmann::json licences = {{"tarsiKVA", true}, {"tarsiDWS", false}};
+  RunResult json = sb.Run({"compute", "instances", "describe", "vm-1", "-F", "json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out)["softwareLicenses"], licences);
+  RunResult yaml = sb.Run({"compute", "instances", "describe", "vm-1"});
+  EXPECT_THAT(yaml.out, HasSubstr("\nsoftwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n"
+                                  "  tarsidws: false\n  tarsidwsusers: 0\n"));
+  RunResult list = sb.Run({"compute", "instances", "list", "--long", "-F", "json"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(nlohmann::json::parse(list.out)[0]["softwareLicenses"], licences);
+}
+
 }  // namespace
 }  // namespace instances_e2e

@@ -142,7 +142,7 @@ TEST_F(NetworksList, LongFormWithAFailedReadShowsWhatItReadThenTheErrors) {
   EXPECT_THAT(r.out, HasSubstr("\nn-1,a,ci-1,10,"));
   EXPECT_THAT(r.out, ::testing::Not(HasSubstr("n-3")));  // the networks read are filtered too
   EXPECT_EQ(r.err,
-            "[error] Error while doing 'list' on Networks:\n <nil>\n"
+            "[error] Error while doing 'list' on Networks:\n backend down\n"
             "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/networks/{network_id}][500] "
             "quorvaNetworksGetInternalServerError {\"description\":\"backend down\"}\n");
 }

@@ -87,7 +87,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
   auto shown = displayNetworks(*cloudID, read.networks);
   if (!shown) read.errors.push_back(shown.error());
   if (!read.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingList("list", "Networks", shown ? nullptr : &shown.error()));
+    // The heading names the rendering failure, or else the first read that failed.
+    Log.Error(msgs::GetErrorWhileDoingList("list", "Networks", shown ? read.errors.front() : shown.error()));
     for (const Error& err : read.errors) Log.Error(err.Text());
     return 1;
   }

@@ -1,5 +1,7 @@
 #include "quorva/util/renderer/fields.h"
 
+#include "platform/values/schema.h"
+
 namespace quorva::util::renderer {
 
 using platform::values::Kind;
@@ -14,7 +16,9 @@ EncoderName ParseEncoderTag(std::string_view tag) {
   out.name = tag.substr(0, comma);
   while (comma != std::string_view::npos) {
     size_t next = tag.find(',', comma + 1);
-    if (tag.substr(comma + 1, next - comma - 1) == "omitempty") out.omitEmpty = true;
+    std::string_view option = tag.substr(comma + 1, next - comma - 1);
+    if (option == "omitempty") out.omitEmpty = true;
+    if (option == "omitzero") out.omitZero = true;
     comma = next;
   }
   return out;
@@ -29,17 +33,42 @@ std::string_view ColumnTitle(const platform::values::FieldInfo& field, std::stri
   return field.name;
 }
 
-bool IsEmptyValue(const platform::values::Value& v) {
+namespace {
+
+bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v, bool emptyRecords);
+
+bool EveryFieldEmpty(const platform::values::Record& r) {
+  for (size_t i = 0; i < r.values.size(); ++i)
+    if (!IsEmptyField(r.type->fields[i], r.values[i], true)) return false;
+  return true;
+}
+
+bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v, bool emptyRecords) {
   switch (v.kind()) {
     case Kind::Null: return true;
+    case Kind::List: return v.AsList().empty();
+    case Kind::Map: return v.AsMap().empty();
+    default: break;
+  }
+  if (!field.Tag(platform::values::kOptionalTag).empty()) return false;
+  switch (v.kind()) {
     case Kind::Bool: return !v.AsBool();
     case Kind::Int: return v.AsInt() == 0;
     case Kind::Float: return v.AsFloat() == 0;
     case Kind::Text: return v.AsText().empty();
-    case Kind::List: return v.AsList().empty();
-    case Kind::Map: return v.AsMap().empty();
+    case Kind::Record: return emptyRecords && EveryFieldEmpty(v.AsRecord());
     default: return false;
   }
+}
+
+}  // namespace
+
+bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field, const platform::values::Value& v,
+               Syntax syntax) {
+  if (tag.skip) return true;
+  static const platform::values::DateTime kZeroTime = platform::values::MakeDateTime(1, 1, 1);
+  if (tag.omitZero && v.kind() == Kind::DateTime && v.AsDateTime() == kZeroTime) return true;
+  return tag.omitEmpty && IsEmptyField(field, v, syntax == Syntax::YAML);
 }
 
 }  // namespace quorva::util::renderer

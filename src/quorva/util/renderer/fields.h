@@ -7,11 +7,12 @@
 
 namespace quorva::util::renderer {
 
-// A json or yaml tag split into the name and its options ("name,omitempty").
+// A json or yaml tag split into the name and its options ("name,omitempty", "name,omitzero").
 struct EncoderName {
   std::string_view name;  // empty: the format's default name
   bool skip = false;      // the tag is exactly "-"
   bool omitEmpty = false;
+  bool omitZero = false;  // a date-time is left out while it holds the zero time (never set)
 };
 EncoderName ParseEncoderTag(std::string_view tag);
 
@@ -19,8 +20,17 @@ EncoderName ParseEncoderTag(std::string_view tag);
 // up to its first comma when non-empty, else the field's name. "-" means no column.
 std::string_view ColumnTitle(const platform::values::FieldInfo& field, std::string_view format);
 
-// Whether a value counts as empty for omitempty: false, 0, "", null, an empty or nil list or map.
-bool IsEmptyValue(const platform::values::Value& v);
+// The encoders that name fields by tag. They differ in one point of omitempty: JSON always writes a
+// record held by value, YAML leaves it out when each of its fields is empty.
+enum class Syntax { JSON, YAML };
+
+// Whether the field's tag leaves its value out. Under omitempty an absent value is left out, and so is
+// a list or map without entries; an optional field (one that can be absent) is written whenever it is
+// present, even as "", 0 or false; a plain field is left out at its zero value: "", 0, false, or (in
+// YAML) a record whose every field is empty by the same rule. Under omitzero the zero date-time is
+// left out.
+bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field, const platform::values::Value& v,
+               Syntax syntax);
 
 }  // namespace quorva::util::renderer
 

@@ -5,10 +5,11 @@
 // An output record is a plain struct that exposes itself as a generic record (see
 // platform/values/schema.h) whose fields carry up to four names as tags:
 //   yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID"
-// JSON and YAML use their tag ("-" leaves the field out, ",omitempty" leaves an empty value out; a
-// field without a yaml tag goes under its name in lower case, one without a json tag under its
-// name). Tables and CSV title a column with their own tag, else the json name up to its first comma,
-// else the field's name; a title "-" leaves the column out.
+// JSON and YAML use their tag ("-" leaves the field out, ",omitempty" an empty value as fields.h
+// says by the field's kind, ",omitzero" a date-time never set; a field without a yaml tag goes under
+// its name in lower case, one without a json tag under its name). Tables and CSV title a column
+// with their own tag, else the json name up to its first comma, else the field's name; a title "-"
+// leaves the column out.
 
 #include <expected>
 #include <string>

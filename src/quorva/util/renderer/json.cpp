@@ -84,7 +84,7 @@ class Encoder {
         for (size_t i = 0; i < r.values.size(); ++i) {
           const auto& field = r.type->fields[i];
           EncoderName tag = ParseEncoderTag(field.Tag("json"));
-          if (tag.skip || (tag.omitEmpty && IsEmptyValue(r.values[i]))) continue;
+          if (LeavesOut(tag, field, r.values[i], Syntax::JSON)) continue;
           Member(tag.name.empty() ? std::string_view(field.name) : tag.name, r.values[i], level, any);
         }
         Close(any, level);

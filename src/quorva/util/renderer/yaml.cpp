@@ -23,19 +23,10 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// A record whose fields are all empty counts as empty for omitempty.
-bool IsZero(const Value& v) {
-  if (v.kind() != Kind::Record) return IsEmptyValue(v);
-  for (const Value& f : v.AsRecord().values)
-    if (!IsZero(f)) return false;
-  return true;
-}
-
 // The key of a record field, written once per record type.
 struct FieldKey {
   std::string text;  // the key as written, with its colon
-  bool skip = false;
-  bool omitEmpty = false;
+  EncoderName tag;
 };
 
 // Keys as written (with their colons) and the values under them.
@@ -92,7 +83,7 @@ class Encoder {
     const std::vector<FieldKey>& keys = KeysOf(*r.type);
     out.reserve(keys.size());
     for (size_t i = 0; i < r.values.size(); ++i) {
-      if (keys[i].skip || (keys[i].omitEmpty && IsZero(r.values[i]))) continue;
+      if (LeavesOut(keys[i].tag, r.type->fields[i], r.values[i], Syntax::YAML)) continue;
       out.emplace_back(keys[i].text, &r.values[i]);
     }
     return out;
@@ -105,7 +96,7 @@ class Encoder {
     for (const auto& field : type.fields) {
       EncoderName tag = ParseEncoderTag(field.Tag("yaml"));
       std::string name = tag.name.empty() ? Lower(field.name) : std::string(tag.name);
-      keys.push_back({YAMLText(name, 0, true) + ":", tag.skip, tag.omitEmpty});
+      keys.push_back({YAMLText(name, 0, true) + ":", tag});
     }
     return keys_.emplace(&type, std::move(keys)).first->second;
   }
