@@ -10,6 +10,7 @@
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/answer_id.h"
 
 namespace quorva::instances {
 
@@ -36,14 +37,12 @@ std::expected<void, Error> Sent(std::expected<std::shared_ptr<R>, platform::open
   return {};
 }
 
-// A capture ID as text: empty when the member is absent, null or "", a string as it is, any
-// other value as its JSON text.
+// A capture ID as text: a string as it is; empty (no ID) when the member is absent, not a string,
+// or blank.
 std::string IDText(const platform::payload::Any* v) {
-  if (!v || v->IsNull()) return "";
-  if (const std::string* s = v->AsString()) return *s;
-  platform::payload::JsonWriter w;
-  platform::payload::Write(w, *v);
-  return w.Take();
+  const std::string* s = v ? v->AsString() : nullptr;
+  if (!s) return "";
+  return util::AnswerID(std::string_view(*s)).value_or("");
 }
 
 }  // namespace
@@ -169,7 +168,10 @@ std::expected<models::VVMInstance, Error> VantorIaasInstances::Clone(std::string
 
 std::expected<std::string, Error> VantorIaasInstances::Console(std::string_view cloudID, std::string_view instance) {
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) {
+    Log.Error(msgs::GetErrorWhileDoing("console", instance, kInstance, authInfo.error()));
+    return std::unexpected(authInfo.error());
+  }
   auto params = qv::NewQuorvaVvminstancesConsolePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance));

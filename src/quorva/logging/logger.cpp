@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include "quorva/logging/one_line.h"
 
 namespace quorva::logging {
 
@@ -84,14 +87,20 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
   {
     std::lock_guard lock(mu_);
     if (level <= level_) {
-      // Formatted once, so that every destination writes the same bytes.
+      // Formatted once, so that every console writes the same bytes, and every file the same line.
       const std::string bytes = QuorvaFormatter::Format({level, std::move(message)});
+      std::optional<std::string> line;
       for (const Hook& h : hooks_) {
         if (!h.levels[static_cast<std::size_t>(level)]) continue;
-        if (consoleOnly && h.fd != STDOUT_FILENO && h.fd != STDERR_FILENO) continue;
+        const bool console = h.fd == STDOUT_FILENO || h.fd == STDERR_FILENO;
+        if (consoleOnly && !console) continue;
+        if (!console) {
+          if (!line) line = OneLine(bytes);
+          WriteAll(h.fd, *line);
+          continue;
+        }
         // Text that other code left in the C streams comes first, so the console keeps its order.
-        if (h.fd == STDOUT_FILENO) std::fflush(stdout);
-        if (h.fd == STDERR_FILENO) std::fflush(stderr);
+        std::fflush(h.fd == STDOUT_FILENO ? stdout : stderr);
         WriteAll(h.fd, bytes);
       }
     }

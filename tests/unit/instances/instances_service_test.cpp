@@ -257,10 +257,12 @@ TEST_F(InstancesService, ActionsCloneCaptureConsoleAndAttachments) {
       {"Capture answered an empty 200", {{"POST", captured, {200, ""}}}, captureIDs, {capturePost}, "ok:|"},
       {"Capture image ID empty", {{"POST", captured, {200, R"({"imageID":""})"}}}, captureIDs, {capturePost}, "ok:|"},
       {"Capture image ID null", {{"POST", captured, {200, R"({"imageID":null})"}}}, captureIDs, {capturePost}, "ok:|"},
-      {"Capture image ID a number", {{"POST", captured, {200, R"({"imageID":5,"taskID":{"a":[1]}})"}}}, captureIDs,
-       {capturePost}, "ok:5|{\"a\":[1]}"},
+      {"Capture IDs that are not text are none", {{"POST", captured, {200, R"({"imageID":5,"taskID":{"a":[1]}})"}}},
+       captureIDs, {capturePost}, "ok:|"},
       {"Capture answered an array", {{"POST", captured, {202, R"(["imageID","taskID"])"}}}, captureIDs, {capturePost},
        "ok:|"},
+      {"Capture IDs that are blank are none", {{"POST", captured, {200, R"({"imageID":" ","taskID":"\t"})"}}},
+       captureIDs, {capturePost}, "ok:|"},
       {"Console", {{"POST", kVMs + "/web1/console", {201, R"({"consoleURL":"https://c/1"})"}}}, console,
        {{"POST", kVMs + "/web1/console", ""}}, "ok:https://c/1"},
       {"Console answered 422",
@@ -377,7 +379,13 @@ TEST_F(InstancesService, WithoutATokenNothingIsSent) {
     const std::string got = call();
     const std::string log = GetCapturedStderr();
     EXPECT_EQ(got, name == "GetInstances" ? "instances: errors:" + kTokenFailure + "," : "error:" + kTokenFailure);
-    // One entry of the failure, at debug level; Delete says what it deletes first.
+    // One entry of the failure, at debug level; Delete says what it deletes first, and Console
+    // writes the failure at error level too.
+    if (name == "Console") {
+      EXPECT_EQ(log,
+                tokenEntry + "[error] Error while doing 'console' on \"web1\" VM Instance:\n " + kTokenFailure + "\n");
+      continue;
+    }
     EXPECT_THAT(log, ::testing::EndsWith(tokenEntry));
     if (name == "Delete") {
       EXPECT_EQ(log, "[debug] Deleting \"web1\" VM Instance (complete VM Instance deletion is not immediate)\n\n" +
