@@ -3,6 +3,9 @@
 // requests the fake received per run, and the load average of the machine while it ran.
 //
 //   bench_list [runs]        (runs per case, 10 unless given; one warm-up run comes first)
+//
+// The last case answers every request after 50 ms and prints its wall time beside the time the same
+// requests take one after another.
 
 #include <fmt/format.h>
 
@@ -40,16 +43,20 @@ struct Case {
   std::size_t lines;              // lines of output a correct run writes; 0: not checked
 };
 
-// Serves the first n instances: their listing, their full records and their attached volumes.
-void ServeInstances(FakeService& fake, int n) {
+// Serves the first n instances: their listing, their full records and their attached volumes, each
+// answer after the delay given.
+void ServeInstances(FakeService& fake, int n, std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+  auto answer = [&](std::string body) {
+    return quorva::testing::CannedAnswer(200, std::move(body), "application/json", {}, delay);
+  };
   nlohmann::json refs = nlohmann::json::array();
   for (int i = 0; i < n; ++i) refs.push_back(bench::InstanceRef(i));
-  fake.On("GET", kVMs, {200, nlohmann::json{{"vvmInstances", std::move(refs)}}.dump()});
+  fake.On("GET", kVMs, answer(nlohmann::json{{"vvmInstances", std::move(refs)}}.dump()));
   for (int i = 0; i < n; ++i) {
     const std::string path = kVMs + "/" + bench::InstanceID(i);
-    fake.On("GET", path, {200, bench::InstanceRecord(i).dump()});
+    fake.On("GET", path, answer(bench::InstanceRecord(i).dump()));
     nlohmann::json attached = {bench::VolumeRef(2 * i), bench::VolumeRef(2 * i + 1)};
-    fake.On("GET", path + "/volumes", {200, nlohmann::json{{"volumes", std::move(attached)}}.dump()});
+    fake.On("GET", path + "/volumes", answer(nlohmann::json{{"volumes", std::move(attached)}}.dump()));
   }
 }
 
@@ -104,9 +111,10 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Runs the case runs times after a warm-up; false when a run failed or wrote the wrong output.
+// Runs the case runs times after a warm-up; false when a run failed or wrote the wrong output. With a
+// delay per answer, the line also gives the sequential floor: the requests times the delay.
 bool Measure(bench::Launcher& launcher, const Received& fake, const Sandbox& sb, const std::string& program,
-             const Case& c, int runs) {
+             const Case& c, int runs, std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
   std::vector<std::string> argv = {program};
   argv.insert(argv.end(), c.args.begin(), c.args.end());
   const std::string out = (sb.root() / "out").string(), err = (sb.root() / "err").string();
@@ -131,6 +139,11 @@ bool Measure(bench::Launcher& launcher, const Received& fake, const Sandbox& sb,
              "load {}\n",
              c.name, c.n, Median(walls), Median(cpus), static_cast<double>(peak) / 1024, connections, requests,
              LoadAverage());
+  if (delay.count() > 0) {
+    const double floor = static_cast<double>(requests) * static_cast<double>(delay.count());
+    fmt::print("{:<38} {} ms per answer: wall {:.1f} ms beside a sequential floor of {:.1f} ms ({:.2f} of it)\n", "",
+               delay.count(), Median(walls), floor, Median(walls) / floor);
+  }
   return true;
 }
 
@@ -168,6 +181,12 @@ int main(int argc, char** argv) {
   ServeInstances(fake, 1'000);
   ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list --long -F json", 1'000,
                 {"compute", "instances", "list", "--long", "-F", "json"}, 0}, std::max(1, runs / 3));
+  // A service some distance away: every answer takes 50 ms, so the reads of the records and their
+  // volumes are worth doing side by side.
+  constexpr std::chrono::milliseconds kDelay(50);
+  ServeInstances(fake, 200, kDelay);
+  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list --long -F json (50 ms)", 200,
+                {"compute", "instances", "list", "--long", "-F", "json"}, 0}, std::max(1, runs / 3), kDelay);
 
   // One large answer (about 17 and 189 MB), announced by Content-Length or sent in chunks: its peak
   // RSS against the answer's size.

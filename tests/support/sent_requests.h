@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,6 +34,15 @@ inline void ExpectSent(const std::vector<RecordedRequest>& requests, const std::
           << requests[i].body;
     }
   }
+}
+
+// Puts the requests received and those expected in the order of their targets: for requests made
+// side by side, which reach the service in no fixed order.
+template <class Expected>
+void InTargetOrder(std::vector<RecordedRequest>& requests, std::vector<Expected>& expected) {
+  auto byTarget = [](const auto& a, const auto& b) { return a.target < b.target; };
+  std::sort(requests.begin(), requests.end(), byTarget);
+  std::sort(expected.begin(), expected.end(), byTarget);
 }
 
 }  // namespace quorva::testing

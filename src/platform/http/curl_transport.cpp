@@ -2,6 +2,7 @@
 
 #include "platform/http/body_buffer.h"
 #include "platform/http/curl_api.h"
+#include "platform/http/curl_multi.h"
 #include "platform/http/proxy.h"
 #include <fmt/format.h>
 
@@ -103,22 +104,43 @@ const char* EnvOrNull(const char* name) {
 CurlTransport::CurlTransport() = default;
 
 CurlTransport::~CurlTransport() {
-  if (handle_) api_->easy_cleanup(static_cast<CURL*>(handle_));
+  multi_.reset();
+  for (void* h : idle_) api_->easy_cleanup(static_cast<CURL*>(h));
+}
+
+void* CurlTransport::TakeHandle() {
+  std::lock_guard lock(mu_);
+  if (idle_.empty()) return api_->easy_init();
+  void* h = idle_.back();
+  idle_.pop_back();
+  return h;
+}
+
+void CurlTransport::GiveBack(void* handle) {
+  std::lock_guard lock(mu_);
+  idle_.push_back(handle);
 }
 
 Result CurlTransport::RoundTrip(Request& req) {
-  std::lock_guard lock(mu_);
   auto fail = [&](Error::Kind kind, std::string_view why) {
     return std::unexpected(Error{kind, fmt::format("{} \"{}\": {}", req.method, req.url, why)});
   };
-  if (!api_) {
-    std::string why;
-    api_ = curl::Load(why);
-    if (!api_) return fail(Error::Kind::kTransport, why);
+  {
+    std::lock_guard lock(mu_);
+    if (!api_) {
+      std::string why;
+      api_ = curl::Load(why);
+      if (!api_) return fail(Error::Kind::kTransport, why);
+      multi_ = std::make_unique<CurlMulti>(*api_);
+    }
   }
-  if (!handle_) handle_ = api_->easy_init();
-  CURL* h = static_cast<CURL*>(handle_);
+  CURL* h = static_cast<CURL*>(TakeHandle());
   if (!h) return fail(Error::Kind::kTransport, "cannot start the HTTP client");
+  struct Return {
+    CurlTransport* self;
+    CURL* h;
+    ~Return() { self->GiveBack(h); }
+  } giveBack{this, h};
   api_->easy_reset(h);
 
   Exchange ex;
@@ -181,7 +203,7 @@ Result CurlTransport::RoundTrip(Request& req) {
   list = api_->slist_append(list, "Expect:");
   api_->easy_setopt(h, CURLOPT_HTTPHEADER, list);
 
-  CURLcode rc = api_->easy_perform(h);
+  CURLcode rc = multi_->Perform(h);
   api_->slist_free_all(list);
   api_->easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
   api_->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);

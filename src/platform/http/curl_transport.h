@@ -1,10 +1,12 @@
 #pragma once
 // The round-tripper over libcurl. TLS peers are always verified, against the system's trust
 // store or the bundle named by SSL_CERT_FILE / SSL_CERT_DIR; proxies come from the standard
-// environment variables.
+// environment variables. Requests may be made from several threads at once: they run side by side
+// over one shared cache of connections.
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/http/client.h"
 
@@ -13,6 +15,7 @@ namespace platform::http {
 namespace curl {
 struct Api;
 }  // namespace curl
+class CurlMulti;
 
 class CurlTransport final : public RoundTripper {
  public:
@@ -27,9 +30,14 @@ class CurlTransport final : public RoundTripper {
   static constexpr std::size_t kMaxBody = 256u << 20;
 
  private:
+  // An easy handle of its own for one request: an idle one, or a new one.
+  void* TakeHandle();
+  void GiveBack(void* handle);
+
   std::mutex mu_;
-  const curl::Api* api_ = nullptr;  // loaded by the first request
-  void* handle_ = nullptr;          // one connection cache, used one request at a time
+  const curl::Api* api_ = nullptr;       // loaded by the first request
+  std::unique_ptr<CurlMulti> multi_;     // with it; holds the connections
+  std::vector<void*> idle_;              // easy handles between requests
 };
 
 }  // namespace platform::http

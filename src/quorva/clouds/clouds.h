@@ -37,7 +37,7 @@ class Clouds {
   // The answer's payload when it has one; an answer without body is a success without payload.
   virtual std::expected<std::optional<models::Object>, Error> Delete(std::string_view cloudID) = 0;
   virtual std::expected<models::CloudInstance, Error> Describe(std::string_view cloudID) = 0;
-  // One read per reference, one after another; a failure does not stop the walk.
+  // One read per reference, side by side, kept in the order of the references; a failure goes on.
   virtual CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>& refs) = 0;
   // The account's customer number; empty when the service has none.
   virtual std::expected<std::string, Error> GetKCN(std::string_view accountID) = 0;

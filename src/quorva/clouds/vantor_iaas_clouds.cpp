@@ -4,6 +4,7 @@
 #include "client/quorva_instances/quorva_instances_client.h"
 #include "client/quorva_tenants/quorva_tenants_client.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -76,15 +77,13 @@ CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceRe
     read.errors.push_back(authInfo.error());
     return read;
   }
-  for (const auto& ref : refs) {
-    const std::string id = ref.CloudInstanceID.value_or("");
+  auto readOne = [&](std::size_t i) -> std::expected<models::CloudInstance, Error> {
+    const std::string id = refs[i].CloudInstanceID.value_or("");
     auto cloud = getCloudInstance(id, *authInfo);
-    if (cloud) {
-      read.clouds.push_back(std::move(*cloud));
-    } else {
-      read.errors.emplace_back(msgs::GetErrorCheckingObject(id, "Cloud", cloud.error()));
-    }
-  }
+    if (!cloud) return std::unexpected(Error(msgs::GetErrorCheckingObject(id, "Cloud", cloud.error())));
+    return cloud;
+  };
+  client::ReadEach(refs.size(), readOne, read.clouds, read.errors);
   return read;
 }
 

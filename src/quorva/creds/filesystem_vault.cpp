@@ -128,6 +128,7 @@ std::expected<void, Error> FilesystemCredentialsVault::initVault() {
 }
 
 std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
+  std::lock_guard lock(tokenMu_);
   if (!token_) return Failed(GetCredentialsMissing());
   if (Valid(*token_, Now())) return token_->AccessToken;
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,9 @@ class FilesystemCredentialsVault final : public CredentialsVault {
   std::expected<void, Error> StoreToken(Token token);
 
   Options options_;
+  // Held while the access token is checked and renewed: reads running side by side that find it
+  // expired renew it once, the others then take the renewed one.
+  std::mutex tokenMu_;
   std::optional<Token> token_;
   std::optional<creds::UserInfo> userInfo_;
 };

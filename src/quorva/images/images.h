@@ -45,9 +45,9 @@ class Images {
   // The service's answer as it came.
   virtual std::expected<models::Object, Error> Export(std::string_view cloudID, std::string_view image,
                                                       models::ExportImage body) = 0;
-  // One stock-image read per reference, by its ID; a failure does not stop the walk.
+  // One stock-image read per reference, by its ID, side by side in reference order; a failure goes on.
   virtual ImagesRead GetAvailableImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) = 0;
-  // One image read per reference, by its ID; a failure does not stop the walk.
+  // One image read per reference, by its ID, side by side in reference order; a failure goes on.
   virtual ImagesRead GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) = 0;
   // Imports an image from object storage; the image as the service answers (200 or 201).
   virtual std::expected<models::Image, Error> Import(std::string_view cloudID, models::CreateImage body) = 0;

@@ -2,6 +2,7 @@
 
 #include "client/quorva_images/quorva_images_client.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -43,24 +44,22 @@ std::expected<std::vector<models::ImageReference>, Error> ReadList(Res res) {
   return refs;
 }
 
-// One read per reference through the same parameters record, only the image ID changing.
+// One read per reference, side by side, each through its own copy of the parameters record with
+// only the image ID changed.
 template <class Params, class Read>
-ImagesRead ReadEach(const std::vector<models::ImageReference>& refs, Params params, Read read) {
+ImagesRead ReadAll(const std::vector<models::ImageReference>& refs, const Params& params, Read read) {
   ImagesRead out;
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) {
     out.errors.push_back(authInfo.error());
     return out;
   }
-  for (const auto& ref : refs) {
-    params.SetImageID(Text(ref.ImageID));
-    auto image = ReadImage(read(params, *authInfo));
-    if (image) {
-      out.images.push_back(std::move(*image));
-    } else {
-      out.errors.push_back(std::move(image.error()));
-    }
-  }
+  auto readOne = [&](std::size_t i) {
+    auto own = params;
+    own.SetImageID(Text(refs[i].ImageID));
+    return ReadImage(read(std::move(own), *authInfo));
+  };
+  client::ReadEach(refs.size(), readOne, out.images, out.errors);
   return out;
 }
 
@@ -173,17 +172,17 @@ std::expected<models::Object, Error> VantorIaasImages::Export(std::string_view c
 }
 
 ImagesRead VantorIaasImages::GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) {
-  return ReadEach(refs, qi::NewQuorvaCloudinstancesImagesGetParams().WithCloudInstanceID(std::string(cloudID)),
-                  [this](const auto& params, const auto& authInfo) {
-                    return client->QuorvaImages->QuorvaCloudinstancesImagesGet(params, authInfo);
+  return ReadAll(refs, qi::NewQuorvaCloudinstancesImagesGetParams().WithCloudInstanceID(std::string(cloudID)),
+                  [this](auto params, const auto& authInfo) {
+                    return client->QuorvaImages->QuorvaCloudinstancesImagesGet(std::move(params), authInfo);
                   });
 }
 
 ImagesRead VantorIaasImages::GetAvailableImages(std::string_view cloudID,
                                                 const std::vector<models::ImageReference>& refs) {
-  return ReadEach(refs, qi::NewQuorvaCloudinstancesStockimagesGetParams().WithCloudInstanceID(std::string(cloudID)),
-                  [this](const auto& params, const auto& authInfo) {
-                    return client->QuorvaImages->QuorvaCloudinstancesStockimagesGet(params, authInfo);
+  return ReadAll(refs, qi::NewQuorvaCloudinstancesStockimagesGetParams().WithCloudInstanceID(std::string(cloudID)),
+                  [this](auto params, const auto& authInfo) {
+                    return client->QuorvaImages->QuorvaCloudinstancesStockimagesGet(std::move(params), authInfo);
                   });
 }
 

@@ -78,8 +78,8 @@ class Instances {
                                                           std::string_view networkID, std::string_view macAddress) = 0;
   virtual std::expected<std::string, Error> DetachVolume(std::string_view cloudID, std::string_view instance,
                                                          std::string_view volumeID) = 0;
-  // One read per reference, by its ID, one after another; a failure does not stop the walk. Null
-  // references are passed over.
+  // One read per reference, by its ID, side by side, kept in the order of the references; a failure
+  // does not stop the walk. Null references are passed over.
   virtual InstancesRead GetInstances(std::string_view cloudID, const InstanceRefs& refs) = 0;
   virtual std::expected<InstanceRefs, Error> List(std::string_view cloudID) = 0;
   virtual std::expected<std::string, Error> Update(std::string_view cloudID, std::string_view instance,

@@ -4,11 +4,13 @@
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "platform/payload/codec.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/answer_id.h"
 
 namespace quorva::instances {
 
@@ -35,14 +37,12 @@ std::expected<void, Error> Sent(std::expected<std::shared_ptr<R>, platform::open
   return {};
 }
 
-// A capture ID as text: empty when the member is absent, null or "", a string as it is, any
-// other value as its JSON text.
+// A capture ID as text: a string as it is; empty (no ID) when the member is absent, not a string,
+// or blank.
 std::string IDText(const platform::payload::Any* v) {
-  if (!v || v->IsNull()) return "";
-  if (const std::string* s = v->AsString()) return *s;
-  platform::payload::JsonWriter w;
-  platform::payload::Write(w, *v);
-  return w.Take();
+  const std::string* s = v ? v->AsString() : nullptr;
+  if (!s) return "";
+  return util::AnswerID(std::string_view(*s)).value_or("");
 }
 
 }  // namespace
@@ -168,7 +168,10 @@ std::expected<models::VVMInstance, Error> VantorIaasInstances::Clone(std::string
 
 std::expected<std::string, Error> VantorIaasInstances::Console(std::string_view cloudID, std::string_view instance) {
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) {
+    Log.Error(msgs::GetErrorWhileDoing("console", instance, kInstance, authInfo.error()));
+    return std::unexpected(authInfo.error());
+  }
   auto params = qv::NewQuorvaVvminstancesConsolePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance));
@@ -276,20 +279,21 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
     read.errors.push_back(authInfo.error());
     return read;
   }
-  auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
+  std::vector<const models::VVMInstanceReference*> present;
   for (const auto& ref : refs) {
-    if (!ref) continue;
-    // Without an ID the path parameter is refused and nothing is sent.
-    params.SetVvmInstanceID(ref->VvmInstanceID.value_or(""));
-    auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(params, *authInfo);
-    if (!res) {
-      read.errors.push_back(client::ToError(std::move(res.error())));
-    } else if (!*res || !(*res)->Payload) {
-      read.errors.emplace_back(msgs::GetGotEmpty(kInstance));
-    } else {
-      read.instances.push_back(std::move(*(*res)->Payload));
-    }
+    if (ref) present.push_back(&*ref);
   }
+  const auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
+  auto readOne = [&](std::size_t i) -> std::expected<models::VVMInstance, Error> {
+    // Without an ID the path parameter is refused and nothing is sent.
+    auto own = params;
+    own.SetVvmInstanceID(present[i]->VvmInstanceID.value_or(""));
+    auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(std::move(own), *authInfo);
+    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+    if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kInstance)));
+    return std::move(*(*res)->Payload);
+  };
+  client::ReadEach(present.size(), readOne, read.instances, read.errors);
   return read;
 }
 

@@ -1,5 +1,6 @@
 #include "quorva/logging/logger.h"
 
+#include "quorva/logging/held.h"
 #include "quorva/logging/output.h"
 
 #include <unistd.h>
@@ -7,10 +8,31 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include "quorva/logging/one_line.h"
 
 namespace quorva::logging {
 
 constinit Logger Log;
+
+namespace {
+
+thread_local std::vector<HeldEntry>* held = nullptr;
+
+}  // namespace
+
+void HoldOnThisThread(std::vector<HeldEntry>* into) { held = into; }
+
+void WriteHeld(std::vector<HeldEntry> entries) {
+  for (HeldEntry& e : entries) {
+    if (e.consoleOnly) {
+      Log.WriteConsoleOnly(e.level, std::move(e.message));
+    } else {
+      Log.Write(e.level, std::move(e.message));
+    }
+  }
+}
 
 LevelSet Levels(std::initializer_list<Level> levels) {
   LevelSet set{};
@@ -58,17 +80,27 @@ void Logger::Write(Level level, std::string message) { WriteTo(level, std::move(
 void Logger::WriteConsoleOnly(Level level, std::string message) { WriteTo(level, std::move(message), true); }
 
 void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
+  if (held && level != Level::Fatal) {
+    held->push_back({level, std::move(message), consoleOnly});
+    return;
+  }
   {
     std::lock_guard lock(mu_);
     if (level <= level_) {
-      // Formatted once, so that every destination writes the same bytes.
+      // Formatted once, so that every console writes the same bytes, and every file the same line.
       const std::string bytes = QuorvaFormatter::Format({level, std::move(message)});
+      std::optional<std::string> line;
       for (const Hook& h : hooks_) {
         if (!h.levels[static_cast<std::size_t>(level)]) continue;
-        if (consoleOnly && h.fd != STDOUT_FILENO && h.fd != STDERR_FILENO) continue;
+        const bool console = h.fd == STDOUT_FILENO || h.fd == STDERR_FILENO;
+        if (consoleOnly && !console) continue;
+        if (!console) {
+          if (!line) line = OneLine(bytes);
+          WriteAll(h.fd, *line);
+          continue;
+        }
         // Text that other code left in the C streams comes first, so the console keeps its order.
-        if (h.fd == STDOUT_FILENO) std::fflush(stdout);
-        if (h.fd == STDERR_FILENO) std::fflush(stderr);
+        std::fflush(h.fd == STDOUT_FILENO ? stdout : stderr);
         WriteAll(h.fd, bytes);
       }
     }

@@ -37,7 +37,7 @@ class Networks {
   virtual std::expected<models::Network, Error> Create(std::string_view cloudID, const models::NetworkCreate& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view network) = 0;
   virtual std::expected<models::Network, Error> Describe(std::string_view cloudID, std::string_view network) = 0;
-  // One read per reference, by its ID, one after another; a failure does not stop the walk.
+  // One read per reference, by its ID, side by side, kept in reference order; a failure goes on.
   virtual NetworksRead GetNetworks(std::string_view cloudID, const std::vector<models::NetworkReference>& refs) = 0;
   // The references in the service's order (null entries left out).
   virtual std::expected<std::vector<models::NetworkReference>, Error> List(std::string_view cloudID) = 0;

@@ -6,6 +6,7 @@
 
 #include "client/quorva_networks/quorva_networks_client.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -99,18 +100,16 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
     read.errors.push_back(authInfo.error());
     return read;
   }
-  auto params = qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID));
-  for (const auto& ref : refs) {
-    params.SetNetworkID(Text(ref.NetworkID));
-    auto res = client->QuorvaNetworks->QuorvaNetworksGet(params, *authInfo);
-    if (!res) {
-      read.errors.push_back(client::ToError(std::move(res.error())));
-    } else if (!*res || !(*res)->Payload) {
-      read.errors.emplace_back(msgs::GetGotEmpty(kNetwork));
-    } else {
-      read.networks.push_back(*(*res)->Payload);
-    }
-  }
+  const auto params = qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID));
+  auto readOne = [&](std::size_t i) -> std::expected<models::Network, Error> {
+    auto own = params;
+    own.SetNetworkID(Text(refs[i].NetworkID));
+    auto res = client->QuorvaNetworks->QuorvaNetworksGet(std::move(own), *authInfo);
+    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+    if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kNetwork)));
+    return *(*res)->Payload;
+  };
+  client::ReadEach(refs.size(), readOne, read.networks, read.errors);
   return read;
 }
 

@@ -2,11 +2,13 @@
 // VM-instance IDs shown by name: a table of the configured cloud instance's VM instances, read by
 // the first call that finds it empty and kept for the rest of the process.
 
+#include <expected>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "quorva/config/configure.h"
+#include "quorva/errors/error.h"
 #include "quorva/instances/instances.h"
 
 namespace quorva::sbutil {
@@ -21,9 +23,12 @@ class InstanceNames {
   // instances cannot be listed, the process ends with status 1. A cloud instance without instances
   // leaves it empty, so the next call lists again.
   std::vector<std::string> ToNames(const std::vector<std::string>& ids);
+  // As ToNames, but a listing that fails is handed back instead of ending the process (a
+  // configured cloud instance is still required).
+  std::expected<std::vector<std::string>, Error> TryToNames(const std::vector<std::string>& ids);
 
  private:
-  void fill();
+  std::expected<void, Error> fill();
 
   config::Configure& configure_;
   instances::Instances& service_;
@@ -32,5 +37,9 @@ class InstanceNames {
 
 // ToNames over the process-wide table, configuration and VM-instance service.
 std::vector<std::string> InstanceIDsToNames(const std::vector<std::string>& ids);
+// For a result the service has already accepted, where names only decorate it: as
+// InstanceIDsToNames, but when the instances cannot be listed the IDs stay as they are and the
+// listing failure is written as a warning instead of ending the process.
+std::vector<std::string> InstanceIDsToNamesOrIDs(const std::vector<std::string>& ids);
 
 }  // namespace quorva::sbutil

@@ -4,13 +4,19 @@
 
 #include <vector>
 
+#include "platform/values/controls.h"
 #include "quorva/logging/logger.h"
 
 namespace quorva::tasks {
 
 std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID) {
+  // Neither value may break the line: the task ID comes from the service, the command line from
+  // the user.
   std::string message = "TaskID for command [";
-  message.append(commandLine).append("] :  ").append(taskID).append(" ");
+  message.append(platform::values::EscapeControls(std::string(commandLine)))
+      .append("] :  ")
+      .append(platform::values::EscapeControls(std::string(taskID)));
+  message.append(" ");
   return message;
 }
 
@@ -62,7 +68,10 @@ std::optional<TaskIDLine> ParseTaskIDLine(std::string_view line) {
   if (const size_t next = piece.find(" ["); next != std::string_view::npos) piece = piece.substr(0, next);
   if (const size_t close = piece.find("] :"); close != std::string_view::npos) piece = piece.substr(0, close);
 
-  return TaskIDLine{std::string(words.back()), std::string(piece)};
+  // A line whose task ID is missing ends with the colon: it names no task.
+  const std::string_view taskID = words.back();
+  if (taskID.empty() || taskID == ":") return std::nullopt;
+  return TaskIDLine{std::string(taskID), std::string(piece)};
 }
 
 }  // namespace quorva::tasks

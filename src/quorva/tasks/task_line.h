@@ -12,7 +12,8 @@
 
 namespace quorva::tasks {
 
-// The message of the task-ID line.
+// The message of the task-ID line; control characters of either value are escaped, so that the
+// entry stays one line.
 std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID);
 
 // Writes the task-ID line at debug level.
@@ -24,7 +25,7 @@ struct TaskIDLine {
 };
 
 // The task ID and the command line of a log-file line (without its line end) that is a task-ID
-// line, else nothing.
+// line, else nothing; a line whose task ID is blank or ":" (nothing after the colon) is none.
 std::optional<TaskIDLine> ParseTaskIDLine(std::string_view line);
 
 }  // namespace quorva::tasks

@@ -5,6 +5,7 @@
 #include "client/quorva_storage_capacity/quorva_storage_capacity_client.h"
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "quorva/client/api_error.h"
+#include "quorva/client/read_each.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
@@ -152,18 +153,18 @@ VolumesRead VantorIaasVolumes::GetVolumes(std::string_view cloudID, const Volume
     read.errors.push_back(authInfo.error());
     return read;
   }
-  // One record for the whole walk; a reference without an ID is refused before anything is sent.
-  auto params = qv::NewQuorvaCloudinstancesVolumesGetParams().WithCloudInstanceID(std::string(cloudID));
+  std::vector<const models::VolumeReference*> present;
   for (const auto& ref : refs) {
-    if (!ref) continue;
-    params.SetVolumeID(Text(ref->VolumeID));
-    auto volume = VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(params, *authInfo));
-    if (volume) {
-      read.volumes.push_back(std::move(*volume));
-    } else {
-      read.errors.push_back(std::move(volume.error()));
-    }
+    if (ref) present.push_back(&*ref);
   }
+  // A reference without an ID is refused before anything is sent.
+  const auto params = qv::NewQuorvaCloudinstancesVolumesGetParams().WithCloudInstanceID(std::string(cloudID));
+  auto readOne = [&](std::size_t i) {
+    auto own = params;
+    own.SetVolumeID(Text(present[i]->VolumeID));
+    return VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(std::move(own), *authInfo));
+  };
+  client::ReadEach(present.size(), readOne, read.volumes, read.errors);
   return read;
 }
 

@@ -45,8 +45,8 @@ class Volumes {
                                                       const models::CreateDataVolume& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view volume) = 0;
   virtual std::expected<models::Volume, Error> Describe(std::string_view cloudID, std::string_view volume) = 0;
-  // One read per reference, by its volumeID, one after another; a failure does not stop the walk.
-  // Null references are passed over.
+  // One read per reference, by its volumeID, side by side, kept in the order of the references; a
+  // failure does not stop the walk. Null references are passed over.
   virtual VolumesRead GetVolumes(std::string_view cloudID, const VolumeRefs& refs) = 0;
   // Without a VM instance: the cloud instance's volumes (affinity ignored). With one: the volumes
   // with affinity to it when affinity is set, else the volumes attached to it.

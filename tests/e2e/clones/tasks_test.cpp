@@ -22,11 +22,14 @@ TEST_F(Clones, CreateSaysWhatItStartsAndHowToFollowIt) {
   EXPECT_EQ(nlohmann::json::parse(fake.LastRequest().body),
             nlohmann::json({{"name", "nightly"}, {"volumeIDs", {"vol-a", "vol-b"}}}));
 
-  // An answer without a task ID still ends well, with an empty ID.
-  fake.On("POST", kV2 + "/volumes/clone", {202, "{}"});
-  r = Run({"create", "nightly", "-v", "vol-a"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.out, ::testing::HasSubstr("Initiated cloneTaskID \n"));
+  // An answer without a usable task ID still ends well, and suggests no status command.
+  for (const std::string body : {"{}", R"({"cloneTaskID":""})", R"({"cloneTaskID":"  "})"}) {
+    SCOPED_TRACE(body);
+    fake.On("POST", kV2 + "/volumes/clone", {202, body});
+    r = Run({"create", "nightly", "-v", "vol-a"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "cloneName: nightly\nvolume(s): [vol-a]\nNo cloneTaskID available\n");
+  }
 
   fake.On("POST", kV2 + "/volumes/clone", {400, R"({"description":"bad volume"})"});
   r = Run({"create", "nightly", "-v", "vol-a"});

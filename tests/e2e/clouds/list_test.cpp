@@ -1,5 +1,7 @@
 // `compute clouds list`: the account's cloud instances in brief, or read one by one with --long.
 
+#include <algorithm>
+
 #include "clouds_fixture.h"
 #include "data.h"
 
@@ -75,6 +77,8 @@ TEST_F(CloudsCmd, ListLongReadsEachCloudWithItsFigures) {
             "ci-2,two,acc-1,K-77,lon06,{0},{   },{-99 -99},false,{}\n");
   std::vector<std::string> paths;
   for (const auto& req : fake.Requests()) paths.push_back(req.path);
+  ASSERT_EQ(paths.size(), 4u);
+  std::sort(paths.begin() + 2, paths.end());  // the clouds are read side by side, in no fixed order
   EXPECT_THAT(paths, ::testing::ElementsAre(kTenantPath, kTenantPath, kCloudPath, "/quorva/v1/cloud-instances/ci-2"));
 
   r = Run({"list", "--long", "-F", "json"});

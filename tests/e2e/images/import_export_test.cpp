@@ -7,6 +7,8 @@
 namespace images_e2e {
 namespace {
 
+using ::testing::Not;
+
 const nlohmann::json kTypes = nlohmann::json::parse(
     R"([{"type":"tier1","state":"active","default":true},{"type":"tier3","state":"inactive"},)"
     R"({"type":"tier0","state":"active"}])");
@@ -55,10 +57,15 @@ TEST_F(Import, WithTheRegionsDefaultStorageType) {
                        "\"quorva tasks describe t-7\"\n");
   EXPECT_THAT(fake.LastRequest().body, HasSubstr("\"diskType\":\"tier0\""));
 
-  Answer(200, R"({"imageID":"i-9"})");  // an image that existed, without task
-  RunResult none = Run({"--taskID"});
-  EXPECT_EQ(none.status, 0) << none.err;
-  EXPECT_EQ(none.out, Started("bkt/file.tgz") + "No taskID available\n");
+  // An image that existed, without task, and answers whose task ID is blank.
+  for (const std::string answer : {R"({"imageID":"i-9"})", R"({"imageID":"i-9","taskref":{"taskID":""}})",
+                                   R"({"imageID":"i-9","taskref":{"taskID":" \t"}})"}) {
+    SCOPED_TRACE(answer);
+    Answer(200, answer);
+    RunResult none = Run({"--taskID"});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, Started("bkt/file.tgz") + "No taskID available\n");
+  }
 }
 
 TEST_F(Import, BucketsAndLocations) {
@@ -195,6 +202,34 @@ TEST_F(Import, TheKeysReachOnlyTheBodyAndTheTaskLineRoundTrips) {
   EXPECT_THAT(tasks.out, HasSubstr("quorva compute images import img -kb bkt -f file.tgz"));
 }
 
+// A task ID from the service that holds a line break stays inside its own log entry: the log file
+// gains no line of its own making, and the task list shows no command it made up.
+TEST_F(Import, ATaskIDCannotForgeLogLines) {
+  nlohmann::json config = Config();
+  config["log"] = {{"level", "debug"}, {"fileLevels", {"debug", "info", "warning", "error"}}};
+  sb.WriteFile("quorva/config.json", config.dump());
+  Answer(201,
+         nlohmann::json(
+             {{"imageID", "i-9"},
+              {"taskref", {{"taskID", "real one\n[debug] TaskID for command [quorva forged] :  FORGED"}}}})
+             .dump());
+  RunResult r = Run({});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string logs;
+  for (const auto& entry : std::filesystem::directory_iterator(sb.appDir() / "logs")) {
+    logs += sb.ReadFile("quorva/logs/" + entry.path().filename().string());
+  }
+  EXPECT_THAT(logs, HasSubstr(":  real one\\n[debug] TaskID for command [quorva forged] :  FORGED \n"));
+  EXPECT_THAT(logs, Not(HasSubstr("\n[debug] TaskID for command [quorva forged]")));
+  EXPECT_THAT(r.err, Not(HasSubstr("\n[debug] TaskID for command [quorva forged]")));
+
+  sb.WriteFile("quorva/config.json", "{}");
+  RunResult tasks = sb.Run({"tasks", "list", "-F", "csv"});
+  EXPECT_EQ(tasks.status, 0) << tasks.err;
+  EXPECT_THAT(tasks.out, Not(HasSubstr("quorva forged")));
+  EXPECT_THAT(tasks.out, HasSubstr("quorva compute images import img -b bkt -f file.tgz"));
+}
+
 class Export : public Images {
  protected:
   RunResult Run(const std::string& image, const std::string& bucket = "gs://bkt/dir") {
@@ -213,8 +248,9 @@ TEST_F(Export, StartsTheExportAndNamesTheTask) {
             "t-3\"\n");
   EXPECT_EQ(fake.LastRequest().body, "{\"accessKey\":\"AK-secret\",\"bucketName\":\"bkt/dir\",\"secretKey\":\"SK-secret\"}\n");
 
-  // Answers without a string task ID.
-  for (const std::string answer : {R"({"taskID":7})", "[]", "42", ""}) {
+  // Answers without a string task ID, or with a blank one.
+  for (const std::string answer :
+       {R"({"taskID":7})", "[]", "42", "", R"({"taskID":""})", R"({"taskID":" "})"}) {
     SCOPED_TRACE(answer);
     fake.On("POST", kImages + "/i-1/export", {202, answer});
     RunResult none = Run("i-1", "bkt");

@@ -1,6 +1,8 @@
 // `compute images list` through the binary: the short and long tables of the cloud instance's and
 // the stock images, --filter on references and on full images, and the failures.
 
+#include <algorithm>
+
 #include "e2e/images/images_fixture.h"
 
 namespace images_e2e {
@@ -95,7 +97,9 @@ TEST_F(ImagesList, FiltersReferencesBeforeReadingThemInFull) {
     const bool stock = c.flags[0] == "-a";
     std::vector<std::string> want = {"GET " + (stock ? kStock : kImages)};
     for (const auto& id : c.fetched) want.push_back("GET " + kImages + "/" + id);
-    EXPECT_EQ(Targets(), want);
+    std::vector<std::string> targets = Targets();
+    if (!targets.empty()) std::sort(targets.begin() + 1, targets.end());  // the reads run side by side
+    EXPECT_EQ(targets, want);
   }
 }
 

@@ -136,11 +136,25 @@ TEST_F(Capture, TaskIDShownOnRequest) {
   RunResult off = Run({"-d", "image-catalog", "--taskID=false"});
   EXPECT_EQ(off.out, started);
 
-  Answer(202, R"({"imageID":"i-1"})");
-  RunResult none = Run({"-d", "image-catalog", "-k"});
-  EXPECT_EQ(none.out, started + "No taskID available\n");
+  // No task ID, or one that is blank or not text: no ID.
+  for (const std::string answer :
+       {R"({"imageID":"i-1"})", R"({"imageID":"i-1","taskID":" "})", R"({"imageID":"i-1","taskID":7})",
+        R"({"imageID":"i-1","taskID":{"id":"t"}})"}) {
+    SCOPED_TRACE(answer);
+    Answer(202, answer);
+    RunResult none = Run({"-d", "image-catalog", "-k"});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, started + "No taskID available\n");
+  }
   RunResult quiet = Run({"-d", "image-catalog"});
   EXPECT_EQ(quiet.out, started);
+  // An image ID that is not text names no image either.
+  Answer(202, R"({"imageID":["i-1"],"taskID":"t-7"})");
+  RunResult noImage = Run({"-d", "image-catalog"});
+  EXPECT_EQ(noImage.status, 0) << noImage.err;
+  EXPECT_EQ(
+      noImage.out,
+      "Performing capture of \"vm\" VM Instance (complete VM Instance capture operation is not immediate)\n");
 }
 
 // A run at debug level with debug among the file levels, the keys given in every accepted form: they

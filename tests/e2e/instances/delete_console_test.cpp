@@ -133,5 +133,27 @@ TEST_F(Console, FailuresEndWithStatusOne) {
   }
 }
 
+// Without a usable token the console prints the token failure as every other instance command does.
+TEST_F(Console, WithoutATokenTheFailureIsShown) {
+  SignOut();
+  fake.Clear();
+  RunResult r = Instance({"console", "vm"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_THAT(r.err, StartsWith("[error] Error while doing 'console' on \"vm\" VM Instance:\n Error while "
+                                "retrieving valid bearer token:\n "));
+  EXPECT_TRUE(Sent().empty());
+
+  // An expired token whose renewal the service refuses.
+  sb.WriteFile("quorva/credentials",
+               quorva::testing::credfile::Credentials(
+                   "at-1", "Bearer", "rt-1", std::chrono::system_clock::now() - std::chrono::hours(1)));
+  r = Instance({"console", "vm"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_THAT(r.err, StartsWith("[error] Error while doing 'console' on \"vm\" VM Instance:\n Error while "
+                                "retrieving valid bearer token:\n "));
+}
+
 }  // namespace
 }  // namespace instances_e2e

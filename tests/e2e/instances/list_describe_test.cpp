@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/instances/known_fixture.h"
 
 namespace instances_e2e {
@@ -42,9 +44,14 @@ TEST_F(InstancesList, ThreeViews) {
                                                    {"bootVolume", false}}));
   EXPECT_EQ(rows[1]["volumes"], nlohmann::json::array());
   EXPECT_EQ(rows[1]["cores"], 2.5);
-  EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVMs, "GET " + kVMs + "/vm-1",
-                                                 "GET " + kVMs + "/vm-2", "GET " + kVMs + "/vm-1/volumes",
-                                                 "GET " + kVMs + "/vm-2/volumes"}));
+  // The records, then the volumes, are read side by side: each in no fixed order.
+  std::vector<std::string> targets = Targets();
+  ASSERT_EQ(targets.size(), 5u);
+  std::sort(targets.begin() + 1, targets.begin() + 3);
+  std::sort(targets.begin() + 3, targets.end());
+  EXPECT_EQ(targets, (std::vector<std::string>{"GET " + kVMs, "GET " + kVMs + "/vm-1",
+                                               "GET " + kVMs + "/vm-2", "GET " + kVMs + "/vm-1/volumes",
+                                               "GET " + kVMs + "/vm-2/volumes"}));
 
   // A volume listing that fails leaves zero totals, without a message.
   RunResult usage = sb.Run({"compute", "instances", "list", "-r"});

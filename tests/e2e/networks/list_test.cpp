@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/networks/networks_fixture.h"
 
 namespace networks_e2e {
@@ -78,7 +80,9 @@ TEST_F(NetworksList, FiltersReferencesBeforeReadingThemInFull) {
     EXPECT_EQ(ids, c.names);
     std::vector<std::string> want = {"GET " + kNets};
     for (const auto& id : c.fetched) want.push_back("GET " + kNets + "/" + id);
-    EXPECT_EQ(Targets(), want);
+    std::vector<std::string> targets = Targets();
+    if (!targets.empty()) std::sort(targets.begin() + 1, targets.end());  // the reads run side by side
+    EXPECT_EQ(targets, want);
   }
 }
 

@@ -91,6 +91,22 @@ TEST_F(AddRemove, LookupFailuresEndTheRunBeforeTheMembersRequest) {
   }
 }
 
+// The change is made once the members request is answered: an instance listing that fails
+// afterwards only costs the names.
+TEST_F(AddRemove, AMadeChangeShowsTheMemberIDsWhenTheInstancesCannotBeListed) {
+  fake.On("GET", kInstances, {500, R"({"description":"instances unavailable"})"});
+  for (const Verb& v : verbs) {
+    SCOPED_TRACE(v.word);
+    fake.On(v.method, kMembers, {200, PlacementGroup("g-1", "web", "affinity", {"i-1", "i-2"}).dump()});
+    RunResult r = PG({v.word, "web", "vm1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "pgroupID: g-1\nname: web\npolicy: affinity\nmembers:\n- i-1\n- i-2\n");
+    EXPECT_EQ(r.err,
+              "[warning] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n "
+              "instances unavailable\n");
+  }
+}
+
 TEST_F(AddRemove, AFailedMembersRequestShowsItsText) {
   for (const Verb& v : verbs) {
     SCOPED_TRACE(v.word);

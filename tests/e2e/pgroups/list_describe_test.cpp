@@ -100,12 +100,9 @@ TEST_F(ListDescribe, Failures) {
       {{"describe", ".."},
        "[error] path parameter placement_group_id cannot be \"..\": it must name one resource\n",
        {}},
-      {{"describe", "web", "-F", "xml"},
-       "[error] error formatting pgroup: unsupported format=xml\n",
-       {"GET " + kGroups + "/web", "GET " + kInstances}},
-      {{"list", "--format", "xml"},
-       "[error] error formatting pgroups: unsupported format=xml\n",
-       {"GET " + kGroups, "GET " + kInstances}},
+      // The format is checked before anything is sent.
+      {{"describe", "web", "-F", "xml"}, "[error] error formatting pgroup: unsupported format=xml\n", {}},
+      {{"list", "--format", "xml"}, "[error] error formatting pgroups: unsupported format=xml\n", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -32,6 +32,18 @@ TEST_F(Snapshots, CreateSendsTheVolumesWholeAndInOrder) {
   }
 }
 
+// An accepted request whose answer names no snapshot: the request stands, the ID is not made up.
+TEST_F(Snapshots, CreateWithoutAnIDInTheAnswerSaysSo) {
+  for (const std::string body : {"", "{}", R"({"snapshotID":""})", R"({"snapshotID":" \t"})"}) {
+    SCOPED_TRACE(body);
+    fake.On("POST", kVMSnaps, {202, body});
+    RunResult r = Run({"create", "daily", "vm-1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "No snapshotID available\n");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 TEST_F(Snapshots, CreateFailures) {
   fake.On("POST", kVMSnaps, {409, R"({"description":"busy"})"});
   RunResult r = Run({"create", "daily", "vm-1"});

@@ -77,5 +77,31 @@ TEST_F(Snapshots, UpdateFailures) {
             "{snapshot_id}][404] quorvaCloudinstancesSnapshotsPutNotFound {\"description\":\"gone\"}\n");
 }
 
+// Once the service has made the change, reads that only show it can fail without failing the
+// command: their failure is a warning.
+TEST_F(Snapshots, AMadeChangeIsReportedAsMadeWhenItsShowingFails) {
+  const std::string unlisted =
+      "[warning] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n down\n";
+  fake.On("GET", kVMs, {500, R"({"description":"down"})"});
+  fake.On("POST", kRestore, {202, Snapshot("s-1", "daily", "vm-1").dump()});
+  RunResult restored = Run({"restore", "s-1", "vm-1"});
+  EXPECT_EQ(restored.status, 0);
+  EXPECT_THAT(restored.out, HasSubstr("vvmInstanceName: vm-1\n"));
+  EXPECT_EQ(restored.err, unlisted);
+
+  fake.On("PUT", kSnaps + "/s-1", {200, "{}"});
+  fake.On("GET", kSnaps + "/s-1", {200, Snapshot("s-1", "daily", "vm-1").dump()});
+  RunResult updated = Run({"update", "s-1", "-n", "daily"});
+  EXPECT_EQ(updated.status, 0);
+  EXPECT_THAT(updated.out, HasSubstr("vvmInstanceName: vm-1\n"));
+  EXPECT_EQ(updated.err, unlisted);
+
+  fake.On("GET", kSnaps + "/s-1", {404, R"({"description":"not yet"})"});
+  RunResult unread = Run({"update", "s-1", "-n", "daily"});
+  EXPECT_EQ(unread.status, 0);
+  EXPECT_EQ(unread.out, "");
+  EXPECT_EQ(unread.err, "[warning] Unable to get Snapshots from \"ci-1\" Cloud:\n not yet\n");
+}
+
 }  // namespace
 }  // namespace snapshots_e2e

@@ -83,15 +83,16 @@ TEST_F(VolumeGroupsUpdate, FailuresOfTheReadTheChangeAndTheReadBack) {
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "[error] Error while doing 'update' on \"g\" volume group:\n name in use\n");
 
-  // The change stays made when the read-back fails; the error's own text is shown.
+  // The change stays made when the read-back fails: the error's own text is a warning, and the
+  // update has succeeded.
   fake.On("PUT", kGroups + "/g", {202, "{}"});
   fake.On("GET", kGroups + "/h", {404, R"({"description":"not yet"})"});
   RunResult unshown = sb.Run({"compute", "volume-groups", "update", "g", "-n", "h"});
-  EXPECT_EQ(unshown.status, 1);
+  EXPECT_EQ(unshown.status, 0);
   EXPECT_EQ(unshown.out, "volume group updated\n");
   EXPECT_EQ(
       unshown.err,
-      "[error] error retrieving detail: [GET /quorva/v1/cloud-instances/{cloud_instance_id}/volume-groups/"
+      "[warning] error retrieving detail: [GET /quorva/v1/cloud-instances/{cloud_instance_id}/volume-groups/"
       "{volume_group_id}][404] quorvaV1VolumeGroupsGetNotFound {\"description\":\"not yet\"}\n");
 }
 

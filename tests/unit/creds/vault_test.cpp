@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/gob/encoder.h"
 #include "platform/openapi/request.h"
 #include "quorva/creds/records.h"
@@ -303,6 +305,23 @@ TEST_F(VaultTest, RevokeForgetsFirstAndRemovesInOrder) {
               ::testing::StartsWith("Unable to perform remove operation on \"credentials\" file: remove "));
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"userinfo"}));
   EXPECT_EQ(again->UserName(), "");
+}
+
+TEST_F(VaultTest, ReadsSideBySideRenewAnExpiredTokenOnce) {
+  auto vault = NewVault();
+  ASSERT_TRUE(vault->initVault());
+  ASSERT_TRUE(vault->UpdateCredentials(PayloadToken("at-old", "2026-06-01T12:00:09Z", "rt-keep")));
+  auth_->refresh = [](std::string_view rt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the others arrive meanwhile
+    return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+  };
+  std::vector<std::string> tokens(8);
+  {
+    std::vector<std::jthread> readers;
+    for (auto& token : tokens) readers.emplace_back([&] { token = vault->AccessToken().value_or("failed"); });
+  }
+  EXPECT_EQ(auth_->refreshCalls, 1);
+  EXPECT_EQ(tokens, std::vector<std::string>(8, "at-new"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "debug_log.h"
 #include "fake_service.h"
 #include "one_token_vault.h"
+#include "sent_requests.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/instances/vantor_iaas_instances.h"
 
@@ -72,6 +73,7 @@ struct Call {
   std::function<std::string(Instances&)> run;
   std::vector<Request> sent;
   std::string want;
+  bool sideBySide = false;  // the requests run side by side: they are compared in the order of their targets
 };
 
 class InstancesService : public ::testing::Test {
@@ -90,11 +92,13 @@ class InstancesService : public ::testing::Test {
       EXPECT_EQ(call.run(service), call.want);
       GetCapturedStderr();
       auto requests = fake.Requests();
-      ASSERT_EQ(requests.size(), call.sent.size());
+      auto sent = call.sent;
+      if (call.sideBySide) quorva::testing::InTargetOrder(requests, sent);
+      ASSERT_EQ(requests.size(), sent.size());
       for (size_t i = 0; i < requests.size(); ++i) {
-        EXPECT_EQ(requests[i].method, call.sent[i].method);
-        EXPECT_EQ(requests[i].target, call.sent[i].target);
-        EXPECT_EQ(requests[i].body, call.sent[i].body);
+        EXPECT_EQ(requests[i].method, sent[i].method);
+        EXPECT_EQ(requests[i].target, sent[i].target);
+        EXPECT_EQ(requests[i].body, sent[i].body);
         ASSERT_TRUE(requests[i].Header("Authorization"));
         EXPECT_EQ(*requests[i].Header("Authorization"), "Bearer at-1");
       }
@@ -153,7 +157,8 @@ TEST_F(InstancesService, ReadingCreatingUpdatingAndDeleting) {
            [](Instances& s) { return Read(s.GetInstances("ci-1", {Ref("vm-1"), Ref("vm-2"), Ref("vm-3")})); },
            {{"GET", kVMs + "/vm-1", ""}, {"GET", kVMs + "/vm-2", ""}, {"GET", kVMs + "/vm-3", ""}},
            "instances:web1,web3, errors:[GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/"
-           "{vvm_instance_id}][404] quorvaVvminstancesGetNotFound {\"message\":\"gone\"},"},
+           "{vvm_instance_id}][404] quorvaVvminstancesGetNotFound {\"message\":\"gone\"},",
+           true},
           {"GetInstances of none", {}, [](Instances& s) { return Read(s.GetInstances("ci-1", {})); }, {},
            "instances: errors:"},
           {"GetInstances of a null and an ID-less reference",
@@ -252,10 +257,12 @@ TEST_F(InstancesService, ActionsCloneCaptureConsoleAndAttachments) {
       {"Capture answered an empty 200", {{"POST", captured, {200, ""}}}, captureIDs, {capturePost}, "ok:|"},
       {"Capture image ID empty", {{"POST", captured, {200, R"({"imageID":""})"}}}, captureIDs, {capturePost}, "ok:|"},
       {"Capture image ID null", {{"POST", captured, {200, R"({"imageID":null})"}}}, captureIDs, {capturePost}, "ok:|"},
-      {"Capture image ID a number", {{"POST", captured, {200, R"({"imageID":5,"taskID":{"a":[1]}})"}}}, captureIDs,
-       {capturePost}, "ok:5|{\"a\":[1]}"},
+      {"Capture IDs that are not text are none", {{"POST", captured, {200, R"({"imageID":5,"taskID":{"a":[1]}})"}}},
+       captureIDs, {capturePost}, "ok:|"},
       {"Capture answered an array", {{"POST", captured, {202, R"(["imageID","taskID"])"}}}, captureIDs, {capturePost},
        "ok:|"},
+      {"Capture IDs that are blank are none", {{"POST", captured, {200, R"({"imageID":" ","taskID":"\t"})"}}},
+       captureIDs, {capturePost}, "ok:|"},
       {"Console", {{"POST", kVMs + "/web1/console", {201, R"({"consoleURL":"https://c/1"})"}}}, console,
        {{"POST", kVMs + "/web1/console", ""}}, "ok:https://c/1"},
       {"Console answered 422",
@@ -372,7 +379,13 @@ TEST_F(InstancesService, WithoutATokenNothingIsSent) {
     const std::string got = call();
     const std::string log = GetCapturedStderr();
     EXPECT_EQ(got, name == "GetInstances" ? "instances: errors:" + kTokenFailure + "," : "error:" + kTokenFailure);
-    // One entry of the failure, at debug level; Delete says what it deletes first.
+    // One entry of the failure, at debug level; Delete says what it deletes first, and Console
+    // writes the failure at error level too.
+    if (name == "Console") {
+      EXPECT_EQ(log,
+                tokenEntry + "[error] Error while doing 'console' on \"web1\" VM Instance:\n " + kTokenFailure + "\n");
+      continue;
+    }
     EXPECT_THAT(log, ::testing::EndsWith(tokenEntry));
     if (name == "Delete") {
       EXPECT_EQ(log, "[debug] Deleting \"web1\" VM Instance (complete VM Instance deletion is not immediate)\n\n" +

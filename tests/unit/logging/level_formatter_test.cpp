@@ -2,6 +2,7 @@
 
 #include "quorva/logging/formatter.h"
 #include "quorva/logging/level.h"
+#include "quorva/logging/one_line.h"
 
 namespace quorva::logging {
 namespace {
@@ -50,6 +51,20 @@ TEST(QuorvaFormatter, FormattingACopyLeavesTheEntryAsItWas) {
   Entry e{Level::Info, "abc"};
   EXPECT_EQ(QuorvaFormatter::Format(e), "abc\n");
   EXPECT_EQ(e.message, "abc");
+}
+
+TEST(OneLine, AFileEntryKeepsOnlyItsClosingLineEnd) {
+  struct Case {
+    std::string entry, want;
+  } cases[] = {
+      {"[debug] plain\n", "[debug] plain\n"},
+      {"[error] a:\n b\n", "[error] a:\\n b\n"},
+      {"t\tc\r\x1b[31m\x7f\n\n", "t\\tc\\r\\x1b[31m\\x7f\\n\n"},
+      {"no line end", "no line end"},
+      {"", ""},
+      {"caf\xc3\xa9 \\n\n", "caf\xc3\xa9 \\n\n"},  // bytes above 0x7f and backslashes stay
+  };
+  for (const Case& c : cases) EXPECT_EQ(OneLine(c.entry), c.want) << c.entry;
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ TEST(TaskIDLine, WhatIsTakenFromALine) {
       {"a match without \" [\" gives nothing", "[debug] TaskID for\t[quorva] :  t-1", std::nullopt, std::nullopt},
       {"invalid UTF-8 around the parts", "\xff" "TaskID \xfe [q\xfd] :\xfc  t-1", "t-1", "q\xfd"},
       {"a lone carriage return stays part of the line", "[debug] TaskID for command [q] :  t-1\r", "t-1", "q"},
+      {"a blank task ID leaves the colon last", "[debug] TaskID for command [quorva x] :   ", std::nullopt,
+       std::nullopt},
+      {"a colon as the last word is no task ID", "[debug] TaskID for command [quorva x] : a :", std::nullopt,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,6 +60,17 @@ TEST(TaskIDLine, WhatIsTakenFromALine) {
     EXPECT_EQ(found->taskID, *c.id);
     EXPECT_EQ(found->command, *c.command);
   }
+}
+
+TEST(TaskIDLine, ValuesThatHoldLineBreaksStayOnTheirLine) {
+  const std::string message =
+      TaskIDMessage("quorva a\tb", "real one\n[debug] TaskID for command [quorva forged] :  FORGED\r\x01");
+  EXPECT_EQ(message,
+            "TaskID for command [quorva a\\tb] :  real one\\n[debug] TaskID for command [quorva forged] :  "
+            "FORGED\\r\\x01 ");
+  auto found = ParseTaskIDLine("[debug] " + message);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->command, "quorva a\\tb");
 }
 
 // std::regex would recurse once per character on ".+"; the line limit is 64 KiB.

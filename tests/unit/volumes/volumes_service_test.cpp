@@ -11,6 +11,7 @@
 #include "debug_log.h"
 #include "fake_service.h"
 #include "one_token_vault.h"
+#include "sent_requests.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/volumes/vantor_iaas_volumes.h"
 
@@ -83,6 +84,7 @@ struct Call {
   std::string want;
   std::string log = "";  // a debug or error text the call must write
   bool mustToken = false;  // without a token the method ends the process instead of failing
+  bool sideBySide = false;  // the requests run side by side: they are compared in the order of their targets
 };
 
 std::string GetText(const std::string& op, int code, const std::string& type, const std::string& body) {
@@ -167,7 +169,7 @@ std::vector<Call> Calls() {
         {"GET", kVols + "/v-3", {200, R"({"volumeID":"v-3"})"}}},
        getVolumes({Ref("v-1"), Ref("v-2"), Ref("v-3")}),
        {{"GET", kVols + "/v-1", ""}, {"GET", kVols + "/v-2", ""}, {"GET", kVols + "/v-3", ""}},
-       "volumes:v-1,v-3, errors:" + getNotFound + "|"},
+       "volumes:v-1,v-3, errors:" + getNotFound + "|", "", false, true},
       {"GetVolumes of none", {}, getVolumes({}), {}, "volumes: errors:"},
       {"GetVolumes of a null and an ID-less reference", {}, getVolumes({std::nullopt, Ref(std::nullopt)}), {},
        "volumes: errors:path parameter volume_id cannot be \"\": it must name one resource|"},
@@ -295,17 +297,19 @@ TEST_F(VolumesService, EachMethodSendsItsRequestsAndGivesItsValueOrError) {
       EXPECT_THAT(log, HasSubstr(call.log));
     }
 
-    const auto requests = fake.Requests();
-    ASSERT_EQ(requests.size(), call.sent.size());
+    auto requests = fake.Requests();
+    auto sent = call.sent;
+    if (call.sideBySide) quorva::testing::InTargetOrder(requests, sent);
+    ASSERT_EQ(requests.size(), sent.size());
     for (size_t i = 0; i < requests.size(); ++i) {
-      EXPECT_EQ(requests[i].method, call.sent[i].method);
-      EXPECT_EQ(requests[i].target, call.sent[i].target);
+      EXPECT_EQ(requests[i].method, sent[i].method);
+      EXPECT_EQ(requests[i].target, sent[i].target);
       ASSERT_TRUE(requests[i].Header("Authorization"));
       EXPECT_EQ(*requests[i].Header("Authorization"), "Bearer at-1");
-      if (call.sent[i].body.empty()) {
+      if (sent[i].body.empty()) {
         EXPECT_EQ(requests[i].body, "");
       } else {
-        EXPECT_EQ(nlohmann::json::parse(requests[i].body), nlohmann::json::parse(call.sent[i].body))
+        EXPECT_EQ(nlohmann::json::parse(requests[i].body), nlohmann::json::parse(sent[i].body))
             << requests[i].body;
       }
     }

@@ -30,6 +30,10 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
   }
   if (name.empty()) basket.Add("no name provided");
   basket.FailWhenValidationErrors();
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) {
+    Log.Error(SanitizeError(known.error()).Text());
+    return 1;
+  }
 
   models::CloudInstancePublicCreate body;
   body.Name = name;

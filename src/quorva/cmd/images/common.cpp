@@ -22,12 +22,6 @@ std::string importLocation(std::string_view bucket, std::string_view fileName) {
   return util::JoinSlashPath(bucket, fileName);
 }
 
-std::expected<void, Error> checkImageFormat() {
-  util::renderer::Options quiet;
-  quiet.OnSuccess = [](const std::string&) {};
-  return util::renderer::Render(Image{}, "yaml", quiet);
-}
-
 std::expected<void, Error> renderImageToDebugLog(const models::Image& image, const std::string& cloudID) {
   return util::renderer::Render(loadImageInstance(image, cloudID), "yaml", util::renderer::DebugOnly());
 }

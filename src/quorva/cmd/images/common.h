@@ -22,11 +22,6 @@ std::string bucketName(const std::string& flagValue);
 // slashes merged, "." and ".." resolved.
 std::string importLocation(std::string_view bucket, std::string_view fileName);
 
-// Whether the image record can be rendered in the format the run asks for (yaml by default): the
-// rendering failure, checked before anything is requested, so that a bad --format never fails a
-// command after the image exists.
-std::expected<void, Error> checkImageFormat();
-
 // The image as an Image record in YAML (or the --format given), written at debug level only.
 std::expected<void, Error> renderImageToDebugLog(const models::Image& image, const std::string& cloudID);
 

@@ -9,6 +9,7 @@
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::images {
 
@@ -28,7 +29,7 @@ RunResult failed(const Error& err) {
 RunResult create(Command&, const std::vector<std::string>& args) {
   auto cloudID = config::CommandCloudID("");
   if (!cloudID) return 1;
-  if (auto format = checkImageFormat(); !format) return failed(format.error());
+  if (auto format = util::renderer::CheckFormat("yaml"); !format) return failed(format.error());
   const std::string& image = args[0];
   if (auto valid = quorva::images::Service->Valid(*cloudID, image, true); !valid) {
     Log.Error(msgs::GetErrorCheckingObject(image, kImage, valid.error()));

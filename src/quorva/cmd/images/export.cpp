@@ -9,6 +9,7 @@
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_outcomes.h"
+#include "quorva/util/answer_id.h"
 #include "quorva/util/completion/images.h"
 #include "quorva/util/named_params.h"
 
@@ -21,11 +22,11 @@ using platform::cli::RunResult;
 
 namespace {
 
-// The task ID of the export's answer: its member "taskID" when that is a string.
+// The task ID of the export's answer: its member "taskID" when that is a string that is not blank.
 std::optional<std::string> TaskIDOf(const models::Object& answer) {
   const models::Object* member = answer.Find("taskID");
   if (!member || !member->AsString()) return std::nullopt;
-  return *member->AsString();
+  return util::AnswerID(std::string_view(*member->AsString()));
 }
 
 RunResult exportImage(Command& cmd, const std::vector<std::string>& args) {

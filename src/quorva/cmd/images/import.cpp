@@ -20,7 +20,9 @@
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/tasks/command_line.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/answer_id.h"
 #include "quorva/util/named_params.h"
+#include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::images {
 
@@ -58,7 +60,7 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
   const std::string bucket = bucketName(cmd.Flags().Lookup("bucketname")->String());
   const std::string fileName = cmd.Flags().Lookup("filename")->String();
   const std::string location = importLocation(bucket, fileName);
-  if (auto format = checkImageFormat(); !format) {
+  if (auto format = util::renderer::CheckFormat("yaml"); !format) {
     Log.Error(msgs::GetErrorWhileDoing("import", location, kImage, format.error()));
     return 1;
   }
@@ -101,14 +103,14 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
                     {{"ID", *image->ImageID}, {"Op", "import"}, {"Name", location}}));
 
   const bool showTask = cmd.Flags().Lookup("taskID")->Bool();
-  const std::string taskID = image->Taskref ? image->Taskref->TaskID.value_or("") : "";
-  if (!taskID.empty()) {
-    tasks::LogCommandTaskID(cmd, taskID);
+  const auto taskID = util::AnswerID(image->Taskref ? image->Taskref->TaskID : std::nullopt);
+  if (taskID) {
+    tasks::LogCommandTaskID(cmd, *taskID);
     if (showTask) {
       Log.Info(Localize("ImportTaskID",
                         "\nFollow progression of image import using this \"{{.TaskID}}\" task, \nby running the "
                         "command \"quorva tasks describe {{.TaskID}}\"",
-                        {{"TaskID", taskID}}));
+                        {{"TaskID", *taskID}}));
     }
   } else if (showTask) {
     Log.Info(Localize("ImportTaskIDNo", "No taskID available"));

@@ -29,6 +29,7 @@ RunResult clone(Command& cmd, const std::vector<std::string>& args) {
   const std::string& source = args[0];
   const std::string& cloneName = args[1];
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!util::renderer::CheckFormat("yaml", {.LogError = true})) return 1;
   const auto& flags = cmd.Flags();
   const double cores = flags.Lookup("cores")->Float();
   const std::string procType = flags.Lookup("proctype")->String();
@@ -67,11 +68,7 @@ RunResult clone(Command& cmd, const std::vector<std::string>& args) {
     Log.Errorf("error cloning instance: %v", cloned.error().Text());
     return 1;
   }
-  if (auto shown = util::renderer::Render(loadVVMInstance(cloudID, *cloned, {}), "yaml"); !shown) {
-    Log.Error(shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(loadVVMInstance(cloudID, *cloned, {}), "yaml", {.LogError = true}) ? 0 : 1;
 }
 
 }  // namespace

@@ -6,13 +6,11 @@
 #include "quorva/cmd/instances/verbs.h"
 #include "quorva/config/command_cloud.h"
 #include "quorva/instances/instances.h"
-#include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::instances {
 
-using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
 using platform::cli::RunResult;
@@ -33,14 +31,11 @@ namespace {
 RunResult console(Command&, const std::vector<std::string>& args) {
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
+  if (!util::renderer::CheckFormat("table", {.LogError = true})) return 1;
   // The service writes its own failure entry.
   auto url = quorva::instances::Service->Console(*cloudID, args[0]);
   if (!url) return 1;
-  if (auto shown = util::renderer::Render(InstanceConsole{*url}, "table"); !shown) {
-    Log.Error(shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(InstanceConsole{*url}, "table", {.LogError = true}) ? 0 : 1;
 }
 
 }  // namespace

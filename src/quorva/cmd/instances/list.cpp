@@ -2,6 +2,7 @@
 // the cloud instance, in brief, in full, or as their processor, memory and storage use. References
 // are filtered first, so that the full views read only the instances that pass.
 
+#include "quorva/client/read_each.h"
 #include "quorva/config/command_cloud.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
@@ -55,35 +56,42 @@ std::expected<void, Error> displayInstancesRef(const std::string& cloudID, Insta
       "table");
 }
 
-// The volumes attached to the instance; none when they cannot be listed (only a debug entry).
-volumes::VolumeRefs attachedVolumes(const std::string& cloudID, const models::VVMInstance& instance) {
-  const std::string id = instance.VvmInstanceID.value_or("");
-  auto vols = quorva::volumes::Service->List(cloudID, id, false);
-  if (!vols) {
-    Log.Debugf("Cannot get Volumes details for %v VM Instance: %v", id, vols.error().Text());
-    return {};
-  }
-  return *vols;
+// The volumes attached to each instance, read side by side; none for an instance whose volumes
+// cannot be listed (only a debug entry).
+std::vector<volumes::VolumeRefs> attachedVolumes(const std::string& cloudID,
+                                                 const std::vector<models::VVMInstance>& instances) {
+  return client::ReadEachInOrder<volumes::VolumeRefs>(instances.size(), [&](std::size_t i) {
+    const std::string id = instances[i].VvmInstanceID.value_or("");
+    auto vols = quorva::volumes::Service->List(cloudID, id, false);
+    if (!vols) {
+      Log.Debugf("Cannot get Volumes details for %v VM Instance: %v", id, vols.error().Text());
+      return volumes::VolumeRefs{};
+    }
+    return std::move(*vols);
+  });
+}
+
+// The rows of the instances, each made by load from the instance and its attached volumes.
+template <class Row, class Load>
+std::expected<void, Error> displayRows(const std::string& cloudID, const std::vector<models::VVMInstance>& instances,
+                                       Load load) {
+  auto volumes = attachedVolumes(cloudID, instances);
+  std::vector<Row> rows;
+  rows.reserve(instances.size());
+  for (std::size_t i = 0; i < instances.size(); ++i) rows.push_back(load(cloudID, instances[i], volumes[i]));
+  return util::renderer::Render(rows, "table");
 }
 
 std::expected<void, Error> displayInstances(const std::string& cloudID,
                                             const std::vector<models::VVMInstance>& instances) {
   Log.Debug("displayInstances");
-  std::vector<Instance> rows;
-  for (const auto& instance : instances) {
-    rows.push_back(loadVVMInstance(cloudID, instance, attachedVolumes(cloudID, instance)));
-  }
-  return util::renderer::Render(rows, "table");
+  return displayRows<Instance>(cloudID, instances, loadVVMInstance);
 }
 
 std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
                                                  const std::vector<models::VVMInstance>& instances) {
   Log.Debug("displayInstancesUsage");
-  std::vector<InstanceResource> rows;
-  for (const auto& instance : instances) {
-    rows.push_back(loadVVMInstanceResources(cloudID, instance, attachedVolumes(cloudID, instance)));
-  }
-  return util::renderer::Render(rows, "table");
+  return displayRows<InstanceResource>(cloudID, instances, loadVVMInstanceResources);
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&) {

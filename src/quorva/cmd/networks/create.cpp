@@ -25,6 +25,8 @@ namespace {
 // The new network, rendered at debug level only; a rendering failure fails the command.
 std::expected<models::Network, Error> createNetwork(const std::string& cloudID, const models::NetworkCreate& body) {
   Log.Debug("createNetwork");
+  // The format of the debug rendering below, checked before the change is sent.
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto net = quorva::networks::Service->Create(cloudID, body);
   if (!net) {
     Log.Debug(net.error().Text());

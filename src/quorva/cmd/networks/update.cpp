@@ -28,6 +28,8 @@ namespace {
 std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, const std::string& network,
                                                     const models::NetworkUpdate& body) {
   Log.Debug("updateNetwork");
+  // The format of the debug rendering below, checked before the change is sent.
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto net = quorva::networks::Service->Update(cloudID, network, body);
   if (!net) {
     Log.Debug(net.error().Text());

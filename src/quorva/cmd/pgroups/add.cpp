@@ -20,12 +20,13 @@ RunResult add(Command&, const std::vector<std::string>& args) {
   const std::string& instance = args[1];
   Log.Debugf("adding instance %s to pgroup %s", instance, pgroup);
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Add(cloudID, pgroup, instance);
   if (!group) {
     Log.Errorf("could not add instance to group: %v", group.error().Text());
     return 1;
   }
-  return showGroup(*group);
+  return showChangedGroup(*group);
 }
 
 }  // namespace

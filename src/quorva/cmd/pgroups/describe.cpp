@@ -20,6 +20,7 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   const std::string& pgroup = args[0];
   Log.Debugf("describing pgroup %s", pgroup);
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Describe(cloudID, pgroup);
   if (!group) {
     Log.Error(group.error().Text());

@@ -19,6 +19,8 @@ namespace {
 RunResult list(Command&, const std::vector<std::string>&) {
   Log.Debug("list pgroups");
   const std::string cloudID = config::Config().MustGetCloudID();
+  const auto options = util::renderer::LogErrorAs("error formatting pgroups");
+  if (!util::renderer::CheckFormat("table", options)) return 1;
   auto groups = quorva::pgroups::Service->List(cloudID);
   if (!groups) {
     Log.Errorf("error retrieving pgroups: %v", groups.error().Text());
@@ -27,11 +29,7 @@ RunResult list(Command&, const std::vector<std::string>&) {
   std::vector<PGroup> rows;
   rows.reserve(groups->size());
   for (const auto& group : *groups) rows.push_back(loadGroup(group));
-  if (auto shown = util::renderer::Render(rows, "table"); !shown) {
-    Log.Errorf("error formatting pgroups: %v", shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(rows, "table", options) ? 0 : 1;
 }
 
 }  // namespace

@@ -8,18 +8,31 @@
 namespace quorva::cmd::pgroups {
 
 using logging::Log;
+using platform::cli::RunResult;
 using platform::values::RecordSchema;
 
 namespace {
 
-// The server names of the member instances, in the order of the IDs. A null entry of the answer
-// (read as an empty ID) names no instance and is left out.
-std::vector<std::string> MemberNames(const std::optional<std::vector<std::string>>& members) {
+// The member IDs in their order. A null entry of the answer (read as an empty ID) names no
+// instance and is left out.
+std::vector<std::string> MemberIDs(const std::optional<std::vector<std::string>>& members) {
   std::vector<std::string> ids;
   for (const std::string& id : members.value_or(std::vector<std::string>{})) {
     if (!id.empty()) ids.push_back(id);
   }
-  return sbutil::InstanceIDsToNames(ids);
+  return ids;
+}
+
+PGroup groupWithMembers(const models::PlacementGroup& group, std::vector<std::string> members) {
+  return {group.ID.value_or(""), group.Name.value_or(""), group.Policy.value_or(""), std::move(members)};
+}
+
+util::renderer::Options showOptions() {
+  return util::renderer::LogErrorAs("error formatting pgroup");
+}
+
+RunResult show(const PGroup& group) {
+  return util::renderer::Render(group, "yaml", showOptions()) ? 0 : 1;
 }
 
 }  // namespace
@@ -37,16 +50,19 @@ platform::values::Value PGroup::ToValue() const {
 }
 
 PGroup loadGroup(const models::PlacementGroup& group) {
-  return {group.ID.value_or(""), group.Name.value_or(""), group.Policy.value_or(""),
-          MemberNames(group.Members)};
+  return groupWithMembers(group, sbutil::InstanceIDsToNames(MemberIDs(group.Members)));
 }
 
-platform::cli::RunResult showGroup(const models::PlacementGroup& group) {
-  if (auto shown = util::renderer::Render(loadGroup(group), "yaml"); !shown) {
-    Log.Errorf("error formatting pgroup: %v", shown.error().Text());
-    return 1;
-  }
-  return 0;
+bool groupFormatKnown() {
+  return util::renderer::CheckFormat("yaml", showOptions()).has_value();
+}
+
+RunResult showGroup(const models::PlacementGroup& group) {
+  return show(loadGroup(group));
+}
+
+RunResult showChangedGroup(const models::PlacementGroup& group) {
+  return show(groupWithMembers(group, sbutil::InstanceIDsToNamesOrIDs(MemberIDs(group.Members))));
 }
 
 }  // namespace quorva::cmd::pgroups

@@ -24,8 +24,16 @@ struct PGroup {
 // of that instance of the configured cloud instance, or stays the ID when it is none of them.
 PGroup loadGroup(const models::PlacementGroup& group);
 
-// describe, add and remove: the group as YAML unless --format says otherwise; status 0, or 1
-// after "error formatting pgroup".
+// Whether showGroup can write a group in the chosen format; when not, its failure is written as
+// showGroup writes it. Asked before anything is sent.
+bool groupFormatKnown();
+
+// describe: the group as YAML unless --format says otherwise; status 0, or 1 after "error
+// formatting pgroup".
 platform::cli::RunResult showGroup(const models::PlacementGroup& group);
+
+// add and remove, after the service made the change: as showGroup, but when the instances cannot
+// be listed the members stay IDs and the listing failure is a warning, not a failed command.
+platform::cli::RunResult showChangedGroup(const models::PlacementGroup& group);
 
 }  // namespace quorva::cmd::pgroups

@@ -20,12 +20,13 @@ RunResult remove(Command&, const std::vector<std::string>& args) {
   const std::string& instance = args[1];
   Log.Debugf("removing instance %s from pgroup %s", instance, pgroup);
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Remove(cloudID, pgroup, instance);
   if (!group) {
     Log.Errorf("could not remove instance from group: %v", group.error().Text());
     return 1;
   }
-  return showGroup(*group);
+  return showChangedGroup(*group);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ std::expected<void, Error> update(const UpdateFlags& flags, const std::string& n
     return std::unexpected(std::move(*problems));
   }
 
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return known;
   models::PrivateConnectionUpdate body;
   body.Bandwidth = bandwidth;
   body.Name = name;

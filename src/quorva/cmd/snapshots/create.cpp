@@ -7,6 +7,7 @@
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"
+#include "quorva/util/answer_id.h"
 
 namespace quorva::cmd::snapshots {
 
@@ -29,7 +30,12 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
     Log.Error(id.error().Text());
     return 1;
   }
-  Log.Infof("snapshotID %v", *id);
+  // An answer without a usable ID (an empty 202 among them) names no snapshot.
+  if (const auto shown = util::AnswerID(std::string_view(*id))) {
+    Log.Infof("snapshotID %v", *shown);
+  } else {
+    Log.Info("No snapshotID available");
+  }
   return 0;
 }
 

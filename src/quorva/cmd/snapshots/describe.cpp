@@ -17,7 +17,9 @@ namespace {
 
 RunResult describe(Command&, const std::vector<std::string>& args) {
   Log.Debug("snapshots describe");
-  return describeSnapshot(config::Config().MustGetCloudID(), args[0]);
+  const std::string cloudID = config::Config().MustGetCloudID();
+  if (!snapshotFormatKnown()) return 1;
+  return describeSnapshot(cloudID, args[0]);
 }
 
 }  // namespace

@@ -66,7 +66,11 @@ platform::values::Value SnapshotFull::ToValue() const {
   return schema.Make(*this);
 }
 
-SnapshotFull loadSnapshot(const models::Snapshot& snapshot) {
+namespace {
+
+// The record with the VM-instance name that toName gives for the instance ID.
+template <class ToName>
+SnapshotFull fullSnapshot(const models::Snapshot& snapshot, ToName&& toName) {
   SnapshotFull full;
   full.SnapshotID = snapshot.SnapshotID.value_or("");
   full.Name = snapshot.Name.value_or("");
@@ -77,7 +81,7 @@ SnapshotFull loadSnapshot(const models::Snapshot& snapshot) {
   full.LastUpdateDate = snapshot.LastUpdateDate;
   full.PercentComplete = snapshot.PercentComplete;
   full.VvmInstanceID = snapshot.VvmInstanceID.value_or("");
-  full.VvmInstanceName = sbutil::InstanceIDsToNames({full.VvmInstanceID}).front();
+  full.VvmInstanceName = toName(full.VvmInstanceID);
   full.VolumeSnapshots = snapshot.VolumeSnapshots;
   full.FlowDetails = snapshot.FlowDetails;
   full.PendingTasks = snapshot.PendingTasks;
@@ -85,12 +89,32 @@ SnapshotFull loadSnapshot(const models::Snapshot& snapshot) {
   return full;
 }
 
+util::renderer::Options showOptions() {
+  return util::renderer::LogErrorAs("error formatting snapshot");
+}
+
+platform::cli::RunResult show(const SnapshotFull& full) {
+  return util::renderer::Render(full, "yaml", showOptions()) ? 0 : 1;
+}
+
+}  // namespace
+
+SnapshotFull loadSnapshot(const models::Snapshot& snapshot) {
+  return fullSnapshot(snapshot,
+                      [](const std::string& id) { return sbutil::InstanceIDsToNames({id}).front(); });
+}
+
+bool snapshotFormatKnown() {
+  return util::renderer::CheckFormat("yaml", showOptions()).has_value();
+}
+
 platform::cli::RunResult displaySnapshot(const models::Snapshot& snapshot) {
-  if (auto shown = util::renderer::Render(loadSnapshot(snapshot), "yaml"); !shown) {
-    Log.Errorf("error formatting snapshot: %v", shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return show(loadSnapshot(snapshot));
+}
+
+platform::cli::RunResult displayChangedSnapshot(const models::Snapshot& snapshot) {
+  return show(fullSnapshot(
+      snapshot, [](const std::string& id) { return sbutil::InstanceIDsToNamesOrIDs({id}).front(); }));
 }
 
 platform::cli::RunResult describeSnapshot(const std::string& cloudID, const std::string& snapshotID) {

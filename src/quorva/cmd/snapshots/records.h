@@ -50,11 +50,19 @@ struct SnapshotFull {
 // cloud instance (the ID itself when no instance has it). Fields the answer lacks stay empty.
 SnapshotFull loadSnapshot(const models::Snapshot& snapshot);
 
-// Reads the snapshot and shows it in full (YAML unless --format says otherwise): the handler's
-// status, its failure logged.
+// describe: reads the snapshot and shows it in full (YAML unless --format says otherwise): the
+// handler's status, its failure logged.
 platform::cli::RunResult describeSnapshot(const std::string& cloudID, const std::string& snapshotID);
+
+// Whether a snapshot can be shown in full in the chosen format; when not, the failure is written
+// as displaySnapshot writes it. Asked before anything is sent.
+bool snapshotFormatKnown();
 
 // Shows a snapshot in full: the handler's status, a rendering failure logged.
 platform::cli::RunResult displaySnapshot(const models::Snapshot& snapshot);
+
+// update and restore, after the service made the change: as displaySnapshot, but when the
+// instances cannot be listed the VM-instance ID stands for its name, after a warning.
+platform::cli::RunResult displayChangedSnapshot(const models::Snapshot& snapshot);
 
 }  // namespace quorva::cmd::snapshots

@@ -19,12 +19,13 @@ RunResult restore(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("snapshots restore");
   const std::string cloudID = config::Config().MustGetCloudID();
   const bool force = cmd.LookupFlag("force")->Bool();
+  if (!snapshotFormatKnown()) return 1;
   auto restored = quorva::snapshots::Service->Restore(cloudID, args[0], args[1], force);
   if (!restored) {
     Log.Error(restored.error().Text());
     return 1;
   }
-  return displaySnapshot(*restored);
+  return displayChangedSnapshot(*restored);
 }
 
 }  // namespace

@@ -28,11 +28,18 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
   }
   const std::string cloudID = config::Config().MustGetCloudID();
   const std::string& snapshotID = args[0];
+  if (!snapshotFormatKnown()) return 1;
   if (auto updated = quorva::snapshots::Service->Update(cloudID, snapshotID, body); !updated) {
     Log.Errorf("unable to update snapshot (%v): %v", snapshotID, updated.error().Text());
     return 1;
   }
-  return describeSnapshot(cloudID, snapshotID);
+  // The change is made: a snapshot that cannot be read back is a warning, not a failed update.
+  auto snapshot = quorva::snapshots::Service->Describe(cloudID, snapshotID);
+  if (!snapshot) {
+    Log.Warning(snapshot.error().Text());
+    return 0;
+  }
+  return displayChangedSnapshot(*snapshot);
 }
 
 }  // namespace

@@ -20,10 +20,23 @@ platform::cli::RunResult APIFailure(const Error& err) {
   return 1;
 }
 
-platform::cli::RunResult Show(const platform::values::Value& result, std::string_view defaultFormat) {
+namespace {
+
+// A rendering failure is written at error level.
+util::renderer::Options showOptions() {
   util::renderer::Options options;
   options.LogError = true;
-  return util::renderer::Render(result, defaultFormat, options) ? 0 : 1;
+  return options;
+}
+
+}  // namespace
+
+bool FormatKnown(std::string_view defaultFormat) {
+  return util::renderer::CheckFormat(defaultFormat, showOptions()).has_value();
+}
+
+platform::cli::RunResult Show(const platform::values::Value& result, std::string_view defaultFormat) {
+  return util::renderer::Render(result, defaultFormat, showOptions()) ? 0 : 1;
 }
 
 }  // namespace quorva::cmd::spp

@@ -38,6 +38,7 @@ platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::stri
   body.HostGroup = hostGroup->String();
   body.ReservedCores = reservedCores->Int();
   if (placementGroup->Changed()) body.PlacementGroupNameOrID = placementGroup->String();
+  if (!FormatKnown("yaml")) return 1;
   auto pool = spps::Handler->Create(body);
   if (!pool) return APIFailure(pool.error());
   return Show(*pool, "yaml");

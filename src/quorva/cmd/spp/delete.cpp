@@ -21,6 +21,7 @@ std::unique_ptr<Command> NewDeleteCmd() {
     auto basket = util::NewValidationBasket();
     if (IsDefaultPool(pool)) basket.Add("--sppNameOrId \"%s\" may not case-insensitive match \"%s\"", pool, kDefaultPool);
     basket.FailWhenValidationErrors();
+    if (!FormatKnown("yaml")) return 1;
     if (auto deleted = spps::Handler->Delete(pool); !deleted) return APIFailure(deleted.error());
     return Show(Outcome{{"message", "Shared Proccessor Pool " + pool + " scheduled for immediate deletion."},
                         {"NameOrID", pool}},

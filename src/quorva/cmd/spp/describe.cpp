@@ -16,6 +16,7 @@ std::unique_ptr<Command> NewDescribeCmd() {
   cmd->args = util::CheckNamedParams({{"SppNameOrId", "one"}}, {"quorva compute spp list"});
   cmd->validArgsFunction = util::completion::ValidArgsSPPs;
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
+    if (!FormatKnown("yaml")) return 1;
     auto pool = spps::Handler->Describe(args[0]);
     if (!pool) return APIFailure(pool.error());
     return Show(*pool, "yaml");

@@ -15,6 +15,7 @@ std::unique_ptr<Command> NewListCmd() {
   cmd->longText = "List all Shared Process Pools for current account.";
   cmd->args = util::CheckNamedParams({});
   cmd->run = [](Command&, const std::vector<std::string>&) -> platform::cli::RunResult {
+    if (!FormatKnown("table")) return 1;
     auto pools = spps::Handler->List();
     if (!pools) return APIFailure(pools.error());
     if (pools->empty()) logging::Log.Warning("There are no Shared Processor Pools.");

@@ -20,6 +20,7 @@ std::unique_ptr<Command> NewPGroupAddCmd() {
   cmd->run = [](Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const auto& pools = self.LookupFlag("spp")->StringList();
     if (pools.empty()) util::MaybeFailForValidationErrors({"you must provide one or more --spp flags"});
+    if (!FormatKnown("yaml")) return 1;
     auto added = spps::Handler->AddMembersToPlacementGroup(args[0], pools);
     if (!added) return APIFailure(added.error());
     return Show(*added, "yaml");

@@ -32,6 +32,7 @@ platform::cli::RunResult createPgroupRun(Command& cmd, const std::vector<std::st
   models::SppPlacementGroupCreate body;
   body.Name = name;
   body.Policy = policy;
+  if (!FormatKnown("yaml")) return 1;
   auto group = spps::Handler->CreatePlacementGroup(body);
   if (!group) return APIFailure(group.error());
   return Show(*group, "yaml");

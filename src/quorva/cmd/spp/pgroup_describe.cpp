@@ -16,6 +16,7 @@ std::unique_ptr<Command> NewPGroupDescribeCmd() {
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
   cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
+    if (!FormatKnown("yaml")) return 1;
     auto group = spps::Handler->DescribePlacementGroup(args[0]);
     if (!group) return APIFailure(group.error());
     return Show(*group, "yaml");

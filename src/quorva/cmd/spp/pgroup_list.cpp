@@ -15,6 +15,7 @@ std::unique_ptr<Command> NewPGroupListCmd() {
   cmd->longText = "List all Shared Processor Pool Placement Groups";
   cmd->args = util::CheckNamedParams({});
   cmd->run = [](Command&, const std::vector<std::string>&) -> platform::cli::RunResult {
+    if (!FormatKnown("table")) return 1;
     auto groups = spps::Handler->ListPlacementGroups();
     if (!groups) return APIFailure(groups.error());
     if (groups->empty()) logging::Log.Warning("There are no SPP Placement Groups.");

@@ -21,6 +21,7 @@ std::unique_ptr<Command> NewPGroupRemoveCmd() {
     const std::string& group = args[0];
     const std::string& pool = self.LookupFlag("spp")->String();
     if (pool.empty()) util::MaybeFailForValidationErrors({"Option --spp may not be blank/empty"});
+    if (!FormatKnown("yaml")) return 1;
     if (auto removed = spps::Handler->RemoveMemberFromPlacementGroup(group, pool); !removed) {
       return APIFailure(removed.error());
     }

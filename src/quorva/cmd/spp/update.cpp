@@ -35,6 +35,7 @@ platform::cli::RunResult updateRun(Command& cmd, const std::vector<std::string>&
   }
   basket.FailWhenValidationErrors();
 
+  if (!FormatKnown("yaml")) return 1;
   auto pool = spps::Handler->Update(args[0], body);
   if (!pool) return APIFailure(pool.error());
   return Show(*pool, "yaml");

@@ -37,6 +37,10 @@ inline constexpr const char* kReservedCoresUsage =
 // A failed service call: its readable text at error level, status 1.
 platform::cli::RunResult APIFailure(const Error& err);
 
+// Whether Show can write the result in the chosen format; when not, its failure is written as
+// Show writes it. Asked before anything is sent.
+bool FormatKnown(std::string_view defaultFormat);
+
 // The result in the chosen format (defaultFormat unless --format says otherwise): status 0, or 1
 // after the rendering failure at error level.
 platform::cli::RunResult Show(const platform::values::Value& result, std::string_view defaultFormat);

@@ -36,6 +36,8 @@ std::expected<std::string, Error> createSSHKey(const std::string& keyName, const
   models::SSHKey key;
   key.Name = keyName;
   key.SSHKey = publicKey;
+  // The format of the debug rendering below, checked before the change is sent.
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto created = quorva::sshkeys::Service->Create(key, accountID);
   if (!created) {
     Log.Debug(created.error().Text());

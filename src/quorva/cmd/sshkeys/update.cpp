@@ -54,6 +54,11 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
     Log.Error(PrivateKeyRefused());
     return 1;
   }
+  // The format of the key's debug rendering, checked before anything is sent.
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) {
+    Log.Error(msgs::GetErrorWhileDoing("update", name, kObjType, known.error()));
+    return 1;
+  }
   if (auto valid = quorva::sshkeys::Service->Valid(name); !valid) {
     Log.Error(msgs::GetErrorCheckingObject(name, kObjType, valid.error()));
     return 1;

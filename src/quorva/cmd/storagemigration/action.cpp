@@ -19,6 +19,7 @@ std::expected<void, Error> act(const std::string& action, const std::string& mig
   const std::string cloudID = config::Config().MustGetCloudID();
   models::StorageMigrationAction body;
   body.Action = action;
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return known;
   auto answer = quorva::storagemigration::Service->Action(cloudID, migrationID, body);
   if (!answer) return std::unexpected(std::move(answer.error()));
   return util::renderer::Render(*answer, "yaml");

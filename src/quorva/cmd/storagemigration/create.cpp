@@ -30,6 +30,7 @@ std::expected<void, Error> create(Command& cmd) {
   if (body.SourceVolumeID.empty() && !body.AllVolumes) {
     return std::unexpected(Error("either --source-volume or --all-volumes must be provided"));
   }
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return known;
   auto job = quorva::storagemigration::Service->Create(cloudID, body);
   if (!job) return std::unexpected(std::move(job.error()));
   return util::renderer::Render(*job, "yaml");

@@ -21,6 +21,7 @@ namespace {
 
 std::expected<void, Error> describe(const std::string& migrationID) {
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (auto known = util::renderer::CheckFormat("yaml"); !known) return known;
   auto job = quorva::storagemigration::Service->Get(cloudID, migrationID);
   if (!job) return std::unexpected(std::move(job.error()));
   const std::string format = root::GetFormat("");

@@ -21,6 +21,8 @@ namespace {
 RunResult list(Command& cmd, const std::vector<std::string>&) {
   const std::string cloudID = config::Config().MustGetCloudID();
   Log.Debug("running storage migration list");
+  const auto options = util::renderer::LogErrorAs("error formatting jobs");
+  if (!util::renderer::CheckFormat("table", options)) return 1;
   auto jobs = quorva::storagemigration::Service->List(cloudID);
   if (!jobs) {
     Log.Error(msgs::GetErrorWhileDoingList("list", "storage migration", jobs.error()));
@@ -34,11 +36,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     if (!status.empty() && shown.Status != status) continue;
     rows.push_back(StorageMigrationList::From(shown));
   }
-  if (auto r = util::renderer::Render(rows, "table"); !r) {
-    Log.Errorf("error formatting jobs: %v", r.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(rows, "table", options) ? 0 : 1;
 }
 
 }  // namespace

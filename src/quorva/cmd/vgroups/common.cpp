@@ -23,12 +23,16 @@ std::expected<std::string, Error> currentGroupName(const std::string& cloudID, c
   return name.empty() ? group : name;
 }
 
+bool groupFormatKnown() {
+  return util::renderer::CheckFormat("yaml", util::renderer::LogErrorAs("error formatting group"))
+      .has_value();
+}
+
 platform::cli::RunResult renderGroup(const models::VolumeGroup& group) {
-  if (auto shown = util::renderer::Render(loadVolumeGroupDetail(group), "yaml"); !shown) {
-    Log.Errorf("error formatting group: %v", shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(loadVolumeGroupDetail(group), "yaml",
+                                util::renderer::LogErrorAs("error formatting group"))
+             ? 0
+             : 1;
 }
 
 platform::cli::RunResult requestOutcome(const std::expected<void, Error>& sent, std::string_view action,

@@ -23,6 +23,10 @@ std::string groupCommandCloudID(std::string_view debugEntry);
 // error.
 std::expected<std::string, Error> currentGroupName(const std::string& cloudID, const std::string& group);
 
+// Whether renderGroup can write a group in the chosen format; when not, its failure is written as
+// renderGroup writes it. Asked before anything is sent.
+bool groupFormatKnown();
+
 // The group as a VolumeGroupDetail in YAML (or the --format given); status 0, or 1 after a
 // rendering failure.
 platform::cli::RunResult renderGroup(const models::VolumeGroup& group);

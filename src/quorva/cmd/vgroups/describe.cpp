@@ -18,6 +18,7 @@ namespace {
 
 RunResult describeVolumes(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = groupCommandCloudID("");
+  if (!groupFormatKnown()) return 1;
   const std::string& group = args[0];
   auto read = quorva::vgroups::Service->Describe(cloudID, group);
   if (!read) {

@@ -27,6 +27,7 @@ RunResult updateVolumes(Command& cmd, const std::vector<std::string>& args) {
     Log.Error(msgs::GetErrorAtLeastOneChangeReq({"--name", "--description"}));
     return 1;
   }
+  if (!groupFormatKnown()) return 1;
   // The body always carries a name: without --name, the one the group has now, so that a new
   // description neither blanks the name nor renames a group given by its ID.
   std::string sentName = name;
@@ -46,10 +47,11 @@ RunResult updateVolumes(Command& cmd, const std::vector<std::string>& args) {
     return 1;
   }
   Log.Info("volume group updated");
+  // The change is made: a group that cannot be read back is a warning, not a failed update.
   auto read = quorva::vgroups::Service->Describe(cloudID, name.empty() ? group : name);
   if (!read) {
-    Log.Errorf("error retrieving detail: %v", read.error().Text());
-    return 1;
+    Log.Warningf("error retrieving detail: %v", read.error().Text());
+    return 0;
   }
   return renderGroup(*read);
 }

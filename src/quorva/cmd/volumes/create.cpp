@@ -123,6 +123,7 @@ std::string gatherProblems(const std::string& cloudID, const CreateOptions& o, c
 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("create");
+  if (!formatKnown("table")) return 1;
   const auto active = activeStorageTypes();
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;

@@ -63,6 +63,7 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
   }
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
+  if (!formatKnown("yaml")) return 1;
   const std::string& volume = args[0];
   if (auto valid = quorva::volumes::Service->Valid(*cloudID, volume, ""); !valid) {
     Log.Errorf("%v", valid.error().Text());

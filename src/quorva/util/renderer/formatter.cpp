@@ -11,6 +11,11 @@ std::expected<std::string, Error> Formatter::FormatObject(std::string_view forma
   if (format == "yaml") return ToYAML();
   if (format == "table") return ToTable();
   if (format == "csv") return ToCSV();
+  return std::unexpected(Supports(format).error());
+}
+
+std::expected<void, Error> Formatter::Supports(std::string_view format) {
+  if (format == "json" || format == "yaml" || format == "table" || format == "csv") return {};
   return std::unexpected(Error("unsupported format=" + std::string(format)));
 }
 

@@ -31,6 +31,8 @@ class Formatter {
 
   // "json", "yaml", "table" or "csv", exactly; anything else fails with "unsupported format=<name>".
   std::expected<std::string, Error> FormatObject(std::string_view format) const;
+  // Whether FormatObject knows the format: its failure for an unknown one, nothing formatted.
+  static std::expected<void, Error> Supports(std::string_view format);
 
   std::expected<std::string, Error> ToJSON() const;   // no final line end
   std::expected<std::string, Error> ToYAML() const;   // ends with a line end

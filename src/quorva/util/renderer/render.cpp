@@ -28,6 +28,13 @@ void Exit(int status) {
   Common().Exit(status);
 }
 
+// The global flag `format` when given, else the default.
+std::string ChosenFormat(std::string_view defaultFormat) {
+  std::string format(defaultFormat);
+  if (FormatSource()) format = FormatSource()(format);
+  return format;
+}
+
 }  // namespace
 
 void SetFormatSource(std::function<std::string(const std::string&)> source) { FormatSource() = std::move(source); }
@@ -51,15 +58,28 @@ Options DebugOnly() {
   return options;
 }
 
+Options LogErrorAs(std::string context) {
+  Options options;
+  options.OnError = [context = std::move(context)](const Error& err) {
+    logging::Log.Error(context + ": " + err.Text());
+    return err;
+  };
+  return options;
+}
+
 std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
                                   const Options& options) {
-  std::string format(defaultFormat);
-  if (FormatSource()) format = FormatSource()(format);
   Formatter f;
   f.LoadObject(object);
-  auto text = f.FormatObject(format);
+  auto text = f.FormatObject(ChosenFormat(defaultFormat));
   if (!text) return std::unexpected(options.HandleError(text.error()));
   options.HandleSuccess(std::move(*text));
+  return {};
+}
+
+std::expected<void, Error> CheckFormat(std::string_view defaultFormat, const Options& options) {
+  auto known = Formatter::Supports(ChosenFormat(defaultFormat));
+  if (!known) return std::unexpected(options.HandleError(known.error()));
   return {};
 }
 

@@ -30,6 +30,9 @@ struct Options {
 // to whoever asked for debug output.
 Options DebugOnly();
 
+// Options that write a formatting failure at error level as "<context>: <failure>".
+Options LogErrorAs(std::string context);
+
 // The format is the global flag `format` when given, else defaultFormat. On success the text goes to
 // HandleSuccess and no error is returned; on failure HandleError decides.
 std::expected<void, Error> Render(const platform::values::Value& object, std::string_view defaultFormat,
@@ -39,6 +42,12 @@ template <class T>
 std::expected<void, Error> Render(const T& object, std::string_view defaultFormat, const Options& options = {}) {
   return Render(platform::values::From(object), defaultFormat, options);
 }
+
+// Whether the format Render would use (the global flag `format` when given, else defaultFormat) is
+// one the renderer writes; an unknown one goes to HandleError as Render hands it its failure. A
+// command whose result is rendered asks this before it sends anything, so that a bad --format
+// never fails a command after the service has acted.
+std::expected<void, Error> CheckFormat(std::string_view defaultFormat, const Options& options = {});
 
 // Renders the list of rows that load makes, one per record (records held in an optional are skipped
 // while absent), as Render renders a vector of those rows. Each row goes straight into the generic

@@ -21,6 +21,18 @@ platform::values::Value SA::ToValue() const {
   return schema.Make(*this);
 }
 
+namespace {
+
+// A failure to format is one: its error line, then status 1.
+util::renderer::Options displayOptions() {
+  util::renderer::Options options;
+  options.LogError = true;
+  options.ExitOnError = true;
+  return options;
+}
+
+}  // namespace
+
 void displayAuthsa(const std::vector<models::ServiceAccount>& accounts) {
   std::vector<SA> rows;
   rows.reserve(accounts.size());
@@ -28,11 +40,11 @@ void displayAuthsa(const std::vector<models::ServiceAccount>& accounts) {
     rows.push_back({a.ClientID.value_or(""), a.Name, a.CloudIds.value_or(std::vector<std::string>{}),
                     a.TenantIds.value_or(std::vector<std::string>{})});
   }
-  // A failure to format is one: its error line, then status 1.
-  util::renderer::Options options;
-  options.LogError = true;
-  options.ExitOnError = true;
-  (void)util::renderer::Render(rows, "table", options);
+  (void)util::renderer::Render(rows, "table", displayOptions());
+}
+
+bool authsaFormatKnown() {
+  return util::renderer::CheckFormat("table", displayOptions()).has_value();
 }
 
 int Fail(const std::string& text) {

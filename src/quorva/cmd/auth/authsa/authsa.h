@@ -32,6 +32,9 @@ struct SA {
 // Renders the accounts as rows, default format "table". A formatting failure is logged and ends the
 // process with status 1.
 void displayAuthsa(const std::vector<models::ServiceAccount>& accounts);
+// Whether displayAuthsa can write in the chosen format; when not, its failure line is written and
+// the process ends with status 1. Asked before anything is sent.
+bool authsaFormatKnown();
 
 // Logs the text at error level and gives the status 1, for a handler to return.
 int Fail(const std::string& text);

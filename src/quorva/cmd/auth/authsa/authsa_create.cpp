@@ -16,6 +16,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaCreateCmd() {
   cmd->Flags().StringList("cloud", "c", {}, "Cloud ID").Whole();
   cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-create");
+    if (!authsaFormatKnown()) return 1;
     auto sa = quorva::authsa::Service->Create(args[1], args[0], self.LookupFlag("tenant")->StringList(),
                                               self.LookupFlag("cloud")->StringList());
     if (!sa) return Fail("error creating service account: " + sa.error().Text());

@@ -82,6 +82,7 @@ platform::cli::RunResult Load(platform::cli::Command& self, const std::vector<st
   if (!email) return Fail("unable to discover email address in input file");
   auto clientID = FirstText(*doc, "client_id", "user_id");
   if (!clientID) return Fail("unable to discover client-id in input file");
+  if (!authsaFormatKnown()) return 1;
   auto sa = quorva::authsa::Service->Create(*clientID, *email, {}, {});
   if (!sa) return Fail("error loading user: " + sa.error().Text());
   displayAuthsa({*sa});

@@ -17,6 +17,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaUpdateCmd() {
   cmd->Flags().String("name", "n", "", "SA Account Name");
   cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-update");
+    if (!authsaFormatKnown()) return 1;
     auto current = quorva::authsa::Service->Get(args[0]);
     if (!current || !current->ClientID) return Fail("user is not available");
     std::string name = self.LookupFlag("name")->String();

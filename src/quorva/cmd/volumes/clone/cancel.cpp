@@ -14,6 +14,7 @@ namespace {
 
 RunResult v2CloneReqCancel(Command& cmd, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-cancel");
+  if (!formatKnown("yaml", "clone")) return 1;
   const bool force = cmd.LookupFlag("force")->Bool();
   return showCloneOutcome(clones::Service->Cancel(cloudID, args[0], force), "unable to cancel clone");
 }

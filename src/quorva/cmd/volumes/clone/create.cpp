@@ -7,6 +7,7 @@
 #include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/answer_id.h"
 #include "quorva/util/named_params.h"
 
 namespace quorva::cmd::volumes::clone {
@@ -31,9 +32,14 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
     Log.Error(task.error().Text());
     return 1;
   }
-  const std::string taskID = task->CloneTaskID.value_or("");
-  Log.Infof("Initiated cloneTaskID %v", taskID);
-  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", taskID);
+  // An answer without a usable ID leaves nothing to follow: no status command is suggested.
+  const auto taskID = util::AnswerID(task->CloneTaskID);
+  if (!taskID) {
+    Log.Info("No cloneTaskID available");
+    return 0;
+  }
+  Log.Infof("Initiated cloneTaskID %v", *taskID);
+  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", *taskID);
   return 0;
 }
 

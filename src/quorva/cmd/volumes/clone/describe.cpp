@@ -16,6 +16,7 @@ namespace {
 
 RunResult v2CloneReqDescribe(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-describe");
+  if (!formatKnown("yaml", "clone")) return 1;
   auto detail = clones::Service->Describe(cloudID, args[0]);
   if (!detail) {
     Log.Errorf("issue retrieving request detail: %v", detail.error().Text());

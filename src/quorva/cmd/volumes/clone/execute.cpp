@@ -14,6 +14,7 @@ namespace {
 
 RunResult v2CloneReqExecute(Command& cmd, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-execute");
+  if (!formatKnown("yaml", "clone")) return 1;
   const bool rollback = cmd.LookupFlag("rollback-prepare")->Bool();
   return showCloneOutcome(clones::Service->Execute(cloudID, args[0], args[1], rollback),
                           "unable to execute clone");

@@ -31,6 +31,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
                fmt::format("{}", fmt::join(kValidFilters, ", ")));
     return 1;
   }
+  if (!formatKnown("table", "clones")) return 1;
   auto listed = clones::Service->List(cloudID, filter);
   if (!listed) {
     Log.Errorf("unable to retrieve clone list: %v", listed.error().Text());

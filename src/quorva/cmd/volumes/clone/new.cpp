@@ -19,6 +19,7 @@ RunResult v2CloneReqNew(Command& cmd, const std::vector<std::string>& args) {
   const std::string& name = args[0];
   auto volumes = requiredVolumes(cmd);
   if (!volumes) return 1;
+  if (!formatKnown("yaml", "clone")) return 1;
   Log.Debug(cloneNameLine(name));
   Log.Debug(volumesLine(*volumes));
   return showCloneOutcome(clones::Service->New(cloudID, name, *volumes), "issue preparing clone");

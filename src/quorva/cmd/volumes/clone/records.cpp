@@ -69,13 +69,13 @@ platform::values::Value VolSingle::ToValue() const {
 
 namespace {
 
+util::renderer::Options formatOptions(std::string_view what) {
+  return util::renderer::LogErrorAs("error formatting " + std::string(what));
+}
+
 template <class T>
 platform::cli::RunResult render(const T& object, std::string_view defaultFormat, std::string_view what) {
-  if (auto shown = util::renderer::Render(object, defaultFormat); !shown) {
-    Log.Errorf("error formatting %s: %v", what, shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(object, defaultFormat, formatOptions(what)) ? 0 : 1;
 }
 
 template <class Row>
@@ -87,6 +87,10 @@ std::vector<Row> rowsOf(const std::vector<models::VolumesClone>& clones) {
 }
 
 }  // namespace
+
+bool formatKnown(std::string_view defaultFormat, std::string_view what) {
+  return util::renderer::CheckFormat(defaultFormat, formatOptions(what)).has_value();
+}
 
 platform::cli::RunResult displayClone(const models::VolumesClone& clone) {
   return render(clone, "yaml", "clone");

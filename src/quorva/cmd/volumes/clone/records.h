@@ -50,6 +50,11 @@ struct VolSingle {
 inline constexpr std::string_view kValidFilters[] = {"prepare",   "start",  "execute",   "cancel",
                                                      "completed", "failed", "cancelled", "finalized"};
 
+// Whether the display functions below can write in the chosen format (defaultFormat unless
+// --format says otherwise); when not, the failure is written as they write it ("error formatting
+// <what>"). Asked before anything is sent.
+bool formatKnown(std::string_view defaultFormat, std::string_view what);
+
 // The answer of cancel, execute, new and start (YAML unless --format says otherwise): the
 // handler's status, a rendering failure logged.
 platform::cli::RunResult displayClone(const models::VolumesClone& clone);

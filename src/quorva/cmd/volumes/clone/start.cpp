@@ -14,6 +14,7 @@ namespace {
 
 RunResult v2CloneReqStart(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-start");
+  if (!formatKnown("yaml", "clone")) return 1;
   return showCloneOutcome(clones::Service->Start(cloudID, args[0]), "unable to start clone");
 }
 

@@ -20,6 +20,7 @@ namespace {
 RunResult status(Command&, const std::vector<std::string>& args) {
   auto cloudID = config::CommandCloudID("clone-status");
   if (!cloudID) return 1;
+  if (!formatKnown("yaml", "clone")) return 1;
   auto task = clones::Service->Status(*cloudID, args[0]);
   if (!task) {
     Log.Error(task.error().Text());

@@ -33,8 +33,9 @@ void PrintToConsole(const std::string& text) {
 
 namespace {
 
-util::renderer::Options ConsoleOnly() {
-  util::renderer::Options options;
+// The rendered text on the console only; a failure written as "error formatting <what>".
+util::renderer::Options ConsoleOnly(std::string_view what) {
+  util::renderer::Options options = util::renderer::LogErrorAs("error formatting " + std::string(what));
   options.OnSuccess = PrintToConsole;
   return options;
 }
@@ -42,11 +43,12 @@ util::renderer::Options ConsoleOnly() {
 }  // namespace
 
 platform::cli::RunResult displayTransfer(const models::VolumeTransfer& payload) {
-  if (auto r = util::renderer::Render(VolumeTransfer::From(payload), "json", ConsoleOnly()); !r) {
-    Log.Errorf("error formatting transfer: %v", r.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(VolumeTransfer::From(payload), "json", ConsoleOnly("transfer")) ? 0 : 1;
+}
+
+bool transferFormatKnown(bool many) {
+  return util::renderer::CheckFormat(many ? "table" : "json", ConsoleOnly(many ? "transfers" : "transfer"))
+      .has_value();
 }
 
 platform::cli::RunResult displayTransfers(
@@ -54,11 +56,7 @@ platform::cli::RunResult displayTransfers(
   std::vector<VolumeTransfer> rows;
   rows.reserve(transfers.size());
   for (const auto& t : transfers) rows.push_back(VolumeTransfer::From(t.value_or(models::VolumeTransfer{})));
-  if (auto r = util::renderer::Render(rows, "table", ConsoleOnly()); !r) {
-    Log.Errorf("error formatting transfers: %v", r.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(rows, "table", ConsoleOnly("transfers")) ? 0 : 1;
 }
 
 }  // namespace quorva::cmd::volumes::transfer

@@ -27,6 +27,10 @@ struct VolumeTransfer {
 // Writes text as an info entry on the console only: it may carry the authorisation key.
 void PrintToConsole(const std::string& text);
 
+// Whether displayTransfer (or, with many, displayTransfers) can write in the chosen format; when
+// not, the failure is written as they write it. Asked before anything is sent.
+bool transferFormatKnown(bool many);
+
 // One transfer, JSON by default; a rendering failure is written at error level and gives status 1.
 platform::cli::RunResult displayTransfer(const models::VolumeTransfer& payload);
 

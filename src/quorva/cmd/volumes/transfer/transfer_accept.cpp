@@ -19,6 +19,7 @@ namespace {
 RunResult accept(Command&, const std::vector<std::string>& args) {
   Log.Debug("transfer-accept");
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!transferFormatKnown(false)) return 1;
   auto accepted = quorva::transfer::Service->Accept(cloudID, args[0], args[1]);
   if (!accepted) {
     Log.Errorf("unable to accept volume transfer: %v", accepted.error().Text());

@@ -37,6 +37,7 @@ std::optional<std::string> mustValidateVolume(const std::string& cloudID, const 
 RunResult create(Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("transfer-create");
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!transferFormatKnown(false)) return 1;
   auto volumeID = mustValidateVolume(cloudID, args[1]);
   if (!volumeID) return 1;
   const bool noSnapshots = cmd.LookupFlag("no-snapshots")->Bool();

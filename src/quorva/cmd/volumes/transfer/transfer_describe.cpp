@@ -18,6 +18,7 @@ namespace {
 RunResult describe(Command&, const std::vector<std::string>& args) {
   Log.Debug("transfer-describe");
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!transferFormatKnown(false)) return 1;
   auto found = quorva::transfer::Service->Describe(cloudID, args[0]);
   if (!found) {
     Log.Errorf("unable to describe volume transfer: %v", found.error().Text());

@@ -19,6 +19,7 @@ namespace {
 RunResult list(Command&, const std::vector<std::string>&) {
   Log.Debug("transfer-list");
   const std::string cloudID = config::Config().MustGetCloudID();
+  if (!transferFormatKnown(true)) return 1;
   auto transfers = quorva::transfer::Service->List(cloudID);
   if (!transfers) {
     Log.Errorf("unable to retrieve transfer list: %v", transfers.error().Text());

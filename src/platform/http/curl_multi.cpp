@@ -1,0 +1,85 @@
+#include "platform/http/curl_multi.h"
+
+#include "platform/http/bounded_each.h"
+#include "platform/http/curl_api.h"
+
+namespace platform::http {
+
+namespace {
+
+// How long the driver sleeps at most when nothing happens; a new transfer or the stop wakes it.
+constexpr int kPollMs = 1000;
+
+}  // namespace
+
+CurlMulti::CurlMulti(const curl::Api& api) : api_(api), multi_(api.multi_init()) {
+  // Idle connections are kept for as many reads as may run at once (libcurl's own limit follows the
+  // transfers running at the time, and would close some between two rounds of reads).
+  if (multi_) api_.multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(kReadsInFlight));
+}
+
+CurlMulti::~CurlMulti() {
+  {
+    std::lock_guard lock(mu_);
+    stop_ = true;
+  }
+  if (multi_) api_.multi_wakeup(multi_);
+  if (driver_.joinable()) driver_.join();
+  if (multi_) api_.multi_cleanup(multi_);
+}
+
+CURLcode CurlMulti::Perform(CURL* easy) {
+  if (!multi_) return CURLE_OUT_OF_MEMORY;
+  Transfer transfer{easy};
+  std::unique_lock lock(mu_);
+  incoming_.push_back(&transfer);
+  if (!driver_.joinable()) driver_ = std::thread([this] { Drive(); });
+  api_.multi_wakeup(multi_);
+  finished_.wait(lock, [&] { return transfer.done; });
+  return transfer.result;
+}
+
+void CurlMulti::Drive() {
+  while (true) {
+    {
+      std::lock_guard lock(mu_);
+      if (stop_) break;
+      for (Transfer* t : incoming_) {
+        if (CURLMcode rc = api_.multi_add_handle(multi_, t->easy); rc != CURLM_OK) {
+          t->result = CURLE_FAILED_INIT;
+          t->done = true;
+          continue;
+        }
+        running_.emplace(t->easy, t);
+      }
+      incoming_.clear();
+    }
+    finished_.notify_all();  // for transfers refused above
+    int running = 0;
+    api_.multi_perform(multi_, &running);
+    Collect();
+    api_.multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+  }
+}
+
+void CurlMulti::Collect() {
+  int left = 0;
+  while (CURLMsg* msg = api_.multi_info_read(multi_, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    // The message is gone once its handle is removed: keep what it says first.
+    CURL* easy = msg->easy_handle;
+    const CURLcode result = msg->data.result;
+    api_.multi_remove_handle(multi_, easy);
+    auto it = running_.find(easy);
+    if (it == running_.end()) continue;
+    {
+      std::lock_guard lock(mu_);
+      it->second->result = result;
+      it->second->done = true;
+    }
+    running_.erase(it);
+    finished_.notify_all();
+  }
+}
+
+}  // namespace platform::http

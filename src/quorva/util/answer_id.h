@@ -1,0 +1,17 @@
+#pragma once
+// Identifiers that a successful answer hands back (a task, a clone task, a snapshot): what a
+// command shows and puts into the follow-up command it suggests.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorva::util {
+
+// The identifier, or nothing when the answer leaves it empty or blank (white space only): such a
+// value names nothing and must not reach a follow-up command.
+std::optional<std::string> AnswerID(std::string_view id);
+// As above; nothing as well when the answer lacks it.
+std::optional<std::string> AnswerID(const std::optional<std::string>& id);
+
+}  // namespace quorva::util
