@@ -219,8 +219,9 @@ TEST_F(AuthService, RevokeSignsTheGivenTokenOut) {
   fake.On("GET", "/auth/v1/logout", {500, R"({"description":"oops"})"});
   auto failed = authz.Revoke("at-out");
   ASSERT_FALSE(failed);
+  // The service's own error, which revoke shows in its warning.
   EXPECT_EQ(failed.error().Text(),
-            R"(failed to revoke token: [GET /auth/v1/logout][500] serviceBrokerAuthLogoutInternalServerError {"description":"oops"})");
+            R"([GET /auth/v1/logout][500] serviceBrokerAuthLogoutInternalServerError {"description":"oops"})");
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(FixtureModel, GenericValuesMarkSecretFields) {
   auto idx = v.AsRecord().type->IndexOf("UserData");
   ASSERT_TRUE(idx);
   EXPECT_TRUE(v.AsRecord().type->fields[*idx].secret);
-  EXPECT_EQ(v.AsRecord().type->fields[*idx].Tag("json"), "user_data");
+  EXPECT_EQ(v.AsRecord().type->fields[*idx].Tag("json"), "user_data,omitempty");
   EXPECT_TRUE(v.Field("Owner")->IsNull());
 }
 
