@@ -64,6 +64,7 @@
 #include "quorva/transfer/transfer.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
+#include "quorva/util/output_format.h"
 #include "quorva/util/process_args.h"
 #include "quorva/util/renderer/render.h"
 #include "quorva/vgroups/volume_groups.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
 
   auto root = cmd::root::NewRootCmd();
   root->Add(cmd::root::NewVersionCmd());
-  util::renderer::SetFormatSource(cmd::root::GetFormat);
+  util::renderer::SetFormatSource(util::GetFormat);
   auto compute = cmd::root::NewComputeCmd();
   auto config = cmd::root::NewConfigCmd();
 

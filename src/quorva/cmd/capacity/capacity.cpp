@@ -1,8 +1,8 @@
 #include "quorva/cmd/capacity/capacity.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::capacity {
 
@@ -15,7 +15,7 @@ std::unique_ptr<platform::cli::Command> NewCapacityCmd() {
       Localize("QuorvaCapacityLong",
                "Commands to manage Cloud Instance capacities.\n Possibility to list, describe Cloud "
                "Instance capacities");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewListCmd());

@@ -1,8 +1,8 @@
 #include "quorva/cmd/clouds/clouds.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::clouds {
 
@@ -14,7 +14,7 @@ std::unique_ptr<Command> NewCloudsCmd() {
   cmd->shortText = Localize("QuorvaCloudShort", "Cloud commands");
   cmd->longText = Localize("QuorvaCloudLong",
                            "Commands to manage Cloud Instance(s).\n Possibility to list, describe Cloud Instance(s)");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewListCmd());

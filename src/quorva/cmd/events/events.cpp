@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/events/verbs.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::events {
 
@@ -14,7 +14,7 @@ std::unique_ptr<platform::cli::Command> NewEventsCmd() {
   cmd->shortText = Localize("QuorvaEventShort", "Event management commands");
   cmd->longText =
       Localize("QuorvaEventLong", "Event management commands.\n  Possibility to list or describe Event(s).\n ");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewDescribeCmd());

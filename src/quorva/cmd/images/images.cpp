@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/images/verbs.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::images {
 
@@ -19,7 +19,7 @@ std::unique_ptr<platform::cli::Command> NewImagesCmd() {
       "ideal for creating your first VM. The service also\n supports options to bring your own images.\n\n To view "
       "available stock images, run the \"quorva compute images list --available\" command.\n\n Possibility to "
       "create, list, describe, import, export, delete Image(s).\n ");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewCreateCmd());

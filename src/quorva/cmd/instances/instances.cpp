@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/instances/verbs.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::instances {
 
@@ -19,7 +19,7 @@ std::unique_ptr<platform::cli::Command> NewInstancesCmd() {
                "Possibility to attach, detach a Network to/from a VM Instance.\n Possibility to start, "
                "stop, reboot, shutdown, reset VM Instance(s).\n Possibility to capture a VM Instance.");
   cmd->suggestionsMinimumDistance = 2;
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCloneCmd());
   cmd->Add(NewCreateCmd());

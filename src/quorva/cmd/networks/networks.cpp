@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/networks/verbs.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::networks {
 
@@ -15,7 +15,7 @@ std::unique_ptr<platform::cli::Command> NewNetworksCmd() {
   cmd->longText = Localize("QuorvaNetworkLong",
                            "Network management commands.\n Possibility to create, describe, list, update, delete "
                            "Network(s).");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateCmd());
   cmd->Add(NewDeleteCmd());
@@ -30,7 +30,7 @@ std::unique_ptr<platform::cli::Command> NewPortsCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("ports");
   cmd->shortText = "Network port commands";
   cmd->longText = "Network port commands.\nActions include creating, describing, listing, updating,\nand deleting ports.";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewPortAttachCmd());
   cmd->Add(NewPortCreateCmd());

@@ -1,7 +1,7 @@
 #include "quorva/cmd/pgroups/pgroups.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::pgroups {
 
@@ -15,7 +15,7 @@ std::unique_ptr<Command> NewPGroupsCmd() {
       "VVM "
       "Instances\nmay be added to or removed from PGroups.\n";
   // Run alone, or with a word that names none of its commands: the help, and status 1.
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewAddCmd());
   cmd->Add(NewCreateCmd());

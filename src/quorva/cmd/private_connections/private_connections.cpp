@@ -2,9 +2,9 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/private_connections/verbs.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::private_connections {
 
@@ -19,7 +19,7 @@ std::unique_ptr<platform::cli::Command> NewPrivateConnectionsCmd() {
   cmd->shortText = "Manage Private Connection(s)";
   cmd->longText = "Commands to describe, list, and update Private Connections";
   // Alone, or with a word that names no command, the group shows its help and fails.
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewDescribeCmd());
   cmd->Add(NewListCmd());

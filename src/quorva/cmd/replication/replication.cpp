@@ -1,7 +1,7 @@
 #include "quorva/cmd/replication/replication.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::replication {
 
@@ -11,7 +11,7 @@ std::unique_ptr<Command> NewReplicationCmd() {
   auto cmd = std::make_unique<Command>("replication");
   cmd->shortText = "volume replication commands";
   cmd->longText = "volume replication commands";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateAuxGroupCmd());
   cmd->Add(NewDisableCmd());

@@ -1,6 +1,7 @@
 #include "platform/cli/args.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::root {
 
@@ -30,7 +31,7 @@ std::unique_ptr<Command> NewConfigFeatureCmd() {
   auto cmd = std::make_unique<Command>("feature");
   cmd->shortText = Localize("QuorvaConfigFeatureShort", "Manage feature flags");
   cmd->longText = Localize("QuorvaConfigFeatureLong", "Manage experimental feature flags.");
-  cmd->run = GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewConfigFeatureListCmd());
   cmd->Add(NewConfigFeatureEnableCmd());
@@ -45,7 +46,7 @@ std::unique_ptr<Command> NewConfigCmd() {
   cmd->shortText = Localize("QuorvaConfigShort", "Configuration for quorva");
   cmd->longText =
       Localize("QuorvaConfigLong", "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n ");
-  cmd->run = GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewConfigFeatureCmd());
   cmd->Add(NewConfigListCmd());

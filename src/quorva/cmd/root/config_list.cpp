@@ -8,6 +8,7 @@
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/config_output.h"
 #include "quorva/util/named_params.h"
+#include "quorva/util/output_format.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::cmd::root {
@@ -48,7 +49,7 @@ RunResult configList(Command&, const std::vector<std::string>&) {
   auto [name, region] = getCloudNameRegion(cloudID);
   util::renderer::Formatter formatter;
   formatter.LoadObject(util::Config{accountID, cloudID, std::move(name), std::move(region)});
-  auto text = formatter.FormatObject(GetFormat("yaml"));
+  auto text = formatter.FormatObject(util::GetFormat("yaml"));
   if (!text) {
     Log.Error(
         Localize("UnableToListConfig", "Unable to list config: {{.Err}}", {{"Err", text.error().Text()}}));

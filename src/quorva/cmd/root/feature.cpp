@@ -7,6 +7,7 @@
 #include "quorva/cmd/root/root.h"
 #include "quorva/logging/logger.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/output_format.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::cmd::root {
@@ -59,7 +60,7 @@ RunResult listFeatures(Command&, const std::vector<std::string>&) {
   }
   util::renderer::Formatter formatter;
   formatter.LoadObject(list);
-  auto text = formatter.FormatObject(GetFormat("table"));
+  auto text = formatter.FormatObject(util::GetFormat("table"));
   if (!text) {
     Log.Error(text.error().Text());
     return 1;

@@ -5,6 +5,8 @@
 #include "quorva/logging/setup.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/group_help.h"
+#include "quorva/util/output_format.h"
 
 namespace quorva::cmd::root {
 
@@ -19,15 +21,7 @@ namespace {
 platform::cli::Flag* logDirFlag = nullptr;
 platform::cli::Flag* logFileFlag = nullptr;
 platform::cli::Flag* verbosityFlag = nullptr;
-platform::cli::Flag* formatFlag = nullptr;
 }  // namespace
-
-platform::cli::RunFunc GroupHelpHandler() {
-  return [](Command& cmd, const std::vector<std::string>&) -> platform::cli::RunResult {
-    platform::cli::StdStreams().out(cmd.HelpString());
-    return 1;
-  };
-}
 
 std::unique_ptr<Command> NewRootCmd() {
   auto cmd = std::make_unique<Command>("quorva");
@@ -45,18 +39,18 @@ std::unique_ptr<Command> NewRootCmd() {
       " and available options for each of the operations.\n\n"
       " You can run the \"quorva docs\" command to generate an up-to-date directory of\n"
       " documentation topics that are markdown (.md) files.");
-  cmd->run = GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
 
   auto& flags = cmd->PersistentFlags();
   logDirFlag = &flags.String("log.dir", "D", "", Localize("quorvaFlagOverrideLogDir", "Override Log file directory"));
   logFileFlag = &flags.String("log.file", "L", "", Localize("quorvaFlagOverrideLogFile", "Override Log file name"));
   verbosityFlag =
       &flags.String("verbosity", "V", "", Localize("quorvaFlagOverrideLogLevel", "Override Log verbosity"));
-  formatFlag = &flags.String(
+  util::SetFormatFlag(flags.String(
       "format", "F", "",
       Localize("quorvaFlagOverrideLogFormat",
                "Available formats: 'table', 'yaml', 'json', 'csv'.\n Default is command specific.\n Can be used "
-               "with describe and list subcommands."));
+               "with describe and list subcommands.")));
 
   cmd->SetUsageHeadings({
       .usage = Localize("quorvaUsage", "Usage:"),
@@ -75,15 +69,10 @@ std::unique_ptr<Command> NewComputeCmd() {
   cmd->longText = Localize("QuorvaComputeLong",
                            "quorva compute CLI gives access to \"clouds\", \"images\", \"instances\", \"networks\", "
                            "\"sshkeys\", \"volumes\" subcommands");
-  cmd->run = GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   return cmd;
-}
-
-std::string GetFormat(const std::string& defaultFormat) {
-  if (formatFlag && !formatFlag->String().empty()) return formatFlag->String();
-  return defaultFormat;
 }
 
 void initConfig() {

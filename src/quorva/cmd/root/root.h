@@ -28,13 +28,7 @@ std::unique_ptr<platform::cli::Command> NewDocsCmd();
 // `completion`: the completion script of bash, zsh, fish or PowerShell.
 std::unique_ptr<platform::cli::Command> NewCompletionCmd();
 
-// The global flag `format` when given, else the command's default format.
-std::string GetFormat(const std::string& defaultFormat);
-
 // Sets logging up for the run from the global flags and the preferences; run before each handler.
 void initConfig();
-
-// A handler for a group command that has one of its own: prints the help, ends with status 1.
-platform::cli::RunFunc GroupHelpHandler();
 
 }  // namespace quorva::cmd::root

@@ -1,7 +1,7 @@
 #include "quorva/cmd/snapshots/snapshots.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::snapshots {
 
@@ -9,7 +9,7 @@ std::unique_ptr<platform::cli::Command> NewSnapshotsCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("snapshots");
   cmd->shortText = "Snapshot management comamnds";
   cmd->longText = "Snapshot management commands";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateCmd());
   cmd->Add(NewDeleteCmd());

@@ -1,9 +1,9 @@
 #include "quorva/cmd/spp/spp.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/cmd/spp/verbs.h"
 #include "quorva/userprefs/userprefs.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::spp {
 
@@ -17,7 +17,7 @@ namespace {
 void MakeGroup(Command& cmd, std::string shortText, std::string longText) {
   cmd.shortText = std::move(shortText);
   cmd.longText = std::move(longText);
-  cmd.run = root::GroupHelpHandler();
+  cmd.run = util::GroupHelpHandler();
   cmd.args = platform::cli::ArbitraryArgs();
   cmd.suggestionsMinimumDistance = 2;
 }

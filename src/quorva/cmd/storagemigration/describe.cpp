@@ -4,12 +4,12 @@
 
 #include "platform/cli/args.h"
 #include "platform/cli/execute.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/cmd/storagemigration/records.h"
 #include "quorva/cmd/storagemigration/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/storagemigration/storage_migration.h"
 #include "quorva/util/completion/storage_migrations.h"
+#include "quorva/util/output_format.h"
 #include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::storagemigration {
@@ -24,7 +24,7 @@ std::expected<void, Error> describe(const std::string& migrationID) {
   if (auto known = util::renderer::CheckFormat("yaml"); !known) return known;
   auto job = quorva::storagemigration::Service->Get(cloudID, migrationID);
   if (!job) return std::unexpected(std::move(job.error()));
-  const std::string format = root::GetFormat("");
+  const std::string format = util::GetFormat("");
   if (!format.empty()) return util::renderer::Render(*job, format);
 
   const auto err = platform::cli::StdStreams().err;

@@ -1,9 +1,9 @@
 #include "quorva/cmd/tasks/tasks.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/cmd/tasks/verbs.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::tasks {
 
@@ -16,7 +16,7 @@ std::unique_ptr<platform::cli::Command> NewTasksCmd() {
                            "Get task details. Possibility to list, describe task(s).\n Tasks are used to obtain "
                            "progress details of long running operations.\n TaskIDs are returned when launching long "
                            "operations like: 'image import', 'capture vvm-instance'.");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewDescribeCmd());

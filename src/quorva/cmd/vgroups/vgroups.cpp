@@ -1,7 +1,7 @@
 #include "quorva/cmd/vgroups/vgroups.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::vgroups {
 
@@ -11,7 +11,7 @@ std::unique_ptr<Command> NewVolumeGroupsCmd() {
   auto cmd = std::make_unique<Command>("volume-groups");
   cmd->shortText = "Volume group commands";
   cmd->longText = "Volume group commands";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewAddVolumesCmd());
   cmd->Add(NewCreateCmd());

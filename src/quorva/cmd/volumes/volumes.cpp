@@ -2,11 +2,11 @@
 
 #include "platform/cli/args.h"
 #include "platform/cli/execute.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/cmd/volumes/verbs.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/exit.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::volumes {
 
@@ -22,7 +22,7 @@ std::unique_ptr<Command> NewVolumesCmd() {
       "multi-disk\n use cases with your VMs by using the \"quorva compute volumes\" subcommand.\n\n Possibility to "
       "create, describe, list, update, delete Volume(s).\n Possibility to list, describe Volume(s) of a VM "
       "instance.\n Possibility to set a Volume as the boot Volume of a VM instance.\n");
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateCmd());
   cmd->Add(NewDeleteCmd());

@@ -1,8 +1,8 @@
 #include "quorva/cmd/volumes/clone/clone.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::volumes::clone {
 
@@ -14,7 +14,7 @@ std::unique_ptr<Command> NewClonesCmd() {
   cmd->shortText = Localize("QuorvaCloneShort", "Clone Management Commands");
   cmd->longText = Localize("QuorvaCloneLong", "Clone Management Commands");
   cmd->suggestionsMinimumDistance = 2;
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCancelCmd());
   cmd->Add(NewCreateCmd());
@@ -32,7 +32,7 @@ std::unique_ptr<Command> NewBetaClonesCmd() {
   auto cmd = std::make_unique<Command>("clones");
   cmd->shortText = "Beta Clone Management Commands";
   cmd->longText = "Beta Clone Management Commands";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   return cmd;
 }

@@ -1,7 +1,7 @@
 #include "quorva/cmd/volumes/transfer/transfer.h"
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/root/root.h"
+#include "quorva/util/group_help.h"
 
 namespace quorva::cmd::volumes::transfer {
 
@@ -9,7 +9,7 @@ std::unique_ptr<platform::cli::Command> NewTransferCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("transfer");
   cmd->shortText = "Volume Transfer Commands";
   cmd->longText = "Volume Transfer Commands";
-  cmd->run = root::GroupHelpHandler();
+  cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;
   cmd->Add(NewAcceptCmd());
