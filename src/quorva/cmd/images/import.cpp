@@ -18,9 +18,10 @@
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_options.h"
 #include "quorva/msgs/texts_outcomes.h"
-#include "quorva/tasks/command_line.h"
+#include "quorva/tasks/task_line.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/answer_id.h"
+#include "quorva/util/command_line.h"
 #include "quorva/util/named_params.h"
 #include "quorva/util/renderer/render.h"
 
@@ -105,7 +106,7 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
   const bool showTask = cmd.Flags().Lookup("taskID")->Bool();
   const auto taskID = util::AnswerID(image->Taskref ? image->Taskref->TaskID : std::nullopt);
   if (taskID) {
-    tasks::LogCommandTaskID(cmd, *taskID);
+    tasks::LogTaskID(util::TaskCommandLine(cmd), *taskID);
     if (showTask) {
       Log.Info(Localize("ImportTaskID",
                         "\nFollow progression of image import using this \"{{.TaskID}}\" task, \nby running the "

@@ -14,7 +14,8 @@
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_options.h"
 #include "quorva/msgs/texts_outcomes.h"
-#include "quorva/tasks/command_line.h"
+#include "quorva/tasks/task_line.h"
+#include "quorva/util/command_line.h"
 #include "quorva/util/slash_path.h"
 #include "quorva/volumes/volumes.h"
 
@@ -67,7 +68,7 @@ std::expected<void, Error> captureVM(const Command& cmd, const std::string& clou
   }
 
   if (!ids->taskID.empty()) {
-    tasks::LogCommandTaskID(cmd, ids->taskID);
+    tasks::LogTaskID(util::TaskCommandLine(cmd), ids->taskID);
     if (showTaskID) {
       Log.Info(Localize("CaptureTaskID",
                         "\nFollow progression of capture using this \"{{.TaskID}}\" task, \nby running the "

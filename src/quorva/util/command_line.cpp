@@ -1,11 +1,10 @@
-#include "quorva/tasks/command_line.h"
+#include "quorva/util/command_line.h"
 
 #include <algorithm>
 
-#include "quorva/tasks/task_line.h"
 #include "quorva/util/process_args.h"
 
-namespace quorva::tasks {
+namespace quorva::util {
 
 namespace {
 
@@ -80,8 +79,8 @@ std::string CommandLineWithout(const platform::cli::FlagView& flags, const std::
   return line;
 }
 
-void LogCommandTaskID(const platform::cli::Command& cmd, std::string_view taskID) {
-  LogTaskID(CommandLineWithout(cmd.AllFlags(), util::ProcessArgs(), kKeyOptions), taskID);
+std::string TaskCommandLine(const platform::cli::Command& cmd) {
+  return CommandLineWithout(cmd.AllFlags(), ProcessArgs(), kKeyOptions);
 }
 
-}  // namespace quorva::tasks
+}  // namespace quorva::util

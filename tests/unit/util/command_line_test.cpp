@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/cli/flagset.h"
-#include "quorva/tasks/command_line.h"
+#include "quorva/util/command_line.h"
 
-namespace quorva::tasks {
+namespace quorva::util {
 namespace {
 
 TEST(TaskCommandLine, DropsTheKeysInEveryForm) {
@@ -51,4 +51,4 @@ TEST(TaskCommandLine, DropsTheKeysInEveryForm) {
 }
 
 }  // namespace
-}  // namespace quorva::tasks
+}  // namespace quorva::util

@@ -8,7 +8,7 @@
 #include "platform/cli/command.h"
 #include "platform/cli/flagset.h"
 
-namespace quorva::tasks {
+namespace quorva::util {
 
 // The long names of the object-storage key options, which no logged command line holds.
 inline const std::vector<std::string_view> kKeyOptions = {"accesskey", "secretkey"};
@@ -21,8 +21,8 @@ inline const std::vector<std::string_view> kKeyOptions = {"accesskey", "secretke
 std::string CommandLineWithout(const platform::cli::FlagView& flags, const std::vector<std::string>& args,
                                const std::vector<std::string_view>& dropped);
 
-// Writes the task-ID line of the running command: the run's arguments without the key options,
-// and the task ID.
-void LogCommandTaskID(const platform::cli::Command& cmd, std::string_view taskID);
+// The running command's line as its task-ID line names it: the run's arguments without the key
+// options.
+std::string TaskCommandLine(const platform::cli::Command& cmd);
 
-}  // namespace quorva::tasks
+}  // namespace quorva::util
