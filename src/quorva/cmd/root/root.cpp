@@ -48,9 +48,10 @@ std::unique_ptr<Command> NewRootCmd() {
       &flags.String("verbosity", "V", "", Localize("quorvaFlagOverrideLogLevel", "Override Log verbosity"));
   util::SetFormatFlag(flags.String(
       "format", "F", "",
-      Localize("quorvaFlagOverrideLogFormat",
-               "Available formats: 'table', 'yaml', 'json', 'csv'.\n Default is command specific.\n Can be used "
-               "with describe and list subcommands.")));
+      Localize(
+          "quorvaFlagOverrideLogFormat",
+          "Available formats: 'table', 'yaml', 'json', 'csv'.\n Default is command specific.\n Can be used "
+          "with describe and list subcommands.")));
 
   cmd->SetUsageHeadings({
       .usage = Localize("quorvaUsage", "Usage:"),
