@@ -7,18 +7,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/errno_text.h"
+
 namespace platform::textio {
 
 namespace {
+
+namespace files = platform::files;
 
 std::unexpected<WholeFileError> Fail(WholeFileFault fault, std::string text) {
   return std::unexpected(WholeFileError{fault, std::move(text)});
 }
 
 std::string Reason(std::string_view op, const std::string& path, int err) {
-  std::string reason = std::strerror(err);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return std::string(op) + " " + path + ": " + reason;
+  return files::Failure{std::string(op), path, err}.Text();
 }
 
 std::string TooLarge(const std::string& path, std::size_t limit) {

@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "platform/files/atomic_replace.h"
+#include "platform/files/folders.h"
 #include "platform/gob/decoder.h"
 #include "platform/gob/encoder.h"
 #include "quorva/creds/credential_file.h"
@@ -13,11 +14,11 @@
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
-#include "quorva/userprefs/atomic_file.h"
 
 namespace quorva::creds {
 
 using logging::Log;
+namespace files = platform::files;
 namespace gob = platform::gob;
 
 namespace {
@@ -35,21 +36,6 @@ std::unexpected<Error> Failed(std::string text) {
 
 std::unexpected<Error> FileFailed(std::string_view op, const char* fileName, const std::string& err) {
   return Failed(msgs::GetUnableToPerformOp(op, fileName, err));
-}
-
-// Creates the folder and any missing parents, each with mode 0755.
-std::expected<void, std::string> MakeFolders(const std::string& dir) {
-  for (std::size_t at = dir.find('/', 1);; at = dir.find('/', at + 1)) {
-    std::string part = dir.substr(0, at);
-    if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-      return std::unexpected("mkdir " + part + ": " + std::strerror(errno));
-    }
-    if (at == std::string::npos) break;
-  }
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return std::unexpected("stat " + dir + ": " + std::strerror(errno));
-  if (!S_ISDIR(st.st_mode)) return std::unexpected("mkdir " + dir + ": not a directory");
-  return {};
 }
 
 // Reads one record of type from the file; the error is already written as a debug entry.
@@ -118,10 +104,12 @@ std::expected<void, Error> FilesystemCredentialsVault::LoadUserInfo() {
 
 std::expected<void, Error> FilesystemCredentialsVault::initVault() {
   const std::string dir = options_.appDir.empty() ? defaults::AppDir : options_.appDir;
-  if (auto made = MakeFolders(dir); !made) Log.Fatal(msgs::GetUnableToCreateDir(dir, made.error()));
+  if (auto made = files::MakeFolders(dir, 0755); !made) {
+    Log.Fatal(msgs::GetUnableToCreateDir(dir, made.error().Text(files::Reason::kAsGiven)));
+  }
   // What a run that was stopped while replacing a file left behind (a whole token, maybe); a run
   // replacing one right now is younger than this.
-  for (const char* name : {kCredentials, kUserInfo}) userprefs::RemoveStaleTemporaries(Path(name), kStaleAfter);
+  for (const char* name : {kCredentials, kUserInfo}) files::RemoveStaleTemporaries(Path(name), kStaleAfter);
   (void)LoadToken();
   (void)LoadUserInfo();
   return {};
@@ -167,10 +155,11 @@ std::expected<void, Error> FilesystemCredentialsVault::UpdateUserInfo(const mode
 std::expected<void, Error> FilesystemCredentialsVault::RevokeCredentials() {
   token_.reset();
   userInfo_.reset();
-  for (const char* name : {kCredentials, kUserInfo}) userprefs::RemoveStaleTemporaries(Path(name), std::chrono::seconds(0));
+  for (const char* name : {kCredentials, kUserInfo}) files::RemoveStaleTemporaries(Path(name), std::chrono::seconds(0));
   for (const char* name : {kCredentials, kUserInfo}) {
     if (::unlink(Path(name).c_str()) != 0) {
-      return FileFailed("remove", name, "remove " + Path(name) + ": " + std::strerror(errno));
+      const int err = errno;
+      return FileFailed("remove", name, files::Failure{"remove", Path(name), err}.Text(files::Reason::kAsGiven));
     }
   }
   return {};

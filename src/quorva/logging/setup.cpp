@@ -1,52 +1,16 @@
 #include "quorva/logging/setup.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
+#include "platform/files/folders.h"
 #include "quorva/defaults/defaults.h"
 
 namespace quorva::logging {
-
-namespace {
-
-std::string ErrnoText(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-// Creates dir and every missing parent with rwxr-xr-x; an existing folder is fine.
-std::expected<void, std::string> MakeDirs(const std::string& dir) {
-  auto fail = [&](int err) { return std::unexpected("mkdir " + dir + ": " + ErrnoText(err)); };
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return {};
-    return fail(ENOTDIR);
-  }
-  std::size_t pos = 0;
-  while (pos != std::string::npos) {
-    pos = dir.find('/', pos + 1);
-    std::string prefix = dir.substr(0, pos);
-    if (prefix.empty()) continue;
-    if (::mkdir(prefix.c_str(), 0755) == 0) continue;
-    int err = errno;
-    if (err == EEXIST) {
-      if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-      return fail(ENOTDIR);
-    }
-    return fail(err);
-  }
-  return {};
-}
-
-}  // namespace
 
 std::string JoinPath(std::string_view dir, std::string_view file) {
   std::string joined;
@@ -76,13 +40,17 @@ std::expected<void, std::string> TrySetUp(std::string_view dir, std::string_view
                    false});
   Log.ReplaceHooks(hooks);
 
-  if (auto made = MakeDirs(std::string(dir)); !made) {
-    return std::unexpected("unable to create logging directory: " + made.error() + "\n");
+  // The folder the settings name is the one the text names, whichever of its parts failed.
+  if (auto made = platform::files::MakeFolders(std::string(dir), 0755); !made) {
+    const platform::files::Failure failure{"mkdir", std::string(dir), made.error().err};
+    return std::unexpected("unable to create logging directory: " + failure.Text() + "\n");
   }
   const std::string path = JoinPath(dir, file);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
   if (fd < 0) {
-    return std::unexpected("unable to open disk log file: open " + path + ": " + ErrnoText(errno) + "\n");
+    const int err = errno;
+    const platform::files::Failure failure{"open", path, err};
+    return std::unexpected("unable to open disk log file: " + failure.Text() + "\n");
   }
 
   LevelSet fileSet{};

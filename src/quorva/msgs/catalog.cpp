@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/folders.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/bundle.h"
@@ -19,22 +20,6 @@
 namespace quorva::msgs {
 
 namespace {
-
-// Creates dir and its missing parents, readable, writable and searchable by the owner only.
-bool MakePrivateDirs(const std::string& dir, std::string& error) {
-  std::size_t pos = 0;
-  while (pos != std::string::npos) {
-    pos = dir.find('/', pos + 1);
-    std::string prefix = dir.substr(0, pos);
-    if (prefix.empty() || ::mkdir(prefix.c_str(), 0700) == 0) continue;
-    int err = errno;
-    struct stat st {};
-    if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-    error = "mkdir " + dir + ": " + std::strerror(err == EEXIST ? ENOTDIR : err);
-    return false;
-  }
-  return true;
-}
 
 // Creates or replaces the file with owner-only permissions; a symbolic link in its place is not
 // followed. Failures are ignored.
@@ -71,8 +56,10 @@ void Init(const std::string& i18nDir) {
   const std::string locale = detector.DetectLocale();
   const std::string language = detector.DetectLanguage();
 
-  if (std::string error; !MakePrivateDirs(i18nDir, error)) {
-    logging::Log.Debugf("Unable to create i18n dir: %v\n", error);
+  // Readable, writable and searchable by the owner only.
+  if (auto made = platform::files::MakeFolders(i18nDir, 0700); !made) {
+    const platform::files::Failure failure{"mkdir", i18nDir, made.error().err};
+    logging::Log.Debugf("Unable to create i18n dir: %v\n", failure.Text(platform::files::Reason::kAsGiven));
   }
   logging::Log.Debugf("locale1=%s, language1=%s, i18nResourcesDir=%s", locale, language, i18nDir);
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/files/atomic_replace.h"
+#include "platform/files/paths.h"
 #include "platform/textio/whole_file.h"
 #include "quorva/userprefs/atomic_file.h"
 #include "quorva/userprefs/folder_lock.h"
@@ -205,9 +207,9 @@ std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> 
   }
   // Other runs may have changed the file since it was read: under the folder's lock it is read
   // again, and only what this run set is laid over it.
-  auto target = ResolveLinks(file_);
-  if (!target) return std::unexpected(target.error());
-  auto lock = FolderLock::Take(FolderOf(*target));
+  auto target = platform::files::ResolveLinks(file_);
+  if (!target) return std::unexpected(target.error().Text());
+  auto lock = FolderLock::Take(platform::files::FolderOf(*target));
   if (!lock) return std::unexpected(lock.error());
   if (auto current = LoadFile(file_)) {
     fileData_ = std::move(*current);
@@ -216,7 +218,7 @@ std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> 
   } else {
     return std::unexpected("the file can no longer be read (" + current.error().text + "); it is left unchanged");
   }
-  return WriteFileAtomically(file_, Serialize(), newFileMode ? *newFileMode : CreationMode(0644));
+  return WriteFileAtomically(file_, Serialize(), newFileMode ? *newFileMode : platform::files::CreationMode(0644));
 }
 
 }  // namespace quorva::userprefs

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/files/paths.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
@@ -128,7 +129,7 @@ void Init() {
   const std::string& path = store.ConfigFile();
   // What a run that was stopped while replacing the file left behind; a run replacing it right
   // now is younger than this.
-  if (auto target = ResolveLinks(path)) RemoveStaleTemporaries(*target, std::chrono::seconds(60));
+  if (auto target = platform::files::ResolveLinks(path)) RemoveStaleTemporaries(*target, std::chrono::seconds(60));
 
   auto read = store.ReadInConfig();
   if (read) return;

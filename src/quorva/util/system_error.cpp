@@ -1,17 +1,13 @@
 #include "quorva/util/system_error.h"
 
-#include <cctype>
-#include <cstring>
 #include <string>
+
+#include "platform/files/errno_text.h"
 
 namespace quorva::util {
 
 Error SystemError(std::string_view op, std::string_view path, int err) {
-  std::string reason = std::strerror(err);
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  std::string text(op);
-  text.append(" ").append(path).append(": ").append(reason);
-  return Error(std::move(text));
+  return Error(platform::files::Failure{std::string(op), std::string(path), err}.Text());
 }
 
 }  // namespace quorva::util

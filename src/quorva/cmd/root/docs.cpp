@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/cli/markdown.h"
+#include "platform/files/folders.h"
 #include "platform/values/sprintf.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/logging/logger.h"
@@ -39,17 +40,6 @@ platform::cli::Flag* dirFlag = nullptr;
 [[noreturn]] void Fail(std::string_view step, const msgs::ErrArg& err) {
   Log.Error(msgs::GetErrorGeneric2("generateDoc", step, err));
   util::Exit(1);
-}
-
-// Creates the folder and its missing parents, each rwxr-x---.
-void MakeFolders(const fs::path& dir) {
-  fs::path sofar;
-  for (const fs::path& part : dir) {
-    sofar /= part;
-    if (::mkdir(sofar.c_str(), 0750) != 0 && errno != EEXIST) Fail("MkDirAll", util::SystemError("mkdir", sofar.string(), errno));
-  }
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) Fail("MkDirAll", util::SystemError("mkdir", dir.string(), ENOTDIR));
 }
 
 std::vector<std::string> SortedEntries(const fs::path& dir) {
@@ -162,7 +152,8 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
         dirText));
     util::Exit(1);
   }
-  MakeFolders(dir);
+  // The folder and its missing parents, each rwxr-x---.
+  if (auto made = platform::files::MakeFolders(dir.string(), 0750); !made) Fail("MkDirAll", made.error().Text());
   if (auto r = platform::cli::GenMarkdownTree(cmd.Root(), dir); !r) Fail("GenMarkdownTree", r.error());
 
   // The folder is listed before the main page is added to it.
