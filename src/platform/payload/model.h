@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <expected>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/http/context.h"
 #include "platform/payload/any.h"
 #include "platform/payload/codec.h"
 #include "platform/payload/date_time.h"
 #include "platform/payload/validation.h"
 #include "platform/values/convert.h"
 #include "platform/values/schema.h"
+
+namespace platform::http {
+class Context;
+}  // namespace platform::http
 
 namespace platform::payload {
 
