@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "quorva/errors/error.h"
-#include "quorva/msgs/texts_args.h"
+#include "quorva/msgs/arg_types.h"
 
 namespace quorva::msgs {
 
