@@ -9,8 +9,8 @@
 
 #include "platform/values/sprintf.h"
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/texts.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

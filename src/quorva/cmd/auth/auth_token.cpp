@@ -7,7 +7,7 @@
 #include "platform/values/datetime.h"
 #include "platform/values/schema.h"
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

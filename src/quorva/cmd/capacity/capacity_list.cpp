@@ -2,8 +2,8 @@
 // capacities of each storage pool, in GB.
 
 #include "quorva/capacity/capacity.h"
-#include "quorva/cmd/capacity/capacity.h"
 #include "quorva/cmd/capacity/records.h"
+#include "quorva/cmd/capacity/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"

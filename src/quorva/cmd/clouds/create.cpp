@@ -2,7 +2,7 @@
 
 #include "platform/values/sprintf.h"
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"

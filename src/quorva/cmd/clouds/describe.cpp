@@ -1,8 +1,8 @@
 // `compute clouds describe <cloudID>`: one cloud instance in one of six reports.
 
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/clouds/load.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

@@ -1,8 +1,8 @@
 // `compute clouds list`: the configured account's cloud instances, in brief or (--long) in full.
 
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/clouds/load.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"

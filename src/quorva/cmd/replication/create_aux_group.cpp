@@ -3,7 +3,7 @@
 // instance, or, as a dry run, what it would hold.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"

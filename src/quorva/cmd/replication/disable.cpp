@@ -3,7 +3,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/replication/common.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/verbs.h"
 
 namespace quorva::cmd::replication {
 

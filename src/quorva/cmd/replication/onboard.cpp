@@ -3,7 +3,7 @@
 // cloud instance with the configured one, under local names.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"

@@ -3,7 +3,7 @@
 
 #include "models/snapshot_create.h"
 #include "platform/cli/args.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"

@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/snapshots/records.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"

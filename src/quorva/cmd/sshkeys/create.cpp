@@ -2,7 +2,7 @@
 // none yet.
 
 #include "quorva/cmd/sshkeys/records.h"
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_outcomes.h"

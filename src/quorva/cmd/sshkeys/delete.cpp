@@ -1,7 +1,7 @@
 // `compute sshkeys delete <SSHKeyName> [<SSHKeyName> ...]`: deletes the keys one after another,
 // each after confirmation unless quiet; a failure does not stop the others.
 
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"

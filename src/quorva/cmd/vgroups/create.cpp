@@ -2,7 +2,7 @@
 // group of the given volumes.
 
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/named_params.h"
 #include "quorva/vgroups/volume_groups.h"

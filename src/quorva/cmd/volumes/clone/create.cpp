@@ -2,8 +2,8 @@
 // clone task and says how to follow it.
 
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
