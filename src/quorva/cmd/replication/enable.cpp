@@ -2,7 +2,7 @@
 // volume on.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/common.h"
+#include "quorva/cmd/replication/toggle.h"
 #include "quorva/cmd/replication/verbs.h"
 #include "quorva/util/completion/volumes.h"
 
