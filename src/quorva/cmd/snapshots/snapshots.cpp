@@ -1,6 +1,7 @@
 #include "quorva/cmd/snapshots/snapshots.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/util/group_help.h"
 
 namespace quorva::cmd::snapshots {

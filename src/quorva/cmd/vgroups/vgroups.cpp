@@ -1,6 +1,7 @@
 #include "quorva/cmd/vgroups/vgroups.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/util/group_help.h"
 
 namespace quorva::cmd::vgroups {

@@ -1,6 +1,7 @@
 #include "quorva/cmd/volumes/clone/clone.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/util/group_help.h"
 

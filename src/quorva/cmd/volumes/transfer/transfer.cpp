@@ -1,6 +1,7 @@
 #include "quorva/cmd/volumes/transfer/transfer.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/util/group_help.h"
 
 namespace quorva::cmd::volumes::transfer {
