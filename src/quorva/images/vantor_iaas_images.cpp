@@ -67,7 +67,7 @@ ImagesRead ReadAll(const std::vector<models::ImageReference>& refs, const Params
 
 std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(
     std::string_view cloudID, models::CreateImage body, const platform::openapi::AuthInfoWriter& authInfo,
-    std::string_view createdLine) {
+    platform::values::FormatString<std::string> createdLine) {
   auto params = qi::NewQuorvaCloudinstancesImagesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(
       std::move(body));
   auto res = client->QuorvaImages->QuorvaCloudinstancesImagesPost(std::move(params), authInfo);
