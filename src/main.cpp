@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   cmd::root::ClientVersion = *buildinfo::kVersion ? buildinfo::kVersion : unset;
   cmd::root::ClientBuildDate = *buildinfo::kBuildDate ? buildinfo::kBuildDate : unset;
 
-  // The tree. Groups of areas that are not built yet are left out.
+  // The tree: the groups under compute, then those at the root.
   compute->Add(cmd::clouds::NewCloudsCmd());
   compute->Add(cmd::events::NewEventsCmd());
   compute->Add(cmd::images::NewImagesCmd());

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "e2e/creds/credentials_file.h"
+#include "credentials_file.h"
 #include "fake_service.h"
 #include "fleet.h"
 #include "launcher.h"

@@ -5,9 +5,8 @@
 
 namespace platform::cli {
 
-Command::Command(std::string u) : use(std::move(u)) {
-  local_.Bool("help", "h", false, "help for " + Name());
-}
+Command::Command(std::string u)
+    : use(std::move(u)), help_(local_.Bool("help", "h", false, "help for " + Name())) {}
 
 std::string Command::Name() const {
   auto sp = use.find(' ');

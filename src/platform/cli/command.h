@@ -82,6 +82,8 @@ class Command {
   // Every flag this command accepts: its own, then the persistent ones of its ancestors.
   FlagView AllFlags() const;
   Flag* LookupFlag(std::string_view name) const { return AllFlags().Lookup(name); }
+  // Whether --help was given to this command.
+  bool HelpRequested() const { return help_.Bool(); }
   // This command's own flags (local and persistent), sorted by name.
   std::vector<Flag*> LocalFlags() const;
   // The persistent flags of the ancestors that this command does not shadow, sorted by name.
@@ -106,6 +108,7 @@ class Command {
 
  private:
   FlagSet local_, persistent_;
+  Flag& help_;
   Command* parent_ = nullptr;
   std::vector<std::unique_ptr<Command>> children_;
   std::unique_ptr<UsageHeadings> headings_;

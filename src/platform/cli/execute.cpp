@@ -91,9 +91,9 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
   }
 
   if (IsHelpCommand(cmd)) {
-    if (!cmd.LookupFlag("help")->Bool()) return RunHelpCommand(root, positional, io);
+    if (!cmd.HelpRequested()) return RunHelpCommand(root, positional, io);
   }
-  if (cmd.LookupFlag("help")->Bool() || !cmd.Runnable()) {
+  if (cmd.HelpRequested() || !cmd.Runnable()) {
     io.out(cmd.HelpString());
     return 0;
   }

@@ -99,6 +99,11 @@ std::string GetErrorConfigSet(std::string_view configValue, std::string_view con
                   {{"ConfigValue", configValue}, {"ConfigType", configType}, {"Err", err.Text()}});
 }
 
+std::string GetErrorSettingConfig(std::string_view key, std::string_view value, std::string_view err) {
+  return Localize("ErrorSettingConfig", "Error while setting {{.Key}} to \"{{.Value}}\" into config:\n {{.Err}}",
+                  {{"Key", key}, {"Value", value}, {"Err", err}});
+}
+
 std::string GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2) {
   return Localize("ErrorPropNotSet",
                   "Error: \"{{.Property}}\" is not set in configuration.\nList possible values with \"{{.Cmd1}}\"\n"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "quorva/errors/error.h"
-#include "quorva/msgs/texts_args.h"
+#include "quorva/msgs/arg_types.h"
 
 namespace quorva::msgs {
 
@@ -33,6 +33,8 @@ std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err);
 std::string GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err);
 std::string GetErrorCheckingObject(std::string_view obj, std::string_view objType, const ErrArg& err);
 std::string GetErrorConfigSet(std::string_view configValue, std::string_view configType, const ErrArg& err);
+// The error text goes in as it stands.
+std::string GetErrorSettingConfig(std::string_view key, std::string_view value, std::string_view err);
 std::string GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2);
 std::string GetUnableToPerformOp(std::string_view op, std::string_view fileName, const ErrArg& err);
 std::string GetUnableToCreateDir(std::string_view obj, const ErrArg& err);

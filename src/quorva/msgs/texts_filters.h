@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/msgs/texts_args.h"
+#include "quorva/msgs/arg_types.h"
 
 namespace quorva::msgs {
 

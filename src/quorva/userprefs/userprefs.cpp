@@ -7,7 +7,7 @@
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
-#include "quorva/msgs/texts_errors.h"
+#include "quorva/msgs/texts_failures.h"
 #include "quorva/userprefs/atomic_file.h"
 #include "quorva/userprefs/convert.h"
 

@@ -1,8 +1,8 @@
 // `auth sa`: service accounts created, listed, described, updated, deleted and loaded from a key
 // file or a Google access token.
 
+#include "credentials_file.h"
 #include "e2e/auth/login_fixture.h"
-#include "e2e/creds/credentials_file.h"
 
 namespace quorva::testing {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // Reads the token record of a `credentials` file, by a decoder of the test's own over the record
-// stream's published bytes (the descriptions that e2e/creds/credentials_file.h writes).
+// stream's published bytes (the descriptions that credentials_file.h of tests/support writes).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "e2e/creds/credentials_file.h"
+#include "credentials_file.h"
 
 namespace quorva::testing::credfile {
 

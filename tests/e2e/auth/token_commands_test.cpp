@@ -1,7 +1,7 @@
 // `auth print-access-token`, `auth print-identity-token` and `auth revoke` on a stored sign-in.
 
+#include "credentials_file.h"
 #include "e2e/auth/login_fixture.h"
-#include "e2e/creds/credentials_file.h"
 
 namespace quorva::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace changes_e2e {
 

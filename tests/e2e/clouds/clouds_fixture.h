@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace clouds_e2e {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/completion/shells.h"
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace {
 

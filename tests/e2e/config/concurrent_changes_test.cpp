@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace quorva::testing {
 namespace {

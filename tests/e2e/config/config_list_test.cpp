@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace {
 

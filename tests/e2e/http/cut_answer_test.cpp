@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/config/signed_in.h"
 #include "raw_server.h"
+#include "signed_in.h"
 
 namespace {
 

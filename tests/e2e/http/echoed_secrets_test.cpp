@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace quorva::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "e2e/config/signed_in.h"
 #include "files.h"
+#include "signed_in.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "cli_runner.h"
-#include "e2e/creds/credentials_file.h"
+#include "credentials_file.h"
 #include "files.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace quorva::testing {
 

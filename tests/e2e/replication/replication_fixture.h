@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace replication_e2e {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/config/signed_in.h"
+#include "signed_in.h"
 
 namespace snapshots_e2e {
 

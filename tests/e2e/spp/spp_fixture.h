@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "e2e/creds/credentials_file.h"
+#include "credentials_file.h"
 #include "fake_service.h"
 
 namespace spp_e2e {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
-#include "e2e/creds/credentials_file.h"
+#include "credentials_file.h"
 #include "fake_service.h"
 
 namespace {

@@ -15,10 +15,10 @@ using platform::cli::Command;
 // A command with the shared flags, given the words as the framework would parse them.
 struct Parsed {
   Command cmd{"create"};
+  platform::cli::Flag& network = flagNetwork(cmd);
+  platform::cli::Flag& license = flagLicenses(cmd);
+  platform::cli::Flag& dwsUsers = flagDwsUsers(cmd);
   explicit Parsed(const std::vector<std::string>& words) {
-    flagNetwork(cmd);
-    flagLicenses(cmd);
-    flagDwsUsers(cmd);
     EXPECT_TRUE(platform::cli::ParseFlags(cmd.AllFlags(), words));
   }
 };
@@ -104,7 +104,7 @@ TEST(ValidateNetworks, StopsAtTheFirstBadNetwork) {
   auto saved = networks::Service;
   networks::Service = fake;
   Parsed p({"-n", "good:1.2.3.4", "-n", "b1:9.9.9.9", "--network", "b2"});
-  auto [nets, problem] = validateNetworks(p.cmd, "ci");
+  auto [nets, problem] = validateNetworks(p.network, "ci");
   EXPECT_TRUE(nets.empty());
   EXPECT_EQ(fake->asked, (std::vector<std::string>{"good", "b1"}));
   EXPECT_NE(problem.find("\"--network\""), std::string::npos) << problem;
@@ -114,7 +114,7 @@ TEST(ValidateNetworks, StopsAtTheFirstBadNetwork) {
   fake->bad.clear();
   fake->asked.clear();
   Parsed ok({"-n", "good:1.2.3.4,other"});
-  auto [built, none] = validateNetworks(ok.cmd, "ci");
+  auto [built, none] = validateNetworks(ok.network, "ci");
   EXPECT_EQ(none, "");
   ASSERT_EQ(built.size(), 2u);
   EXPECT_EQ(built[1].NetworkID.value_or(""), "other");
@@ -123,22 +123,22 @@ TEST(ValidateNetworks, StopsAtTheFirstBadNetwork) {
 
 TEST(ValidateLicenses, WordsMatchWithoutCaseAndUnknownOnesAreIgnored) {
   Parsed p({"-l", "tarsikva", "-l", "Windows", "--license", "TARSIdws", "-d", "7"});
-  auto [licenses, given] = validateLicenses(p.cmd);
+  auto [licenses, given] = validateLicenses(p.license, p.dwsUsers);
   EXPECT_EQ(given, (std::vector<std::string>{"tarsikva", "Windows", "TARSIdws"}));
   EXPECT_EQ(licenses.MarshalBinary().value_or("?"), R"({"tarsiKVA":true,"tarsiDWS":true,"tarsiDWSUsers":7})");
 
   Parsed unknown({"-l", "other"});
-  auto [none, words] = validateLicenses(unknown.cmd);
+  auto [none, words] = validateLicenses(unknown.license, unknown.dwsUsers);
   EXPECT_TRUE(none.IsZero());
   EXPECT_EQ(words.size(), 1u);
 }
 
 TEST(MaybeRequireDWSUsers, OnlyTheDWSWordMakesUsersRequired) {
   Parsed dws({"-l", "TarsiKVA,tarsiDWS"});
-  maybeRequireDWSUsers(dws.cmd, {});
+  maybeRequireDWSUsers(dws.license, dws.dwsUsers);
   EXPECT_TRUE(dws.cmd.Flags().Lookup("dwsUsers")->IsRequired());
   Parsed other({"-l", "TarsiKVA"});
-  maybeRequireDWSUsers(other.cmd, {});
+  maybeRequireDWSUsers(other.license, other.dwsUsers);
   EXPECT_FALSE(other.cmd.Flags().Lookup("dwsUsers")->IsRequired());
 }
 

@@ -10,7 +10,7 @@
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/localizer.h"
 #include "quorva/msgs/prelocalized.h"
-#include "quorva/msgs/texts_errors.h"
+#include "quorva/msgs/texts_failures.h"
 
 namespace quorva::msgs {
 namespace {

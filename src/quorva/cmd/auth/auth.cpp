@@ -2,6 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "platform/cli/execute.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/msgs/localize.h"
 
 namespace quorva::cmd::auth {

@@ -9,8 +9,8 @@
 
 #include "platform/values/sprintf.h"
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/texts.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -20,6 +20,8 @@
 namespace quorva::cmd::auth {
 
 using logging::Log;
+using platform::cli::Command;
+using platform::cli::Flag;
 using platform::values::Sprintf;
 
 namespace {
@@ -40,9 +42,10 @@ const char* MissingField(const models::DeviceCode& dc) {
   return nullptr;
 }
 
-platform::cli::RunResult authLoginRun(platform::cli::Command& cmd, const std::vector<std::string>&) {
-  authLoginHandler handler(cmd.LookupFlag("cloudInstance")->String(), cmd.LookupFlag("account")->String(),
-                           cmd.LookupFlag("serviceAccountKey")->String());
+platform::cli::RunResult authLoginRun(platform::cli::Command& cmd, const std::vector<std::string>&,
+                                      const Flag& cloudInstanceFlag, const Flag& accountFlag,
+                                      const Flag& serviceAccountKeyFlag) {
+  authLoginHandler handler(cloudInstanceFlag.String(), accountFlag.String(), serviceAccountKeyFlag.String());
   return handler.withCredentialFile([&handler] { return handler.Login(); }) ? 0 : 1;
 }
 
@@ -139,12 +142,15 @@ std::unique_ptr<platform::cli::Command> NewAuthLoginCmd() {
       "login.\n"
       "A sign-in with a service account key is short-lived: when it expires, you have to log in again.");
   cmd->args = util::CheckNamedParams({});
-  cmd->Flags().String("serviceAccountKey", "s", "",
-                      "Path to a service account key file to use for\nauthentication");
-  cmd->Flags().String("account", "a", "", "Set the Account after authentication");
-  cmd->Flags().String("cloudInstance", "c", "",
-                      "Set the Cloud Instance (via name or ID) after\nauthentication");
-  cmd->run = authLoginRun;
+  auto& serviceAccountKeyFlag = cmd->Flags().String(
+      "serviceAccountKey", "s", "", "Path to a service account key file to use for\nauthentication");
+  auto& accountFlag = cmd->Flags().String("account", "a", "", "Set the Account after authentication");
+  auto& cloudInstanceFlag = cmd->Flags().String(
+      "cloudInstance", "c", "", "Set the Cloud Instance (via name or ID) after\nauthentication");
+  cmd->run = [&cloudInstanceFlag, &accountFlag, &serviceAccountKeyFlag](
+                 Command& c, const std::vector<std::string>& args) {
+    return authLoginRun(c, args, cloudInstanceFlag, accountFlag, serviceAccountKeyFlag);
+  };
   return cmd;
 }
 

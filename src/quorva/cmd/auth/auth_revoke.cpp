@@ -1,8 +1,8 @@
 // `auth revoke`: signs the token out at the service and removes both credential files.
 
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/auth_token.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"

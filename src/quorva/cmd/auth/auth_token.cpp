@@ -7,7 +7,7 @@
 #include "platform/values/datetime.h"
 #include "platform/values/schema.h"
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -18,6 +18,8 @@
 namespace quorva::cmd::auth {
 
 using logging::Log;
+using platform::cli::Command;
+using platform::cli::Flag;
 
 platform::values::Value Token::ToValue() const {
   static const auto schema =
@@ -58,9 +60,10 @@ Token loadToken(const models::TokenExtra& extra) {
 
 namespace {
 
-platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std::vector<std::string>&) {
+platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std::vector<std::string>&,
+                                          const Flag& revokeFlag, const Flag& bareFlag) {
   Log.Debug("accessToken");
-  if (cmd.LookupFlag("revoke")->Bool()) {
+  if (revokeFlag.Bool()) {
     if (auto r = creds::Vault->ExpireAccessToken(); !r) {
       Log.Error(r.error().Text());
       return 1;
@@ -71,7 +74,7 @@ platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std
     Log.Error(extra.error().Text());
     return 1;
   }
-  if (cmd.LookupFlag("bare")->Bool()) {
+  if (bareFlag.Bool()) {
     Log.Flush();
     logging::WriteAll(STDOUT_FILENO, extra->Token->AccessToken.value_or(""));
     return 0;
@@ -94,9 +97,12 @@ std::unique_ptr<platform::cli::Command> NewAuthTokenCmd() {
   cmd->longText = msgs::Localize("QuorvaAuthTokenLong", "Print access token characteristics.");
   cmd->args = util::CheckNamedParams({});
   cmd->suggestionsMinimumDistance = 2;
-  cmd->Flags().Bool("bare", "b", false, "print bare access token only");
-  cmd->Flags().Bool("revoke", "r", false, "force the token to be revoked and refetched").Hidden();
-  cmd->run = printAccessToken;
+  auto& bareFlag = cmd->Flags().Bool("bare", "b", false, "print bare access token only");
+  auto& revokeFlag =
+      cmd->Flags().Bool("revoke", "r", false, "force the token to be revoked and refetched").Hidden();
+  cmd->run = [&revokeFlag, &bareFlag](Command& c, const std::vector<std::string>& args) {
+    return printAccessToken(c, args, revokeFlag, bareFlag);
+  };
   return cmd;
 }
 

@@ -1,8 +1,8 @@
 // `auth print-identity-token`: the stored user's name and e-mail, without asking the service.
 
 #include "platform/values/schema.h"
-#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/auth_token.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

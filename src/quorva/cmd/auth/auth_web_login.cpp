@@ -8,9 +8,9 @@
 #include "platform/cli/args.h"
 #include "platform/loopback/listener.h"
 #include "quorva/auth/auth.h"
-#include "quorva/cmd/auth/auth.h"
 #include "quorva/cmd/auth/auth_login.h"
 #include "quorva/cmd/auth/handover.h"
+#include "quorva/cmd/auth/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/userprefs/userprefs.h"
 #include "quorva/util/open_browser.h"
@@ -127,9 +127,10 @@ std::unique_ptr<platform::cli::Command> NewAuthWebLoginCmd() {
   cmd->shortText = "Login with a web browser";
   cmd->longText = "Login with a web browser, this will open a new browser window to authenticate with Google.";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().Bool("force-headless", "", false, "Force headless mode for testing").Hidden();
-  cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& args) {
-    forceHeadless = self.LookupFlag("force-headless")->Bool();
+  const auto& headless =
+      cmd->Flags().Bool("force-headless", "", false, "Force headless mode for testing").Hidden();
+  cmd->run = [&headless](platform::cli::Command& self, const std::vector<std::string>& args) {
+    forceHeadless = headless.Bool();
     return webLogin(self, args);
   };
   return cmd;

@@ -1,6 +1,7 @@
 #include "quorva/cmd/capacity/capacity.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/capacity/verbs.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
 

@@ -10,6 +10,4 @@ namespace quorva::cmd::capacity {
 // The group with its one command.
 std::unique_ptr<platform::cli::Command> NewCapacityCmd();
 
-std::unique_ptr<platform::cli::Command> NewListCmd();
-
 }  // namespace quorva::cmd::capacity

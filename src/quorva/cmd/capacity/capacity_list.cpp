@@ -2,8 +2,8 @@
 // capacities of each storage pool, in GB.
 
 #include "quorva/capacity/capacity.h"
-#include "quorva/cmd/capacity/capacity.h"
 #include "quorva/cmd/capacity/records.h"
+#include "quorva/cmd/capacity/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -16,6 +16,7 @@ namespace quorva::cmd::capacity {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -64,9 +65,9 @@ RunResult performStoragePoolCapacitiesRequest(const std::string& cloudID) {
   return displayCapacities<CapacitiesStoragePool>(*pools);
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& poolFlag) {
   Log.Debug("list");
-  const bool pool = cmd.LookupFlag("pool")->Bool();
+  const bool pool = poolFlag.Bool();
   // The plain configured value: without one, the empty ID is refused before anything is sent and
   // reported like any other failure.
   const std::string cloudID = userprefs::Prefs().GetCloudID();
@@ -83,9 +84,11 @@ std::unique_ptr<Command> NewListCmd() {
                "List storage type capacities (GB).\nWith --pool, list storage capacities (GB) for each "
                "storage pool.\nOutput format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->Flags().Bool("pool", "p", false,
-                    Localize("QuorvaPoolCapacity", "List storage capacities for each storage pool"));
-  cmd->run = list;
+  auto& poolFlag = cmd->Flags().Bool(
+      "pool", "p", false, Localize("QuorvaPoolCapacity", "List storage capacities for each storage pool"));
+  cmd->run = [&poolFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, poolFlag);
+  };
   return cmd;
 }
 

@@ -1,6 +1,7 @@
 #include "quorva/cmd/clouds/clouds.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/msgs/localize.h"
 

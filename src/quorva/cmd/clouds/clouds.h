@@ -10,11 +10,4 @@ namespace quorva::cmd::clouds {
 // The group with every verb.
 std::unique_ptr<platform::cli::Command> NewCloudsCmd();
 
-std::unique_ptr<platform::cli::Command> NewCreateCmd();
-std::unique_ptr<platform::cli::Command> NewDeleteCmd();
-std::unique_ptr<platform::cli::Command> NewDescribeCmd();
-std::unique_ptr<platform::cli::Command> NewListCmd();
-std::unique_ptr<platform::cli::Command> NewListRegionsCmd();
-std::unique_ptr<platform::cli::Command> NewSysPoolsCmd();
-
 }  // namespace quorva::cmd::clouds

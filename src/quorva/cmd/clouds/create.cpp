@@ -2,7 +2,7 @@
 
 #include "platform/values/sprintf.h"
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
@@ -15,14 +15,15 @@ namespace quorva::cmd::clouds {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag& regionFlag) {
   const std::string cloudID = config::Config().MustGetCloudID();
   const std::string& name = args[0];
-  const std::string region = cmd.LookupFlag("region")->String();
+  const std::string region = regionFlag.String();
 
   auto basket = util::NewValidationBasket();
   if (region.empty()) {
@@ -57,10 +58,13 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "Create a new Cloud Instance";
   cmd->longText = "Create a new Cloud Instance";
   cmd->args = util::CheckNamedParams({{"CloudInstanceName", "one"}});
-  cmd->Flags().String("region", "r", "",
-                      "Create a new Cloud Instance in the given region.\nFor a list of available regions run:\n"
-                      "'quorva compute clouds list-regions'");
-  cmd->run = create;
+  auto& regionFlag = cmd->Flags().String(
+      "region", "r", "",
+      "Create a new Cloud Instance in the given region.\nFor a list of available regions run:\n"
+      "'quorva compute clouds list-regions'");
+  cmd->run = [&regionFlag](Command& c, const std::vector<std::string>& args) {
+    return create(c, args, regionFlag);
+  };
   return cmd;
 }
 

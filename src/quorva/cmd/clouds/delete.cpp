@@ -3,7 +3,7 @@
 
 #include "platform/values/sprintf.h"
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
@@ -16,18 +16,19 @@ namespace quorva::cmd::clouds {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-std::expected<int, Error> deleteCloud(const Command& cmd, const std::string& cloudIDArg) {
+std::expected<int, Error> deleteCloud(const Flag& quietFlag, const std::string& cloudIDArg) {
   auto accountID = config::Config().GetAccountID();
   if (!accountID) {
     Log.Debugf("unable to determine Tenant ID; error: %v", accountID.error().Text());
     return std::unexpected(Error("Unable to determine Tenant ID, plesae run `quorva auth login`"));
   }
   const std::string cloudID = config::Config().MustGetCloudID();
-  const bool quiet = cmd.LookupFlag("quiet")->Bool();
+  const bool quiet = quietFlag.Bool();
   if (cloudIDArg != cloudID) {
     return std::unexpected(Error(platform::values::Sprintf(
         "Authenticated Cloud Instance (%s) different from one specified (%s)", cloudID, cloudIDArg)));
@@ -50,8 +51,8 @@ std::expected<int, Error> deleteCloud(const Command& cmd, const std::string& clo
   return 0;
 }
 
-RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args) {
-  auto outcome = deleteCloud(cmd, args[0]);
+RunResult deleteCmd(const Flag& quiet, const std::vector<std::string>& args) {
+  auto outcome = deleteCloud(quiet, args[0]);
   if (!outcome) {
     Log.Error(SanitizeError(outcome.error()).Text());
     return 1;
@@ -72,8 +73,8 @@ std::unique_ptr<Command> NewDeleteCmd() {
       "NOTE: You may only delete the cloud instance to which you have already\nauthenticated";
   cmd->args = util::CheckNamedParams({{"CloudInstanceID", "one"}});
   cmd->validArgsFunction = util::completion::ValidArgsClouds;
-  cmd->Flags().Bool("quiet", "q", false, "skip prompting for confirmation of delete");
-  cmd->run = deleteCmd;
+  const auto& quiet = cmd->Flags().Bool("quiet", "q", false, "skip prompting for confirmation of delete");
+  cmd->run = [&quiet](Command&, const std::vector<std::string>& args) { return deleteCmd(quiet, args); };
   return cmd;
 }
 

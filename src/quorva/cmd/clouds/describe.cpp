@@ -1,8 +1,8 @@
 // `compute clouds describe <cloudID>`: one cloud instance in one of six reports.
 
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/clouds/load.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -16,6 +16,7 @@ namespace quorva::cmd::clouds {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -66,10 +67,10 @@ Outcome describeCloud(const std::string& cloudID, const std::string& report) {
   return 1;
 }
 
-RunResult describe(Command& cmd, const std::vector<std::string>& args) {
+RunResult describe(Command& cmd, const std::vector<std::string>& args, const Flag& reportFlag) {
   Log.Debug("describe");
   const std::string& cloudID = args[0];
-  const std::string report = cmd.LookupFlag("report")->String();
+  const std::string report = reportFlag.String();
   Log.Debugf("Using \"%s\" %s", cloudID, "Cloud");
   auto outcome = describeCloud(cloudID, report);
   if (!outcome) {
@@ -89,11 +90,14 @@ std::unique_ptr<Command> NewDescribeCmd() {
                                  "Describe Cloud Instance with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({{"cloudID", "one"}}, {"quorva compute clouds list"});
   cmd->validArgsFunction = util::completion::ValidArgsClouds;
-  cmd->Flags().String("report", "r", "brief",
-                      msgs::Localize("QuorvaCloudDescribeReport",
-                                     "Specify the extent of the output.\nOptions are brief (default), full, limits, "
-                                     "instances, capabilities, or usage."));
-  cmd->run = describe;
+  auto& reportFlag = cmd->Flags().String(
+      "report", "r", "brief",
+      msgs::Localize("QuorvaCloudDescribeReport",
+                     "Specify the extent of the output.\nOptions are brief (default), full, limits, "
+                     "instances, capabilities, or usage."));
+  cmd->run = [&reportFlag](Command& c, const std::vector<std::string>& args) {
+    return describe(c, args, reportFlag);
+  };
   return cmd;
 }
 

@@ -1,8 +1,8 @@
 // `compute clouds list`: the configured account's cloud instances, in brief or (--long) in full.
 
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/clouds/load.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -15,6 +15,7 @@ namespace quorva::cmd::clouds {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -52,10 +53,9 @@ RunResult displayClouds(const std::vector<models::CloudInstanceReference>& refs,
   return errors.empty() ? 0 : 1;
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag) {
   Log.Debug("list");
-  const platform::cli::Flag* longFlag = cmd.LookupFlag("long");
-  const bool detailed = longFlag && longFlag->Bool();
+  const bool detailed = longFlag.Bool();
   const std::string current = userprefs::Prefs().GetCloudID();
 
   const std::string accountID = userprefs::Prefs().GetAccountID();
@@ -81,8 +81,10 @@ std::unique_ptr<Command> NewListCmd() {
       "QuorvaCloudListLong",
       "List Clouds.\n Clouds details are displayed with --long option.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Cloud"));
-  cmd->run = list;
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Cloud"));
+  cmd->run = [&longFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, longFlag);
+  };
   return cmd;
 }
 

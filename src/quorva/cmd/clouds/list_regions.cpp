@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/clouds/clouds.h"
-#include "quorva/cmd/clouds/clouds.h"
 #include "quorva/cmd/clouds/records.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/logging/logger.h"

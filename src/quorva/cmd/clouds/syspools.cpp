@@ -1,7 +1,7 @@
 // `compute clouds syspools`: the names of the configured cloud instance's system pools, on one line.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/clouds/clouds.h"
+#include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_join.h"

@@ -25,6 +25,7 @@ namespace quorva::cmd::events {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using util::FilterData;
 
@@ -39,10 +40,11 @@ std::expected<void, Error> display(const std::vector<models::Event>& events, Loa
   return util::renderer::Render(rows, "table");
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag, const Flag& sinceFlag,
+               const Flag& toFlag, const Flag& filterFlag) {
   Log.Debug("listSinceTo");
-  const bool details = cmd.Flags().Lookup("long")->Bool();
-  const std::string since = cmd.Flags().Lookup("since")->String();
+  const bool details = longFlag.Bool();
+  const std::string since = sinceFlag.String();
   if (since.empty()) {
     Log.Error("required flag \"since\" not set");
     Log.Flush();
@@ -50,8 +52,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     logging::WriteAll(STDOUT_FILENO, cmd.UsageString());
     return 1;
   }
-  const std::string to = cmd.Flags().Lookup("to")->String();
-  const std::string filter = cmd.Flags().Lookup("filter")->String();
+  const std::string to = toFlag.String();
+  const std::string filter = filterFlag.String();
   const std::string from = normalizeTime(since);
   Log.Debugf("using formatted 'since': %v", from);
   const std::string until = normalizeTime(to);
@@ -95,13 +97,16 @@ std::unique_ptr<Command> NewListCmd() {
                            "the use of quotes\n around formats with spaces:\n\n 2024-05-20\n \"2024-05-20 13:00\"\n "
                            "1716163200\n 2024-05-19T19:00:00-05:00\n");
   cmd->args = util::CheckNamedParams({});
-  cmd->run = list;
-  cmd->Flags().String("since", "s", "",
-                      Localize("QuorvaEventListSince", "Timestamp since which events must be displayed "));
-  cmd->Flags().String("to", "t", "", Localize("QuorvaEventListTo", "Timestamp to which events must be displayed"));
-  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Event"));
-  cmd->Flags().String("filter", "f", "",
-                      msgs::GetSearchFilterHelp("Event", msgs::Join(util::GetEventObjFieldNames(), " ")));
+  auto& sinceFlag = cmd->Flags().String(
+      "since", "s", "", Localize("QuorvaEventListSince", "Timestamp since which events must be displayed "));
+  auto& toFlag = cmd->Flags().String(
+      "to", "t", "", Localize("QuorvaEventListTo", "Timestamp to which events must be displayed"));
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Event"));
+  auto& filterFlag = cmd->Flags().String(
+      "filter", "f", "", msgs::GetSearchFilterHelp("Event", msgs::Join(util::GetEventObjFieldNames(), " ")));
+  cmd->run = [&longFlag, &sinceFlag, &toFlag, &filterFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, longFlag, sinceFlag, toFlag, filterFlag);
+  };
   return cmd;
 }
 

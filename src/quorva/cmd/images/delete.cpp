@@ -19,21 +19,23 @@ namespace quorva::cmd::images {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
 constexpr std::string_view kImages = "Image(s)";
 
-RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag) {
   auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
   const std::string& cloud = *cloudID;
   util::Deletion d = util::DeleteEach(
-      args, cmd.Flags().Lookup("quiet")->Bool(),
+      args, quietFlag.Bool(),
       {.confirmType = kImage,
        .objType = kImage,
-       .valid = [&cloud](const std::string& name) { return quorva::images::Service->Valid(cloud, name, false); },
+       .valid =
+           [&cloud](const std::string& name) { return quorva::images::Service->Valid(cloud, name, false); },
        .remove = [&cloud](const std::string& name) { return quorva::images::Service->Delete(cloud, name); },
        .deletedText =
            [&cloud](const std::string& name) {
@@ -58,8 +60,10 @@ std::unique_ptr<Command> NewDeleteCmd() {
                            "ImageID can be used as parameter instead of ImageName.");
   cmd->args = util::CheckNamedParams({{"ImageName", "many"}}, {"quorva compute images list"});
   cmd->validArgsFunction = util::completion::ValidArgsImages;
-  cmd->run = deleteRun;
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
+    return deleteRun(c, args, quietFlag);
+  };
   return cmd;
 }
 

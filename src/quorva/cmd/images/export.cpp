@@ -18,6 +18,7 @@ namespace quorva::cmd::images {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -29,16 +30,17 @@ std::optional<std::string> TaskIDOf(const models::Object& answer) {
   return util::AnswerID(std::string_view(*member->AsString()));
 }
 
-RunResult exportImage(Command& cmd, const std::vector<std::string>& args) {
+RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const Flag& bucketnameFlag,
+                      const Flag& accesskeyFlag, const Flag& secretkeyFlag) {
   auto cloudID = config::CommandCloudID("export");
   if (!cloudID) return 1;
   const std::string& image = args[0];
-  const std::string bucket = bucketName(cmd.Flags().Lookup("bucketname")->String());
+  const std::string bucket = bucketName(bucketnameFlag.String());
   Log.Debugf("Attempt to export this %s Image\n", image);
   models::ExportImage body;
-  body.AccessKey = cmd.Flags().Lookup("accesskey")->String();
+  body.AccessKey = accesskeyFlag.String();
   body.BucketName = bucket;
-  body.SecretKey = cmd.Flags().Lookup("secretkey")->String();
+  body.SecretKey = secretkeyFlag.String();
   Log.Debugf("Attempt to export this %s Image with this body: %v \n", image, body);
   if (image.empty()) {
     Log.Error(msgs::GetErrorWhileDoing("export", image, kImage, Error(msgs::GetEmptyImageDuringOp("export"))));
@@ -71,17 +73,27 @@ std::unique_ptr<Command> NewExportCmd() {
                            "ImageName.");
   cmd->args = util::CheckNamedParams({{"ImageName", "one"}}, {"quorva compute images list"});
   cmd->validArgsFunction = util::completion::ValidArgsImages;
-  cmd->run = exportImage;
   auto& flags = cmd->Flags();
-  flags
-      .String("bucketname", "b", "",
-              Localize("QuorvaImageExportParamBucket",
-                       "Cloud Storage Bucket (bucket name plus optional folders): bucket-name[/folder/../..] (required)"))
-      .Required();
-  flags.String("accesskey", "a", "", Localize("QuorvaImageExportParamAccessKey", "Cloud Storage Access Key (required)"))
-      .Required();
-  flags.String("secretkey", "s", "", Localize("QuorvaImageExportParamSecretKey", "Cloud Storage Secret Key (required)"))
-      .Required();
+  auto& bucketnameFlag = flags
+                             .String("bucketname", "b", "",
+                                     Localize("QuorvaImageExportParamBucket",
+                                              "Cloud Storage Bucket (bucket name plus optional folders): "
+                                              "bucket-name[/folder/../..] (required)"))
+                             .Required();
+  auto& accesskeyFlag =
+      flags
+          .String("accesskey", "a", "",
+                  Localize("QuorvaImageExportParamAccessKey", "Cloud Storage Access Key (required)"))
+          .Required();
+  auto& secretkeyFlag =
+      flags
+          .String("secretkey", "s", "",
+                  Localize("QuorvaImageExportParamSecretKey", "Cloud Storage Secret Key (required)"))
+          .Required();
+  cmd->run = [&bucketnameFlag, &accesskeyFlag, &secretkeyFlag](Command& c,
+                                                               const std::vector<std::string>& args) {
+    return exportImage(c, args, bucketnameFlag, accesskeyFlag, secretkeyFlag);
+  };
   return cmd;
 }
 

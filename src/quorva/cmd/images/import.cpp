@@ -29,14 +29,16 @@ namespace quorva::cmd::images {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
 // The storage type to import on: the one given, else the region's default; it must be active.
-std::optional<std::string> chooseStorageType(Command& cmd, const global::RegionStorage& region) {
+std::optional<std::string> chooseStorageType(const Flag& storageTypeFlag, Command& cmd,
+                                             const global::RegionStorage& region) {
   const std::vector<std::string> active = global::GetActiveStoragesTypeFromRegion(region.types);
-  std::string storageType = cmd.Flags().Lookup("storagetype")->String();
+  std::string storageType = storageTypeFlag.String();
   if (storageType.empty()) {
     if (region.defaultType) storageType = region.defaultType->Type;
     if (storageType.empty()) {
@@ -54,11 +56,21 @@ std::optional<std::string> chooseStorageType(Command& cmd, const global::RegionS
   return storageType;
 }
 
-RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
+// The flags of import, as the command defined them.
+struct ImportFlags {
+  const Flag& bucket;
+  const Flag& fileName;
+  const Flag& accessKey;
+  const Flag& secretKey;
+  const Flag& storageType;
+  const Flag& taskID;
+};
+
+RunResult importImage(const ImportFlags& flags, Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("importImage");
   const std::string& name = args[0];
-  const std::string bucket = bucketName(cmd.Flags().Lookup("bucketname")->String());
-  const std::string fileName = cmd.Flags().Lookup("filename")->String();
+  const std::string bucket = bucketName(flags.bucket.String());
+  const std::string fileName = flags.fileName.String();
   const std::string location = importLocation(bucket, fileName);
   if (auto format = util::renderer::CheckFormat("yaml"); !format) {
     Log.Error(msgs::GetErrorWhileDoing("import", location, kImage, format.error()));
@@ -69,7 +81,7 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
       global::Service->GetStorageTypeFromCloudRegion(userprefs::Prefs().GetAccountID());
   auto cloudID = config::CommandCloudID("");
   if (!cloudID) return 1;
-  auto storageType = chooseStorageType(cmd, region);
+  auto storageType = chooseStorageType(flags.storageType, cmd, region);
   if (!storageType) return 1;
 
   Log.Debugf("Attempt to import this %s Image\n", name);
@@ -78,8 +90,8 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
   body.BucketName = bucket;
   body.ImageFilename = fileName;
   body.Source = "url";
-  body.AccessKey = cmd.Flags().Lookup("accesskey")->String();
-  body.SecretKey = cmd.Flags().Lookup("secretkey")->String();
+  body.AccessKey = flags.accessKey.String();
+  body.SecretKey = flags.secretKey.String();
   body.DiskType = *storageType;
   Log.Debugf("Attempt to import this %s Image with this body: %v \n", name, body);
 
@@ -102,7 +114,7 @@ RunResult importImage(Command& cmd, const std::vector<std::string>& args) {
                     "(complete Image import is not immediate)",
                     {{"ID", *image->ImageID}, {"Op", "import"}, {"Name", location}}));
 
-  const bool showTask = cmd.Flags().Lookup("taskID")->Bool();
+  const bool showTask = flags.taskID.Bool();
   const auto taskID = util::AnswerID(image->Taskref ? image->Taskref->TaskID : std::nullopt);
   if (taskID) {
     tasks::LogCommandTaskID(cmd, *taskID);
@@ -127,29 +139,41 @@ std::unique_ptr<Command> NewImportCmd() {
   cmd->shortText = Localize("QuorvaImageImportShort", "Import a new Image for a Cloud Instance");
   cmd->longText = Localize("QuorvaImageImportLong", "Import a new Image for a Cloud Instance.");
   cmd->args = util::CheckNamedParams({{"ImageName", "one"}});
-  cmd->run = importImage;
   auto& flags = cmd->Flags();
-  flags
-      .String("bucketname", "b", "",
-              Localize("QuorvaImageImportParamBucket",
-                       "Cloud Storage Bucket (bucket name plus optional folders): bucket-name[/folder/../] (required)"))
-      .Required();
-  flags
-      .String("filename", "f", "",
-              Localize("QuorvaImageImportParamFileName",
-                       "Cloud Storage Image File Name, should end with .ova, .ova.gz, .tar, .tar.gz or .tgz (required)"))
-      .Required();
-  flags.String("accesskey", "a", "", Localize("QuorvaImageImportParamAccessKey", "Cloud Storage Access Key (required)"))
-      .Required();
-  flags.String("secretkey", "s", "", Localize("QuorvaImageImportParamSecretKey", "Cloud Storage Secret Key (required)"))
-      .Required();
-  flags.String("storagetype", "T", "",
-               Localize("QuorvaImageImportParamStorageType",
-                        "Storage type for imported image (default value set).\nStorage type depends on the region of "
-                        "your cloud and can only be set from a short list of available values.\nYou can list the "
-                        "available storage types and the default storage type for your cloud by running the "
-                        "\"running the \"quorva compute clouds describe <cloudID>\" command."));
-  flags.Bool("taskID", "k", false, msgs::QuorvaGlobalParamTaskID);
+  auto& bucket = flags
+                     .String("bucketname", "b", "",
+                             Localize("QuorvaImageImportParamBucket",
+                                      "Cloud Storage Bucket (bucket name plus optional folders): "
+                                      "bucket-name[/folder/../] (required)"))
+                     .Required();
+  auto& fileName = flags
+                       .String("filename", "f", "",
+                               Localize("QuorvaImageImportParamFileName",
+                                        "Cloud Storage Image File Name, should end with .ova, .ova.gz, .tar, "
+                                        ".tar.gz or .tgz (required)"))
+                       .Required();
+  auto& accessKey =
+      flags
+          .String("accesskey", "a", "",
+                  Localize("QuorvaImageImportParamAccessKey", "Cloud Storage Access Key (required)"))
+          .Required();
+  auto& secretKey =
+      flags
+          .String("secretkey", "s", "",
+                  Localize("QuorvaImageImportParamSecretKey", "Cloud Storage Secret Key (required)"))
+          .Required();
+  auto& storageType = flags.String(
+      "storagetype", "T", "",
+      Localize("QuorvaImageImportParamStorageType",
+               "Storage type for imported image (default value set).\nStorage type depends on the region of "
+               "your cloud and can only be set from a short list of available values.\nYou can list the "
+               "available storage types and the default storage type for your cloud by running the "
+               "\"running the \"quorva compute clouds describe <cloudID>\" command."));
+  auto& taskID = flags.Bool("taskID", "k", false, msgs::QuorvaGlobalParamTaskID);
+  const ImportFlags given{bucket, fileName, accessKey, secretKey, storageType, taskID};
+  cmd->run = [given](Command& c, const std::vector<std::string>& args) {
+    return importImage(given, c, args);
+  };
   return cmd;
 }
 

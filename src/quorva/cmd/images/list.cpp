@@ -25,6 +25,7 @@ namespace quorva::cmd::images {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using util::FilterData;
 
@@ -78,10 +79,11 @@ std::expected<void, Error> displayImages(const std::string& cloudID, bool availa
   return util::renderer::Render(rows, "table");
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
-  const bool details = cmd.Flags().Lookup("long")->Bool();
-  const bool available = cmd.Flags().Lookup("available")->Bool();
-  const std::string filter = cmd.Flags().Lookup("filter")->String();
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag, const Flag& availableFlag,
+               const Flag& filterFlag) {
+  const bool details = longFlag.Bool();
+  const bool available = availableFlag.Bool();
+  const std::string filter = filterFlag.String();
   FilterData fData;
   if (!filter.empty()) {
     fData = util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(), details);
@@ -127,12 +129,15 @@ std::unique_ptr<Command> NewListCmd() {
                            "Cloud Public Repository.\n Images details are displayed with --long option.\n Images can "
                            "be filtered out with --filter option.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->run = list;
-  cmd->Flags().Bool("available", "a", false,
-                    Localize("QuorvaImageListAvailable", "List available images to copy into Cloud Instance"));
-  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Image"));
-  cmd->Flags().String("filter", "f", "",
-                      msgs::GetSearchFilterHelp("Image", msgs::Join(util::GetImageObjFieldNames(), " ")));
+  auto& availableFlag = cmd->Flags().Bool(
+      "available", "a", false,
+      Localize("QuorvaImageListAvailable", "List available images to copy into Cloud Instance"));
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Image"));
+  auto& filterFlag = cmd->Flags().String(
+      "filter", "f", "", msgs::GetSearchFilterHelp("Image", msgs::Join(util::GetImageObjFieldNames(), " ")));
+  cmd->run = [&longFlag, &availableFlag, &filterFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, longFlag, availableFlag, filterFlag);
+  };
   return cmd;
 }
 

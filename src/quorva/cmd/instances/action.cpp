@@ -13,6 +13,7 @@ namespace quorva::cmd::instances {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -51,15 +52,16 @@ RunResult actionVVMInstances(const std::vector<std::string>& names, const std::s
 }
 
 std::unique_ptr<Command> newActionCmd(std::string use, std::string shortText, std::string longText,
-                                      std::string action) {
+                                      std::string action, std::string quietUsage) {
   auto cmd = std::make_unique<Command>(std::move(use));
   cmd->shortText = std::move(shortText);
   cmd->longText = std::move(longText);
   cmd->args = util::CheckNamedParams({{"InstanceName", "many"}}, {"quorva compute instances list"});
   cmd->validArgsFunction = util::completion::ValidArgsInstances;
-  cmd->run = [action = std::move(action)](Command& c, const std::vector<std::string>& args) {
+  const Flag* quiet =
+      quietUsage.empty() ? nullptr : &cmd->Flags().Bool("quiet", "q", false, std::move(quietUsage));
+  cmd->run = [action = std::move(action), quiet](Command&, const std::vector<std::string>& args) {
     Log.Debug(action);
-    const platform::cli::Flag* quiet = c.Flags().Lookup("quiet");
     return actionVVMInstances(args, action, !quiet || quiet->Bool());
   };
   return cmd;

@@ -16,9 +16,11 @@ namespace quorva::cmd::instances {
 platform::cli::RunResult actionVVMInstances(const std::vector<std::string>& names, const std::string& action,
                                             bool quiet);
 
-// An action verb over one or more instance names that sends the action word; it asks for
-// confirmation only when the verb has a --quiet flag and it is not set.
+// An action verb over one or more instance names that sends the action word. Given a quietUsage, the
+// verb has a --quiet flag with that help and asks for confirmation unless it is set; without one it
+// never asks.
 std::unique_ptr<platform::cli::Command> newActionCmd(std::string use, std::string shortText,
-                                                     std::string longText, std::string action);
+                                                     std::string longText, std::string action,
+                                                     std::string quietUsage = "");
 
 }  // namespace quorva::cmd::instances

@@ -15,13 +15,14 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult attachNetwork(Command& cmd, const std::vector<std::string>& args) {
+RunResult attachNetwork(Command& cmd, const std::vector<std::string>& args, const Flag& networkFlag) {
   const std::string& instance = args[0];
-  const std::string value = cmd.Flags().Lookup("network")->String();
+  const std::string value = networkFlag.String();
   Log.Debugf("paramNetwork=%s", value);
   // The network, and the address between the first and a second colon (not sent when empty).
   const models::VVMInstanceAddNetwork body = buildNetworks({value}).front();
@@ -53,15 +54,19 @@ std::unique_ptr<Command> NewAttachNetworkCmd() {
       Localize("QuorvaInstanceAttachNetworkLong",
                "Attach a Network to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
                "parameter instead of InstanceName."));
-  cmd->run = attachNetwork;
-  cmd->Flags()
-      .String("network", "n", "",
-              Localize("QuorvaInstanceAttachNetworkParam",
-                       "Network to attach to the VM Instance (value must follow the <NetworkName[:IPAddress]> "
-                       "form, note that 'NetworkID' can be provided instead of 'NetworkName', 'IPAddress' is "
-                       "optional) (required)"))
-      .Required()
-      .Complete(util::completion::ValidArgsNetworks);
+  auto& networkFlag =
+      cmd->Flags()
+          .String("network", "n", "",
+                  Localize(
+                      "QuorvaInstanceAttachNetworkParam",
+                      "Network to attach to the VM Instance (value must follow the <NetworkName[:IPAddress]> "
+                      "form, note that 'NetworkID' can be provided instead of 'NetworkName', 'IPAddress' is "
+                      "optional) (required)"))
+          .Required()
+          .Complete(util::completion::ValidArgsNetworks);
+  cmd->run = [&networkFlag](Command& c, const std::vector<std::string>& args) {
+    return attachNetwork(c, args, networkFlag);
+  };
   return cmd;
 }
 

@@ -14,13 +14,14 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult attachVolume(Command& cmd, const std::vector<std::string>& args) {
+RunResult attachVolume(Command& cmd, const std::vector<std::string>& args, const Flag& volumeFlag) {
   const std::string& instance = args[0];
-  const std::vector<std::string> volumes = cmd.Flags().Lookup("volume")->StringList();
+  const std::vector<std::string> volumes = volumeFlag.StringList();
   Log.Debugf("paramVolumes=%v", volumes);
   models::VolumesAttach body;
   body.VolumeIDs = volumes;
@@ -49,14 +50,19 @@ std::unique_ptr<Command> NewAttachVolumeCmd() {
       Localize("QuorvaInstanceAttachVolumesLong",
                "Attach volumes to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
                "parameter instead of InstanceName."));
-  cmd->run = attachVolume;
-  cmd->Flags()
-      .StringList("volume", "v", {},
-                  Localize("QuorvaInstanceAttachVolumesParam",
-                           "Volume to attach to the VM Instance (note that 'VolumeName' or 'VolumeID' can be used. "
-                           "Several --volume allowed) (required)"))
-      .Required()
-      .Complete(util::completion::ValidArgsVolumes);
+  auto& volumeFlag =
+      cmd->Flags()
+          .StringList(
+              "volume", "v", {},
+              Localize(
+                  "QuorvaInstanceAttachVolumesParam",
+                  "Volume to attach to the VM Instance (note that 'VolumeName' or 'VolumeID' can be used. "
+                  "Several --volume allowed) (required)"))
+          .Required()
+          .Complete(util::completion::ValidArgsVolumes);
+  cmd->run = [&volumeFlag](Command& c, const std::vector<std::string>& args) {
+    return attachVolume(c, args, volumeFlag);
+  };
   return cmd;
 }
 

@@ -23,6 +23,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -80,15 +81,25 @@ std::expected<void, Error> captureVM(const Command& cmd, const std::string& clou
   return {};
 }
 
-RunResult capture(Command& cmd, const std::vector<std::string>& args) {
+// The flags of capture, as the command defined them.
+struct CaptureFlags {
+  const Flag& name;
+  const Flag& destination;
+  const Flag& volume;
+  const Flag& accessKey;
+  const Flag& bucket;
+  const Flag& secretKey;
+  const Flag& taskID;
+};
+
+RunResult capture(const CaptureFlags& flags, Command& cmd, const std::vector<std::string>& args) {
   const std::string& instance = args[0];
   auto cloudID = cloudOfReadableInstance("capture", instance, "\n");
   if (!cloudID) return 1;
 
-  auto& flags = cmd.Flags();
-  const std::string name = flags.Lookup("name")->String();
-  const std::string destination = flags.Lookup("destination")->String();
-  const std::vector<std::string> volumes = flags.Lookup("volume")->StringList();
+  const std::string name = flags.name.String();
+  const std::string destination = flags.destination.String();
+  const std::vector<std::string> volumes = flags.volume.StringList();
   std::string problems;
   const bool knownDestination = std::ranges::find(kDestinations, destination) != kDestinations.end();
   if (!knownDestination) {
@@ -102,9 +113,9 @@ RunResult capture(Command& cmd, const std::vector<std::string>& args) {
                          {{"OptionValue", volume}, {"VM", instance}}) +
                 "\n";
   }
-  const std::string accessKey = flags.Lookup("accesskey")->String();
-  const std::string bucket = stripBucketPrefix(flags.Lookup("bucketname")->String());
-  const std::string secretKey = flags.Lookup("secretkey")->String();
+  const std::string accessKey = flags.accessKey.String();
+  const std::string bucket = stripBucketPrefix(flags.bucket.String());
+  const std::string secretKey = flags.secretKey.String();
   const bool allStorageOptions = !accessKey.empty() && !bucket.empty() && !secretKey.empty();
   const bool anyStorageOption = !accessKey.empty() || !bucket.empty() || !secretKey.empty();
   if ((destination == "cloud-storage" || destination == "both") && !allStorageOptions) {
@@ -134,43 +145,54 @@ RunResult capture(Command& cmd, const std::vector<std::string>& args) {
   body.CloudStorageAccessKey = accessKey;
   body.CloudStorageImagePath = bucket;
   body.CloudStorageSecretKey = secretKey;
-  return captureVM(cmd, *cloudID, instance, body, flags.Lookup("taskID")->Bool()) ? 0 : 1;
+  return captureVM(cmd, *cloudID, instance, body, flags.taskID.Bool()) ? 0 : 1;
 }
 
 }  // namespace
 
 std::unique_ptr<Command> NewCaptureCmd() {
   auto cmd = oneInstanceCommand(
-      "capture <InstanceName> --destination image-catalog --name <ImageName>\n  quorva compute instances capture "
-      "<InstanceName> --destination [cloud-storage|both] --name <ImageName> --bucketname <Bucket> --accesskey "
+      "capture <InstanceName> --destination image-catalog --name <ImageName>\n  quorva compute instances "
+      "capture "
+      "<InstanceName> --destination [cloud-storage|both] --name <ImageName> --bucketname <Bucket> "
+      "--accesskey "
       "<AccessKey> --secretkey <SecretKey>",
       Localize("QuorvaInstanceCaptureShort", "Capture a VM Instance and create a deployable Image"),
       Localize("QuorvaInstanceCaptureLong",
                "Capture a VM Instance and create a deployable Image.\n Note that InstanceID can be used as "
                "parameter instead of InstanceName."));
-  cmd->run = capture;
   auto& flags = cmd->Flags();
-  flags
-      .String("name", "n", "",
-              Localize("QuorvaInstanceCaptureParamName",
-                       "Name for the Deployable Image created from the Captured Instance (required)"))
-      .Required();
-  flags
-      .String("destination", "d", "",
-              Localize("QuorvaInstanceCaptureParamDestination",
-                       "Destination for the Deployable Image (must be one of {'image-catalog', 'cloud-storage', "
-                       "'both'}) (required)"))
-      .Required();
-  flags.StringList("volume", "v", {},
-                   Localize("QuorvaInstanceCaptureParamVolume",
-                            "Data volumes you want to include in the capture (several --volume allowed, note that "
-                            "'VolumeID' or 'VolumeName' can be used, optional)."));
-  flags.String("accesskey", "a", "", Localize("QuorvaInstanceCaptureParamAccessKey", "Cloud Storage Access Key"));
-  flags.String("secretkey", "s", "", Localize("QuorvaInstanceCaptureParamSecretKey", "Cloud Storage Secret Key"));
-  flags.String("bucketname", "b", "",
-               Localize("QuorvaInstanceCaptureParamBucket",
-                        "Cloud Storage Bucket (bucket name plus optional folders): bucket-name[/folder/../..]"));
-  flags.Bool("taskID", "k", false, msgs::QuorvaGlobalParamTaskID);
+  auto& name =
+      flags
+          .String("name", "n", "",
+                  Localize("QuorvaInstanceCaptureParamName",
+                           "Name for the Deployable Image created from the Captured Instance (required)"))
+          .Required();
+  auto& destination =
+      flags
+          .String(
+              "destination", "d", "",
+              Localize(
+                  "QuorvaInstanceCaptureParamDestination",
+                  "Destination for the Deployable Image (must be one of {'image-catalog', 'cloud-storage', "
+                  "'both'}) (required)"))
+          .Required();
+  auto& volume = flags.StringList(
+      "volume", "v", {},
+      Localize("QuorvaInstanceCaptureParamVolume",
+               "Data volumes you want to include in the capture (several --volume allowed, note that "
+               "'VolumeID' or 'VolumeName' can be used, optional)."));
+  auto& accessKey = flags.String("accesskey", "a", "",
+                                 Localize("QuorvaInstanceCaptureParamAccessKey", "Cloud Storage Access Key"));
+  auto& secretKey = flags.String("secretkey", "s", "",
+                                 Localize("QuorvaInstanceCaptureParamSecretKey", "Cloud Storage Secret Key"));
+  auto& bucket = flags.String(
+      "bucketname", "b", "",
+      Localize("QuorvaInstanceCaptureParamBucket",
+               "Cloud Storage Bucket (bucket name plus optional folders): bucket-name[/folder/../..]"));
+  auto& taskID = flags.Bool("taskID", "k", false, msgs::QuorvaGlobalParamTaskID);
+  const CaptureFlags given{name, destination, volume, accessKey, bucket, secretKey, taskID};
+  cmd->run = [given](Command& c, const std::vector<std::string>& args) { return capture(given, c, args); };
   return cmd;
 }
 

@@ -20,33 +20,45 @@ namespace quorva::cmd::instances {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult clone(Command& cmd, const std::vector<std::string>& args) {
+// The flags of clone, as the command defined them.
+struct CloneFlags {
+  const Flag& keypair;
+  const Flag& memory;
+  const Flag& procType;
+  const Flag& cores;
+  const Flag& license;
+  const Flag& dwsUsers;
+  const Flag& volume;
+  const Flag& network;
+};
+
+RunResult clone(const CloneFlags& flags, const std::vector<std::string>& args) {
   Log.Debug("clone");
   const std::string& source = args[0];
   const std::string& cloneName = args[1];
   const std::string cloudID = config::Config().MustGetCloudID();
   if (!util::renderer::CheckFormat("yaml", {.LogError = true})) return 1;
-  const auto& flags = cmd.Flags();
-  const double cores = flags.Lookup("cores")->Float();
-  const std::string procType = flags.Lookup("proctype")->String();
-  const double memory = flags.Lookup("memory")->Float();
+  const double cores = flags.cores.Float();
+  const std::string procType = flags.procType.String();
+  const double memory = flags.memory.Float();
 
   std::string problems;
-  auto [keyName, keyProblem] = validateKeypair(cmd);
+  auto [keyName, keyProblem] = validateKeypair(flags.keypair);
   if (!keyProblem.empty()) problems += keyProblem + "\n";
-  auto [networks, networkProblem] = validateNetworks(cmd, cloudID);
+  auto [networks, networkProblem] = validateNetworks(flags.network, cloudID);
   if (!networkProblem.empty()) problems += networkProblem + "\n";
-  const std::vector<std::string>& volumeValues = flags.Lookup("volume")->StringList();
+  const std::vector<std::string>& volumeValues = flags.volume.StringList();
   for (const std::string& volume : volumeValues) {
     if (auto valid = quorva::volumes::Service->Valid(cloudID, volume, ""); !valid) {
       problems += msgs::GetOptionIncorrectValue("--volume", volume, valid.error()) + "\n";
     }
   }
-  auto [licenses, licenseValues] = validateLicenses(cmd);
+  auto [licenses, licenseValues] = validateLicenses(flags.license, flags.dwsUsers);
   if (!problems.empty()) {
     Log.Error(msgs::GetCannotGetClone(cloneName, "VM Clone", problems));
     return 1;
@@ -85,17 +97,19 @@ std::unique_ptr<Command> NewCloneCmd() {
   }
   cmd->args = platform::cli::ExactArgs(2);
   cmd->validArgsFunction = util::completion::ValidArgsInstances;
-  cmd->preRun = maybeRequireDWSUsers;
-  cmd->run = clone;
-  flagKeypair(*cmd);
-  flagMemory(*cmd);
-  flagProcType(*cmd);
-  flagCores(*cmd);
-  flagLicenses(*cmd);
-  flagDwsUsers(*cmd);
-  flagVolume(*cmd);
-  flagNetwork(*cmd);
-  cmd->Flags().Lookup("network")->Required();
+  auto& keypair = flagKeypair(*cmd);
+  auto& memory = flagMemory(*cmd);
+  auto& procType = flagProcType(*cmd);
+  auto& cores = flagCores(*cmd);
+  auto& license = flagLicenses(*cmd);
+  auto& dwsUsers = flagDwsUsers(*cmd);
+  auto& volume = flagVolume(*cmd);
+  auto& network = flagNetwork(*cmd).Required();
+  cmd->preRun = [&license, &dwsUsers](Command&, const std::vector<std::string>&) {
+    maybeRequireDWSUsers(license, dwsUsers);
+  };
+  const CloneFlags given{keypair, memory, procType, cores, license, dwsUsers, volume, network};
+  cmd->run = [given](Command&, const std::vector<std::string>& args) { return clone(given, args); };
   return cmd;
 }
 

@@ -35,6 +35,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -57,6 +58,30 @@ class Problems {
 
  private:
   std::string text_;
+};
+
+// The flags of create, as the command defined them; spp and virtualCores only while the feature
+// "spp" is on.
+struct CreateFlags {
+  const Flag& cores;
+  const Flag& procType;
+  const Flag& memory;
+  const Flag& keypair;
+  const Flag& volume;
+  const Flag& network;
+  const Flag& license;
+  const Flag& dwsUsers;
+  const Flag& storageType;
+  const Flag& sysType;
+  const Flag& image;
+  const Flag& replicants;
+  const Flag& namingScheme;
+  const Flag& affinityPolicy;
+  const Flag& pinPolicy;
+  const Flag& userData;
+  const Flag& placementGroup;
+  const Flag* spp;
+  const Flag* virtualCores;
 };
 
 // A stock image is one whose imageType in the cloud instance is exactly "stock".
@@ -117,22 +142,21 @@ std::expected<void, Error> createVMInstance(const std::string& cloudID,
 
 // A replicant option: a value outside words is a problem; with more than one replicant an empty
 // value takes the fallback.
-std::string replicantOption(const platform::cli::FlagSet& flags, const std::string& flag,
-                            const std::vector<std::string>& words, const std::string& fallback,
-                            Problems& problems) {
-  std::string value = flags.Lookup(flag)->String();
+std::string replicantOption(const Flag& option, const Flag& replicants, const std::vector<std::string>& words,
+                            const std::string& fallback, Problems& problems) {
+  std::string value = option.String();
   if (!value.empty() && !OneOf(value, words))
-    problems.Add(msgs::IncorrectOptionMustBeOneOf("--" + flag, value, words));
-  if (flags.Lookup("replicants")->Float() > 1 && value.empty()) value = fallback;
+    problems.Add(msgs::IncorrectOptionMustBeOneOf("--" + option.Name(), value, words));
+  if (replicants.Float() > 1 && value.empty()) value = fallback;
   return value;
 }
 
 // --spp and --virtualCores, which count whenever they are written; the pool may change the
 // processor type.
-void processorPool(const platform::cli::FlagSet& flags, double cores, models::VVMInstanceCreate& body,
+void processorPool(const CreateFlags& flags, double cores, models::VVMInstanceCreate& body,
                    Problems& problems) {
-  const platform::cli::Flag* sppFlag = flags.Lookup("spp");
-  const platform::cli::Flag* vcFlag = flags.Lookup("virtualCores");
+  const Flag* sppFlag = flags.spp;
+  const Flag* vcFlag = flags.virtualCores;
   const bool sppGiven = sppFlag && sppFlag->Changed();
   if (sppGiven) {
     const std::string& spp = sppFlag->String();
@@ -141,7 +165,7 @@ void processorPool(const platform::cli::FlagSet& flags, double cores, models::VV
       problems.AddLine(platform::values::Sprintf("name \"%s\" may not case-insensitive match \"%s\"\n", spp,
                                                  kDefaultPool));
     }
-    if (!flags.Lookup("proctype")->Changed()) body.ProcType = "shared";
+    if (!flags.procType.Changed()) body.ProcType = "shared";
     if (!spp.empty()) body.SppNameOrID = spp;
   }
   if (vcFlag && vcFlag->Changed()) {
@@ -177,19 +201,19 @@ std::optional<std::string> storageTypeFor(const global::RegionStorage& region, s
 }
 
 // Volumes (of the storage type, when there is one), networks and the SSH key, each value tested.
-void checkResources(const platform::cli::FlagSet& flags, const std::string& cloudID,
-                    const std::string& storageType, Problems& problems) {
-  for (const auto& v : flags.Lookup("volume")->StringList()) {
+void checkResources(const CreateFlags& flags, const std::string& cloudID, const std::string& storageType,
+                    Problems& problems) {
+  for (const auto& v : flags.volume.StringList()) {
     if (auto valid = quorva::volumes::Service->Valid(cloudID, v, storageType); !valid) {
       problems.Add(msgs::GetOptionIncorrectValue("--volume", v, valid.error()));
     }
   }
-  for (const auto& n : flags.Lookup("network")->StringList()) {
+  for (const auto& n : flags.network.StringList()) {
     if (auto valid = networks::Service->Valid(cloudID, networkOf(n)); !valid) {
       problems.Add(msgs::GetOptionIncorrectValue("--network", n, valid.error()));
     }
   }
-  const std::string& keypair = flags.Lookup("keypair")->String();
+  const std::string& keypair = flags.keypair.String();
   if (!keypair.empty()) {
     if (auto valid = sshkeys::Service->Valid(keypair); !valid) {
       problems.Add(msgs::GetOptionIncorrectValue("--keypair", keypair, valid.error()));
@@ -198,8 +222,8 @@ void checkResources(const platform::cli::FlagSet& flags, const std::string& clou
 }
 
 // The pin policy to send: one of the three words, else none (logged at once and gathered).
-std::string pinPolicyOf(const platform::cli::FlagSet& flags, Problems& problems) {
-  std::string pinPolicy = flags.Lookup("pinPolicy")->String();
+std::string pinPolicyOf(const Flag& pinPolicyFlag, Problems& problems) {
+  std::string pinPolicy = pinPolicyFlag.String();
   if (!pinPolicy.empty() && pinPolicy != "hard" && pinPolicy != "none" && pinPolicy != "soft") {
     Log.Error(msgs::GetInvalidValue("--pinPolicy", pinPolicy));
     problems.Add(msgs::OptionMustBeOneOf("--pinPolicy", {"none", "soft", "hard"}));
@@ -209,9 +233,8 @@ std::string pinPolicyOf(const platform::cli::FlagSet& flags, Problems& problems)
   return pinPolicy;
 }
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(const CreateFlags& flags, const std::vector<std::string>& args) {
   Log.Debug("create");
-  const auto& flags = cmd.Flags();
   const global::RegionStorage region =
       global::Service->GetStorageTypeFromCloudRegion(userprefs::Prefs().GetAccountID());
   const std::string& name = args[0];
@@ -222,24 +245,25 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
   models::VVMInstanceCreate body;
   body.ServerName = name;
 
-  const std::string scheme = replicantOption(flags, "namingScheme", {"prefix", "suffix"}, "suffix", problems);
-  const std::string affinity =
-      replicantOption(flags, "affinityPolicy", {"none", "affinity", "anti-affinity"}, "none", problems);
+  const std::string scheme =
+      replicantOption(flags.namingScheme, flags.replicants, {"prefix", "suffix"}, "suffix", problems);
+  const std::string affinity = replicantOption(flags.affinityPolicy, flags.replicants,
+                                               {"none", "affinity", "anti-affinity"}, "none", problems);
   if (!scheme.empty()) body.ReplicantNamingScheme = scheme;
   if (!affinity.empty()) body.ReplicantAffinityPolicy = affinity;
-  body.Replicants = flags.Lookup("replicants")->Float();
+  body.Replicants = flags.replicants.Float();
 
-  body.Processors = flags.Lookup("cores")->Float();
-  body.ProcType = flags.Lookup("proctype")->String();
-  body.Memory = flags.Lookup("memory")->Float();
-  body.SysType = flags.Lookup("systype")->String();
+  body.Processors = flags.cores.Float();
+  body.ProcType = flags.procType.String();
+  body.Memory = flags.memory.Float();
+  body.SysType = flags.sysType.String();
   syspools::Service->MustBeValid(cloudID, body.SysType);
   if (userprefs::Prefs().IsFeatureEnabled("spp")) processorPool(flags, *body.Processors, body, problems);
 
-  const std::string& placementGroup = flags.Lookup("placementGroup")->String();
+  const std::string& placementGroup = flags.placementGroup.String();
   if (!placementGroup.empty()) body.PlacementGroup = pgroups::Service->MustBeValid(cloudID, placementGroup);
 
-  const std::string& image = flags.Lookup("image")->String();
+  const std::string& image = flags.image.String();
   bool stock = false;
   if (!image.empty()) {
     if (auto valid = images::Service->Valid(cloudID, image, false); !valid) {
@@ -248,15 +272,15 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
     stock = isStockImage(cloudID, image);
   }
   body.ImageID = image;
-  auto storageType = storageTypeFor(region, flags.Lookup("storagetype")->String(), image, stock, problems);
+  auto storageType = storageTypeFor(region, flags.storageType.String(), image, stock, problems);
   if (!storageType) return 1;
   body.StorageType = *storageType;
 
   checkResources(flags, cloudID, body.StorageType, problems);
-  body.VolumeIDs = flags.Lookup("volume")->StringList();
-  body.KeyPairName = flags.Lookup("keypair")->String();
+  body.VolumeIDs = flags.volume.StringList();
+  body.KeyPairName = flags.keypair.String();
 
-  const std::string& userDataFile = flags.Lookup("userdata")->String();
+  const std::string& userDataFile = flags.userData.String();
   if (!userDataFile.empty()) {
     if (auto text = util::ReadFile(userDataFile, util::kUserDataFileLimit); !text) {
       problems.Add(msgs::GetUnableToPerformOp("read", userDataFile, text.error()));
@@ -266,16 +290,15 @@ RunResult create(Command& cmd, const std::vector<std::string>& args) {
   }
 
   body.Networks.emplace();
-  for (auto& n : buildNetworks(flags.Lookup("network")->StringList()))
-    body.Networks->emplace_back(std::move(n));
-  body.PinPolicy = pinPolicyOf(flags, problems);
+  for (auto& n : buildNetworks(flags.network.StringList())) body.Networks->emplace_back(std::move(n));
+  body.PinPolicy = pinPolicyOf(flags.pinPolicy, problems);
 
   if (!problems.Empty()) {
     Log.Error(msgs::GetCannotGetCreated(name, "VM Instance(s)", problems.Text()));
     return 1;
   }
 
-  auto [licenses, licenseWords] = validateLicenses(cmd);
+  auto [licenses, licenseWords] = validateLicenses(flags.license, flags.dwsUsers);
   Log.Debugf("softwareLicenses=%v", licenses.MarshalBinary().value_or(""));
   if (!licenseWords.empty()) body.SoftwareLicenses = licenses;
 
@@ -305,19 +328,16 @@ std::unique_ptr<Command> NewCreateCmd() {
                            "fully\n complete. You can look at "
                            "the state of the VM by running\n\n     quorva compute instances describe\n\n");
   cmd->args = util::CheckNamedParams({{"InstanceName", "one"}});
-  cmd->preRun = maybeRequireDWSUsers;
-  cmd->run = create;
-  flagCores(*cmd);
-  flagProcType(*cmd);
-  flagMemory(*cmd);
-  flagKeypair(*cmd);
-  flagVolume(*cmd);
-  flagNetwork(*cmd);
-  cmd->Flags().Lookup("network")->Required();
-  flagLicenses(*cmd);
-  flagDwsUsers(*cmd);
+  auto& cores = flagCores(*cmd);
+  auto& procType = flagProcType(*cmd);
+  auto& memory = flagMemory(*cmd);
+  auto& keypair = flagKeypair(*cmd);
+  auto& volume = flagVolume(*cmd);
+  auto& network = flagNetwork(*cmd).Required();
+  auto& license = flagLicenses(*cmd);
+  auto& dwsUsers = flagDwsUsers(*cmd);
   auto& flags = cmd->Flags();
-  flags.String(
+  auto& storageType = flags.String(
       "storagetype", "T", "",
       Localize(
           "QuorvaInstanceCreateStorageType",
@@ -325,45 +345,74 @@ std::unique_ptr<Command> NewCreateCmd() {
           "value set).\nStorage type depends on the region of your cloud and can only be set from a "
           "short list of available values.\nYou can list the available storage types and the default "
           "storage type for your cloud by running the \"quorva compute clouds describe\" command."));
-  flags.String("systype", "S", "q970", "System type. See note above.");
-  flags
-      .String(
-          "image", "i", "",
-          Localize("QuorvaInstanceCreateParamImage",
-                   "Image to allocate to the VM Instance (note that 'ImageID' or 'ImageName' can be used) "
-                   "(required)"))
-      .Required()
-      .Complete(util::completion::ValidArgsImages);
-  flags.Float("replicants", "r", 1, Localize("QuorvaInstanceCreateParamReplicants", "Number of replicants"));
-  flags.String(
+  auto& sysType = flags.String("systype", "S", "q970", "System type. See note above.");
+  auto& image =
+      flags
+          .String("image", "i", "",
+                  Localize(
+                      "QuorvaInstanceCreateParamImage",
+                      "Image to allocate to the VM Instance (note that 'ImageID' or 'ImageName' can be used) "
+                      "(required)"))
+          .Required()
+          .Complete(util::completion::ValidArgsImages);
+  auto& replicants = flags.Float("replicants", "r", 1,
+                                 Localize("QuorvaInstanceCreateParamReplicants", "Number of replicants"));
+  auto& namingScheme = flags.String(
       "namingScheme", "s", "",
       Localize("QuorvaInstanceCreateParamReplicantNaminScheme",
                "Replicants naming scheme (must be one of {\"prefix\", \"suffix\"}) (default \"suffix\")"));
-  flags.String("affinityPolicy", "a", "",
-               Localize("QuorvaInstanceCreateParamAffinityPolicy",
-                        "Affinity policy for replicants being created (must be one of {\"affinity\", "
-                        "\"anti-affinity\", \"none\"}) (default \"none\")"));
-  flags.String("pinPolicy", "P", "none",
-               Localize("QuorvaInstanceCreateParamPinPolicy",
-                        "VM pinning policy (must be one of {\"none\", \"soft\", \"hard\"})"));
-  flags.String(
+  auto& affinityPolicy =
+      flags.String("affinityPolicy", "a", "",
+                   Localize("QuorvaInstanceCreateParamAffinityPolicy",
+                            "Affinity policy for replicants being created (must be one of {\"affinity\", "
+                            "\"anti-affinity\", \"none\"}) (default \"none\")"));
+  auto& pinPolicy =
+      flags.String("pinPolicy", "P", "none",
+                   Localize("QuorvaInstanceCreateParamPinPolicy",
+                            "VM pinning policy (must be one of {\"none\", \"soft\", \"hard\"})"));
+  auto& userData = flags.String(
       "userdata", "u", "",
       Localize("QuorvaInstanceCreateParamUserData",
                "Cloud-init user defined data file (optional, if necessary data are uuencoded before being "
                "sent)"));
-  flags.String("placementGroup", "g", "", "Placement group for VM.")
-      .Complete(util::completion::ValidArgsPlacementGroups);
+  auto& placementGroup = flags.String("placementGroup", "g", "", "Placement group for VM.")
+                             .Complete(util::completion::ValidArgsPlacementGroups);
+  const Flag* spp = nullptr;
+  const Flag* virtualCores = nullptr;
   if (userprefs::Prefs().IsFeatureEnabled("spp")) {
-    flags
-        .String("spp", "", "",
-                "Assign to Shared Processor Pool with given name/ID.  This is mutually exclusive with "
-                "--placementGroup and/or --affinityPolicy")
-        .Complete(util::completion::ValidArgsSPPs);
-    flags.Int(
+    spp = &flags
+               .String("spp", "", "",
+                       "Assign to Shared Processor Pool with given name/ID.  This is mutually exclusive with "
+                       "--placementGroup and/or --affinityPolicy")
+               .Complete(util::completion::ValidArgsSPPs);
+    virtualCores = &flags.Int(
         "virtualCores", "", 0,
         "For a VM instance within an SPP, set the Virtual Cores.\nThis must be greater than or equal to the "
         "--cores\nand has further constraints based on the given --systype.");
   }
+  cmd->preRun = [&license, &dwsUsers](Command&, const std::vector<std::string>&) {
+    maybeRequireDWSUsers(license, dwsUsers);
+  };
+  const CreateFlags given{.cores = cores,
+                          .procType = procType,
+                          .memory = memory,
+                          .keypair = keypair,
+                          .volume = volume,
+                          .network = network,
+                          .license = license,
+                          .dwsUsers = dwsUsers,
+                          .storageType = storageType,
+                          .sysType = sysType,
+                          .image = image,
+                          .replicants = replicants,
+                          .namingScheme = namingScheme,
+                          .affinityPolicy = affinityPolicy,
+                          .pinPolicy = pinPolicy,
+                          .userData = userData,
+                          .placementGroup = placementGroup,
+                          .spp = spp,
+                          .virtualCores = virtualCores};
+  cmd->run = [given](Command&, const std::vector<std::string>& args) { return create(given, args); };
   return cmd;
 }
 

@@ -21,6 +21,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -43,14 +44,14 @@ util::Deletion deleteVMInstances(const std::string& cloudID, const std::vector<s
   return util::DeleteEach(names, quiet || force, steps);
 }
 
-RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag,
+                    const Flag& withvolumesFlag, const Flag& forceFlag) {
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
   // Each flag is read by its value: --withvolumes=false keeps the volumes, --force=false and
   // --quiet=false ask.
-  auto& flags = cmd.Flags();
-  const util::Deletion d = deleteVMInstances(*cloudID, args, flags.Lookup("quiet")->Bool(),
-                                             flags.Lookup("withvolumes")->Bool(), flags.Lookup("force")->Bool());
+  const util::Deletion d =
+      deleteVMInstances(*cloudID, args, quietFlag.Bool(), withvolumesFlag.Bool(), forceFlag.Bool());
   if (!d.deleted.empty()) {
     Log.Debugf("\"%s\" %s deletion launched (deletions are not immediate)", msgs::Join(d.deleted, " "), kInstances);
   }
@@ -76,11 +77,13 @@ std::unique_ptr<Command> NewDeleteCmd() {
                            "InstanceName.");
   cmd->args = util::CheckNamedParams({{"InstanceName", "many"}}, {"quorva compute instances list"});
   cmd->validArgsFunction = util::completion::ValidArgsInstances;
-  cmd->run = deleteRun;
   auto& flags = cmd->Flags();
-  flags.Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
-  flags.Bool("withvolumes", "v", false, msgs::QuorvaGlobalParamDeleteAttChVol);
-  flags.Bool("force", "f", false, "Skip pre-deletion instance checks, implies -q");
+  auto& quietFlag = flags.Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  auto& withvolumesFlag = flags.Bool("withvolumes", "v", false, msgs::QuorvaGlobalParamDeleteAttChVol);
+  auto& forceFlag = flags.Bool("force", "f", false, "Skip pre-deletion instance checks, implies -q");
+  cmd->run = [&quietFlag, &withvolumesFlag, &forceFlag](Command& c, const std::vector<std::string>& args) {
+    return deleteRun(c, args, quietFlag, withvolumesFlag, forceFlag);
+  };
   return cmd;
 }
 

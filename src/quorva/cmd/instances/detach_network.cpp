@@ -17,19 +17,20 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult detachNetwork(Command& cmd, const std::vector<std::string>& args) {
+RunResult detachNetwork(Command& cmd, const std::vector<std::string>& args, const Flag& networkFlag,
+                        const Flag& macAddressFlag, const Flag& quietFlag) {
   const std::string& instance = args[0];
-  auto& flags = cmd.Flags();
-  const std::string network = flags.Lookup("network")->String();
-  const std::string macAddress = flags.Lookup("macAddress")->String();
+  const std::string network = networkFlag.String();
+  const std::string macAddress = macAddressFlag.String();
   Log.Debugf("paramNetwork=%s", network);
   Log.Debugf("paramMacAddress=%s", macAddress);
   // --quiet=false asks like no --quiet at all.
-  const bool quiet = flags.Lookup("quiet")->Bool();
+  const bool quiet = quietFlag.Bool();
 
   auto cloudID = cloudOfReadableInstance("detach-network", instance);
   if (!cloudID) return 1;
@@ -73,26 +74,32 @@ std::unique_ptr<Command> NewDetachNetworkCmd() {
   auto cmd = oneInstanceCommand(
       "detach-network <InstanceName> --network <NetworkName>",
       Localize("QuorvaInstanceDetachNetworkShort", "Detach a Network from a VM Instance"),
-      Localize("QuorvaInstanceDetachNetworkLong",
-               "Detach a Network from a VM Instance in Norvan Vantor Cloud.\n If \"macAddress\" is not specified, "
-               "then a confirmation is asked to the user to verify that all attachments for that given network "
-               "can be detached.\n If \"macAddress\" is specified, only that single attachment is detached from "
-               "the given network (no confirmation is required).\n Note that InstanceID can be used as parameter "
-               "instead of InstanceName."));
-  cmd->run = detachNetwork;
+      Localize(
+          "QuorvaInstanceDetachNetworkLong",
+          "Detach a Network from a VM Instance in Norvan Vantor Cloud.\n If \"macAddress\" is not specified, "
+          "then a confirmation is asked to the user to verify that all attachments for that given network "
+          "can be detached.\n If \"macAddress\" is specified, only that single attachment is detached from "
+          "the given network (no confirmation is required).\n Note that InstanceID can be used as parameter "
+          "instead of InstanceName."));
   auto& flags = cmd->Flags();
-  flags
-      .String("network", "n", "",
-              Localize("QuorvaInstanceDetachNetworkParam",
-                       "Network to detach from the VM Instance (note that 'NetworkName' or 'NetworkID' can be "
-                       "used) (required)"))
-      .Required()
-      .Complete(util::completion::ValidArgsNetworks);
-  flags.String("macAddress", "m", "",
-               Localize("QuorvaInstanceDetachMacAdrdressParam",
-                        "MAC address to detach (optional). If no MAC address is provided, all attachments of the "
-                        "Network are detached after user confirmation"));
-  flags.Bool("quiet", "q", false, msgs::QuorvaGlobalParamDetachQuiet);
+  auto& networkFlag =
+      flags
+          .String("network", "n", "",
+                  Localize(
+                      "QuorvaInstanceDetachNetworkParam",
+                      "Network to detach from the VM Instance (note that 'NetworkName' or 'NetworkID' can be "
+                      "used) (required)"))
+          .Required()
+          .Complete(util::completion::ValidArgsNetworks);
+  auto& macAddressFlag = flags.String(
+      "macAddress", "m", "",
+      Localize("QuorvaInstanceDetachMacAdrdressParam",
+               "MAC address to detach (optional). If no MAC address is provided, all attachments of the "
+               "Network are detached after user confirmation"));
+  auto& quietFlag = flags.Bool("quiet", "q", false, msgs::QuorvaGlobalParamDetachQuiet);
+  cmd->run = [&networkFlag, &macAddressFlag, &quietFlag](Command& c, const std::vector<std::string>& args) {
+    return detachNetwork(c, args, networkFlag, macAddressFlag, quietFlag);
+  };
   return cmd;
 }
 

@@ -17,6 +17,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -51,9 +52,9 @@ Detached detachMultiVolumes(const std::string& cloudID, const std::string& insta
   return d;
 }
 
-RunResult detachVolume(Command& cmd, const std::vector<std::string>& args) {
+RunResult detachVolume(Command& cmd, const std::vector<std::string>& args, const Flag& volumeFlag) {
   const std::string& instance = args[0];
-  const std::vector<std::string> volumes = cmd.Flags().Lookup("volume")->StringList();
+  const std::vector<std::string> volumes = volumeFlag.StringList();
   Log.Debugf("paramVolumes=%v", volumes);
   auto cloudID = cloudOfReadableInstance("detach-volume", instance);
   if (!cloudID) return 1;
@@ -89,14 +90,18 @@ std::unique_ptr<Command> NewDetachVolumeCmd() {
       Localize("QuorvaInstanceDetachVolumeLong",
                "Detach Volumes from a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
                "parameter instead of InstanceName."));
-  cmd->run = detachVolume;
-  cmd->Flags()
-      .StringList("volume", "v", {},
-                  Localize("QuorvaInstanceDetachVolumeParam",
-                           "Volume to detach from the VM Instance (note that 'VolumeName' or 'VolumeID' can be "
-                           "used. Several --volume allowed) (required)"))
-      .Required()
-      .Complete(util::completion::ValidArgsVolumes);
+  auto& volumeFlag =
+      cmd->Flags()
+          .StringList(
+              "volume", "v", {},
+              Localize("QuorvaInstanceDetachVolumeParam",
+                       "Volume to detach from the VM Instance (note that 'VolumeName' or 'VolumeID' can be "
+                       "used. Several --volume allowed) (required)"))
+          .Required()
+          .Complete(util::completion::ValidArgsVolumes);
+  cmd->run = [&volumeFlag](Command& c, const std::vector<std::string>& args) {
+    return detachVolume(c, args, volumeFlag);
+  };
   return cmd;
 }
 

@@ -17,8 +17,7 @@ std::unique_ptr<platform::cli::Command> NewDumpRestartCmd() {
                    Localize("QuorvaInstanceDumpRestartLong",
                             "Dump restart VM Instances in the Norvan Vantor Cloud (dumprestart).\n Note that "
                             "InstanceID can be used as parameter instead of InstanceName."),
-                   "dump-restart");
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamShutdownQuiet);
+                   "dump-restart", msgs::QuorvaGlobalParamShutdownQuiet);
   return cmd;
 }
 

@@ -25,6 +25,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using quorva::instances::InstanceRefs;
 using util::FilterData;
@@ -94,12 +95,13 @@ std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
   return displayRows<InstanceResource>(cloudID, instances, loadVVMInstanceResources);
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag,
+               const Flag& resourceUsageFlag, const Flag& filterFlag) {
   auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
-  const bool details = cmd.Flags().Lookup("long")->Bool();
-  const bool usage = cmd.Flags().Lookup("resource-usage")->Bool();
-  const std::string filter = cmd.Flags().Lookup("filter")->String();
+  const bool details = longFlag.Bool();
+  const bool usage = resourceUsageFlag.Bool();
+  const std::string filter = filterFlag.String();
   if (details && usage) {
     Log.Error(msgs::GetOptionMutuallyExclusive("--long", "--resource-usage"));
     return 1;
@@ -150,12 +152,15 @@ std::unique_ptr<Command> NewListCmd() {
                "option.\n VM Instances can be filtered out with --filter option.\n Output format depends "
                "on --format option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->run = list;
-  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("VM Instance"));
-  cmd->Flags().Bool("resource-usage", "r", false, "Display core and memory information");
-  cmd->Flags().String(
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("VM Instance"));
+  auto& resourceUsageFlag =
+      cmd->Flags().Bool("resource-usage", "r", false, "Display core and memory information");
+  auto& filterFlag = cmd->Flags().String(
       "filter", "f", "",
       msgs::GetSearchFilterHelp("VM Instance", msgs::Join(util::GetVMInstanceObjFieldNames(), " ")));
+  cmd->run = [&longFlag, &resourceUsageFlag, &filterFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, longFlag, resourceUsageFlag, filterFlag);
+  };
   return cmd;
 }
 

@@ -17,6 +17,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 
 std::string networkOf(std::string_view value) {
   return std::string(value.substr(0, value.find(':')));
@@ -39,33 +40,34 @@ std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::
   return nets;
 }
 
-void flagCores(Command& cmd) {
-  cmd.Flags().Float(
+Flag& flagCores(Command& cmd) {
+  return cmd.Flags().Float(
       "cores", "c", 2,
       Localize("QuorvaInstanceCreateParamCores", "Number of cores to allocate to the VM Instance"));
 }
 
-void flagProcType(Command& cmd) {
-  cmd.Flags().String("proctype", "t", "dedicated",
-                     Localize("QuorvaInstanceCreateParamProctype",
-                              "Dedicated, Shared or Capped Processing Type (must be one of {\"dedicated\", "
-                              "\"shared\", \"capped\"})"));
+Flag& flagProcType(Command& cmd) {
+  return cmd.Flags().String(
+      "proctype", "t", "dedicated",
+      Localize("QuorvaInstanceCreateParamProctype",
+               "Dedicated, Shared or Capped Processing Type (must be one of {\"dedicated\", "
+               "\"shared\", \"capped\"})"));
 }
 
-void flagMemory(Command& cmd) {
-  cmd.Flags().Float(
+Flag& flagMemory(Command& cmd) {
+  return cmd.Flags().Float(
       "memory", "m", 4,
       Localize("QuorvaInstanceCreateParamMemory", "Memory size (in GB) to allocate to the VM Instance"));
 }
 
-void flagKeypair(Command& cmd) {
-  cmd.Flags()
+Flag& flagKeypair(Command& cmd) {
+  return cmd.Flags()
       .String("keypair", "k", "", Localize("QuorvaInstanceCreateParamSSHKey", "SSHKeyPair Name"))
       .Complete(util::completion::ValidArgsSSHKeys);
 }
 
-void flagVolume(Command& cmd) {
-  cmd.Flags()
+Flag& flagVolume(Command& cmd) {
+  return cmd.Flags()
       .StringList(
           "volume", "v", {},
           Localize("QuorvaInstanceCreateParamVolumes",
@@ -74,8 +76,8 @@ void flagVolume(Command& cmd) {
       .Complete(util::completion::ValidArgsVolumes);
 }
 
-void flagNetwork(Command& cmd) {
-  cmd.Flags()
+Flag& flagNetwork(Command& cmd) {
+  return cmd.Flags()
       .StringList(
           "network", "n", {},
           Localize("QuorvaInstanceCreateParamNetworks",
@@ -85,23 +87,23 @@ void flagNetwork(Command& cmd) {
       .Complete(util::completion::ValidArgsNetworks);
 }
 
-void flagLicenses(Command& cmd) {
-  cmd.Flags().StringList(
+Flag& flagLicenses(Command& cmd) {
+  return cmd.Flags().StringList(
       "license", "l", {},
       Localize("QuorvaInstanceCreateParamSoftwareLicenses",
                "Software Licenses (several --license allowed, must be one of \"TarsiKVA\", "
                "\"TarsiLQM\", \"TarsiHXV\", \"TarsiDWS\")"));
 }
 
-void flagDwsUsers(Command& cmd) {
-  cmd.Flags().Int(
+Flag& flagDwsUsers(Command& cmd) {
+  return cmd.Flags().Int(
       "dwsUsers", "d", 0,
       Localize("QuorvaInstanceCreateParamTarsiDWSUsers",
                "Number of TarsiDWS license users (Required if \"TarsiDWS\" license is specified)"));
 }
 
-std::pair<std::string, std::string> validateKeypair(Command& cmd) {
-  const std::string key = cmd.Flags().Lookup("keypair")->String();
+std::pair<std::string, std::string> validateKeypair(const Flag& keypair) {
+  const std::string key = keypair.String();
   if (key.empty()) return {"", ""};
   if (auto valid = sshkeys::Service->Valid(key); !valid) {
     return {"", msgs::GetOptionIncorrectValue("--keypair", key, valid.error())};
@@ -110,8 +112,8 @@ std::pair<std::string, std::string> validateKeypair(Command& cmd) {
 }
 
 std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
-    Command& cmd, const std::string& cloudID) {
-  const auto& values = cmd.Flags().Lookup("network")->StringList();
+    const Flag& network, const std::string& cloudID) {
+  const auto& values = network.StringList();
   for (const auto& value : values) {
     if (auto valid = networks::Service->Valid(cloudID, networkOf(value)); !valid) {
       return {{}, msgs::GetOptionIncorrectValue("--network", value, valid.error())};
@@ -120,9 +122,10 @@ std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetwo
   return {buildNetworks(values), ""};
 }
 
-std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(Command& cmd) {
-  const auto& values = cmd.Flags().Lookup("license")->StringList();
-  const std::int64_t users = cmd.Flags().Lookup("dwsUsers")->Int();
+std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(const Flag& license,
+                                                                               const Flag& dwsUsers) {
+  const auto& values = license.StringList();
+  const std::int64_t users = dwsUsers.Int();
   models::SoftwareLicenses licenses;
   for (const auto& value : values) {
     Log.Debugf("softwareLicense=%v", value);
@@ -140,10 +143,10 @@ std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(C
   return {licenses, values};
 }
 
-void maybeRequireDWSUsers(Command& cmd, const std::vector<std::string>& /*args*/) {
-  for (const auto& value : cmd.Flags().Lookup("license")->StringList()) {
+void maybeRequireDWSUsers(const Flag& license, Flag& dwsUsers) {
+  for (const auto& value : license.StringList()) {
     if (platform::http::EqualFoldAscii(value, "TarsiDWS")) {
-      cmd.Flags().Lookup("dwsUsers")->Required();
+      dwsUsers.Required();
       return;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The option builders and checks that instance creation and cloning share. Each builder adds one
-// local flag to the command given; each check returns its problem text (empty: none) for the
-// command to gather, and never ends the process.
+// local flag to the command given and returns it; each check reads the flags it is given and
+// returns its problem text (empty: none) for the command to gather, and never ends the process.
 
 #include <string>
 #include <string_view>
@@ -14,18 +14,18 @@
 
 namespace quorva::cmd::instances {
 
-void flagCores(platform::cli::Command& cmd);
-void flagProcType(platform::cli::Command& cmd);
-void flagMemory(platform::cli::Command& cmd);
-void flagKeypair(platform::cli::Command& cmd);
-void flagVolume(platform::cli::Command& cmd);
-void flagNetwork(platform::cli::Command& cmd);
-void flagLicenses(platform::cli::Command& cmd);
-void flagDwsUsers(platform::cli::Command& cmd);
+platform::cli::Flag& flagCores(platform::cli::Command& cmd);
+platform::cli::Flag& flagProcType(platform::cli::Command& cmd);
+platform::cli::Flag& flagMemory(platform::cli::Command& cmd);
+platform::cli::Flag& flagKeypair(platform::cli::Command& cmd);
+platform::cli::Flag& flagVolume(platform::cli::Command& cmd);
+platform::cli::Flag& flagNetwork(platform::cli::Command& cmd);
+platform::cli::Flag& flagLicenses(platform::cli::Command& cmd);
+platform::cli::Flag& flagDwsUsers(platform::cli::Command& cmd);
 
 // --keypair checked against the account's keys: the key name (empty on a problem or when none is
 // given) and the problem text.
-std::pair<std::string, std::string> validateKeypair(platform::cli::Command& cmd);
+std::pair<std::string, std::string> validateKeypair(const platform::cli::Flag& keypair);
 
 // The network part of a --network value "network[:ip]": the text before the first colon.
 std::string networkOf(std::string_view value);
@@ -37,13 +37,15 @@ std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::
 // first and a second colon); the first value whose network cannot be read gives no list and its
 // problem text, and later values are not tested.
 std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
-    platform::cli::Command& cmd, const std::string& cloudID);
+    const platform::cli::Flag& network, const std::string& cloudID);
 
 // The licence record of --license (words matched without regard to case; unknown words ignored;
-// switches not named stay unset) and the values given.
-std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(platform::cli::Command& cmd);
+// switches not named stay unset; the TarsiDWS users from --dwsUsers) and the values given.
+std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(
+    const platform::cli::Flag& license, const platform::cli::Flag& dwsUsers);
 
-// The pre-run step of create and clone: a "TarsiDWS" licence (any case) makes --dwsUsers required.
-void maybeRequireDWSUsers(platform::cli::Command& cmd, const std::vector<std::string>& args);
+// The pre-run step of create, clone and update: a "TarsiDWS" licence (any case) in --license makes
+// --dwsUsers required.
+void maybeRequireDWSUsers(const platform::cli::Flag& license, platform::cli::Flag& dwsUsers);
 
 }  // namespace quorva::cmd::instances

@@ -12,6 +12,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 
 std::unique_ptr<Command> NewRebootCmd() {
   auto cmd =
@@ -21,14 +22,14 @@ std::unique_ptr<Command> NewRebootCmd() {
                             "Reboot VM Instances in the Norvan Vantor Cloud (soft-reboot by default).\n Note "
                             "that InstanceID can be used as parameter instead of InstanceName."),
                    "soft-reboot");
-  cmd->run = [](Command& c, const std::vector<std::string>& args) {
-    const std::string action = c.Flags().Lookup("hard")->Bool() ? "hard-reboot" : "soft-reboot";
+  const auto& quiet = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamRebootQuiet);
+  const auto& hard = cmd->Flags().Bool(
+      "hard", "r", false, Localize("QuorvaInstanceRebootHard", "Reboot VM Instances with hard-reboot"));
+  cmd->run = [&quiet, &hard](Command&, const std::vector<std::string>& args) {
+    const std::string action = hard.Bool() ? "hard-reboot" : "soft-reboot";
     Log.Debugf("reboot with: %s", action);
-    return actionVVMInstances(args, action, c.Flags().Lookup("quiet")->Bool());
+    return actionVVMInstances(args, action, quiet.Bool());
   };
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamRebootQuiet);
-  cmd->Flags().Bool("hard", "r", false,
-                    Localize("QuorvaInstanceRebootHard", "Reboot VM Instances with hard-reboot"));
   return cmd;
 }
 

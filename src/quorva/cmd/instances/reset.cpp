@@ -17,8 +17,7 @@ std::unique_ptr<platform::cli::Command> NewResetCmd() {
                    Localize("QuorvaInstanceResetLong",
                             "Reset the state of VM Instances in the Norvan Vantor Cloud (reset-state).\n "
                             "Note that InstanceID can be used as parameter instead of InstanceName."),
-                   "reset-state");
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamResetQuiet);
+                   "reset-state", msgs::QuorvaGlobalParamResetQuiet);
   return cmd;
 }
 

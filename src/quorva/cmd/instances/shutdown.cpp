@@ -16,8 +16,7 @@ std::unique_ptr<platform::cli::Command> NewShutdownCmd() {
                           Localize("QuorvaInstanceShutdownLong",
                                    "Shutdown VM Instances in the Norvan Vantor Cloud (immediate-shutdown).\n "
                                    "Note that InstanceID can be used as parameter instead of InstanceName."),
-                          "immediate-shutdown");
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamShutdownQuiet);
+                          "immediate-shutdown", msgs::QuorvaGlobalParamShutdownQuiet);
   return cmd;
 }
 

@@ -16,8 +16,7 @@ std::unique_ptr<platform::cli::Command> NewStopCmd() {
                           Localize("QuorvaInstanceStopLong",
                                    "Stop VM Instances in the Norvan Vantor Cloud.\n Note that InstanceID can "
                                    "be used as parameter instead of InstanceName."),
-                          "stop");
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamStopQuiet);
+                          "stop", msgs::QuorvaGlobalParamStopQuiet);
   return cmd;
 }
 

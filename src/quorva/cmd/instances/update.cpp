@@ -21,6 +21,7 @@ namespace quorva::cmd::instances {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -29,20 +30,31 @@ bool validPinPolicy(const std::string& value) {
   return value == "hard" || value == "none" || value == "soft";
 }
 
-RunResult update(Command& cmd, const std::vector<std::string>& args) {
+// The flags of update, as the command defined them; virtualCores only while the feature "spp" is on.
+struct UpdateFlags {
+  const Flag& name;
+  const Flag& cores;
+  const Flag& procType;
+  const Flag& memory;
+  const Flag& pinPolicy;
+  const Flag& license;
+  const Flag& dwsUsers;
+  const Flag* virtualCores;
+};
+
+RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("update");
   const std::string& instance = args[0];
-  const auto& flags = cmd.Flags();
-  const std::string name = flags.Lookup("name")->String();
-  const double cores = flags.Lookup("cores")->Float();
-  const std::string procType = flags.Lookup("proctype")->String();
-  const double memory = flags.Lookup("memory")->Float();
-  const std::string pinPolicy = flags.Lookup("pinPolicy")->String();
+  const std::string name = flags.name.String();
+  const double cores = flags.cores.Float();
+  const std::string procType = flags.procType.String();
+  const double memory = flags.memory.Float();
+  const std::string pinPolicy = flags.pinPolicy.String();
 
   auto problems = util::NewValidationBasket();
   models::VVMInstanceUpdate body;
   const bool sppOn = userprefs::Prefs().IsFeatureEnabled("spp");
-  const platform::cli::Flag* vcFlag = flags.Lookup("virtualCores");
+  const Flag* vcFlag = flags.virtualCores;
   const bool vcGiven = sppOn && vcFlag && vcFlag->Changed();
   std::optional<std::int64_t> vcpus;
   if (vcGiven) {
@@ -76,7 +88,7 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
       problems.Add(msgs::OptionMustBeOneOf("--pinPolicy", {"none", "soft", "hard"}));
     }
   }
-  auto [licenses, licenseValues] = validateLicenses(cmd);
+  auto [licenses, licenseValues] = validateLicenses(flags.license, flags.dwsUsers);
   problems.FailWhenValidationErrors(cmd);
 
   body.ServerName = name;
@@ -99,11 +111,6 @@ RunResult update(Command& cmd, const std::vector<std::string>& args) {
   return 0;
 }
 
-void preRun(Command& cmd, const std::vector<std::string>& args) {
-  Log.Debug("PreRun");
-  maybeRequireDWSUsers(cmd, args);
-}
-
 }  // namespace
 
 std::unique_ptr<Command> NewUpdateCmd() {
@@ -115,30 +122,38 @@ std::unique_ptr<Command> NewUpdateCmd() {
                "parameter instead of InstanceName.");
   cmd->args = util::CheckNamedParams({{"InstanceName", "one"}}, {"quorva compute instances list"});
   cmd->validArgsFunction = util::completion::ValidArgsInstances;
-  cmd->preRun = preRun;
-  cmd->run = update;
   auto& flags = cmd->Flags();
-  flags.String("name", "n", "", Localize("QuorvaInstanceUpdateParamName", "New name of the VM Instance"));
-  flags.Float(
+  auto& name =
+      flags.String("name", "n", "", Localize("QuorvaInstanceUpdateParamName", "New name of the VM Instance"));
+  auto& cores = flags.Float(
       "cores", "c", 0,
       Localize("QuorvaInstanceUpdateParamCores", "New number of cores to allocate to the VM instance"));
-  flags.String("proctype", "t", "",
-               Localize("QuorvaInstanceUpdateParamProctype",
-                        "New Processing Type (must be one of {\"dedicated\", \"shared\", \"capped\"})"));
-  flags.Float(
+  auto& procType =
+      flags.String("proctype", "t", "",
+                   Localize("QuorvaInstanceUpdateParamProctype",
+                            "New Processing Type (must be one of {\"dedicated\", \"shared\", \"capped\"})"));
+  auto& memory = flags.Float(
       "memory", "m", 0,
       Localize("QuorvaInstanceUpdateParamMemory", "New memory size (in GB) to allocate to the VM instance"));
-  flags.String("pinPolicy", "P", "",
-               Localize("QuorvaInstanceUpdateParamPinPolicy",
-                        "New VM pinning policy (must be one of {\"none\", \"soft\", \"hard\"})"));
-  flagLicenses(*cmd);
-  flagDwsUsers(*cmd);
+  auto& pinPolicy =
+      flags.String("pinPolicy", "P", "",
+                   Localize("QuorvaInstanceUpdateParamPinPolicy",
+                            "New VM pinning policy (must be one of {\"none\", \"soft\", \"hard\"})"));
+  auto& license = flagLicenses(*cmd);
+  auto& dwsUsers = flagDwsUsers(*cmd);
+  const Flag* virtualCores = nullptr;
   if (userprefs::Prefs().IsFeatureEnabled("spp")) {
-    flags.Int(
+    virtualCores = &flags.Int(
         "virtualCores", "", 0,
         "For a VM instance within an SPP, set the Virtual Cores.\nThis must be greater than or equal to the "
         "--cores\nand has further constraints based on the given --systype.");
   }
+  cmd->preRun = [&license, &dwsUsers](Command&, const std::vector<std::string>&) {
+    Log.Debug("PreRun");
+    maybeRequireDWSUsers(license, dwsUsers);
+  };
+  const UpdateFlags given{name, cores, procType, memory, pinPolicy, license, dwsUsers, virtualCores};
+  cmd->run = [given](Command& c, const std::vector<std::string>& args) { return update(given, c, args); };
   return cmd;
 }
 

@@ -18,6 +18,7 @@ namespace quorva::cmd::networks {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -39,24 +40,25 @@ std::expected<models::Network, Error> createNetwork(const std::string& cloudID, 
   return net;
 }
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag& cidrFlag,
+                 const Flag& rangeFlag, const Flag& dnsFlag, const Flag& gatewayFlag) {
   auto cloudID = config::CommandCloudID("create");
   if (!cloudID) return 1;
   const std::string& name = args[0];
-  const std::string cidr = cmd.Flags().Lookup("cidr")->String();
+  const std::string cidr = cidrFlag.String();
   if (auto valid = util::ValidateCIDR(cidr); !valid) {
     Log.Error(valid.error().Text());
     return 1;
   }
-  auto ranges = ParseRanges(cmd.Flags().Lookup("range")->String(), /*skipEmpty=*/false);
+  auto ranges = ParseRanges(rangeFlag.String(), /*skipEmpty=*/false);
   if (!ranges) {
     Log.Error(msgs::GetErrorWhileDoing("create", name, "Network", ranges.error()));
     return 1;
   }
   models::NetworkCreate body;
   body.Cidr = cidr;
-  body.DNSServers = cmd.Flags().Lookup("dns")->StringList();
-  body.Gateway = cmd.Flags().Lookup("gateway")->String();
+  body.DNSServers = dnsFlag.StringList();
+  body.Gateway = gatewayFlag.String();
   body.IPAddressRanges = std::move(*ranges);
   body.Name = name;
   body.Type = "vlan";
@@ -76,17 +78,26 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = Localize("QuorvaNetworkCreateShort", "Create a Network");
   cmd->longText = Localize("QuorvaNetworkCreateLong", "Create a Network for a Cloud.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}});
-  cmd->run = create;
   auto& flags = cmd->Flags();
-  flags.String("cidr", "c", "",
-               Localize("QuorvaNetworkCreateParamCidr", "Network in CIDR notation (192.168.0.0/24) (required)"))
-      .Required();
-  flags.String("gateway", "g", "", Localize("QuorvaNetworkCreateParamGateway", "Gateway"));
-  flags.StringList("dns", "d", {}, Localize("QuorvaNetworkCreateParamDNS", "DNS Server (several --dns allowed)"));
-  flags.String("range", "r", "",
-               Localize("QuorvaNetworkCreateParamRange",
-                        "IP address ranges, format: startIP-endIP[,startIP-endIP] (required)"))
-      .Required();
+  auto& cidrFlag = flags
+                       .String("cidr", "c", "",
+                               Localize("QuorvaNetworkCreateParamCidr",
+                                        "Network in CIDR notation (192.168.0.0/24) (required)"))
+                       .Required();
+  auto& gatewayFlag =
+      flags.String("gateway", "g", "", Localize("QuorvaNetworkCreateParamGateway", "Gateway"));
+  auto& dnsFlag = flags.StringList(
+      "dns", "d", {}, Localize("QuorvaNetworkCreateParamDNS", "DNS Server (several --dns allowed)"));
+  auto& rangeFlag =
+      flags
+          .String("range", "r", "",
+                  Localize("QuorvaNetworkCreateParamRange",
+                           "IP address ranges, format: startIP-endIP[,startIP-endIP] (required)"))
+          .Required();
+  cmd->run = [&cidrFlag, &rangeFlag, &dnsFlag, &gatewayFlag](Command& c,
+                                                             const std::vector<std::string>& args) {
+    return create(c, args, cidrFlag, rangeFlag, dnsFlag, gatewayFlag);
+  };
   return cmd;
 }
 

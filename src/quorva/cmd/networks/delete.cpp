@@ -19,6 +19,7 @@ namespace quorva::cmd::networks {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -39,10 +40,10 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
   return util::ReportDeletion(d, names.size(), kNetworks, " ", summary);
 }
 
-RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag) {
   auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
-  return deleteNetworks(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
+  return deleteNetworks(*cloudID, args, quietFlag.Bool());
 }
 
 }  // namespace
@@ -55,8 +56,10 @@ std::unique_ptr<Command> NewDeleteCmd() {
                            "that NetworkID can be used as parameter instead of NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "many"}}, {"quorva compute networks list"});
   cmd->validArgsFunction = util::completion::ValidArgsNetworks;
-  cmd->run = deleteRun;
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
+    return deleteRun(c, args, quietFlag);
+  };
   return cmd;
 }
 

@@ -22,6 +22,7 @@ namespace quorva::cmd::networks {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using util::FilterData;
 
@@ -59,11 +60,11 @@ std::expected<void, Error> displayNetworks(const std::string& cloudID, const std
   return util::renderer::Render(rows, "table");
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag, const Flag& filterFlag) {
   auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
-  const bool details = cmd.Flags().Lookup("long")->Bool();
-  const std::string filter = cmd.Flags().Lookup("filter")->String();
+  const bool details = longFlag.Bool();
+  const std::string filter = filterFlag.String();
   FilterData fData;
   if (!filter.empty()) {
     fData = util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(), util::GetNetworkObjFieldNames(),
@@ -105,10 +106,13 @@ std::unique_ptr<Command> NewListCmd() {
                            "Networks can be filtered out with --filter option.\n Output format depends on --format "
                            "option.");
   cmd->args = util::CheckNamedParams({});
-  cmd->run = list;
-  cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Network"));
-  cmd->Flags().String("filter", "f", "",
-                      msgs::GetSearchFilterHelp("Network", msgs::Join(util::GetNetworkObjFieldNames(), " ")));
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Network"));
+  auto& filterFlag = cmd->Flags().String(
+      "filter", "f", "",
+      msgs::GetSearchFilterHelp("Network", msgs::Join(util::GetNetworkObjFieldNames(), " ")));
+  cmd->run = [&longFlag, &filterFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, longFlag, filterFlag);
+  };
   return cmd;
 }
 

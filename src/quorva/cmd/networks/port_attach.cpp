@@ -9,13 +9,14 @@
 namespace quorva::cmd::networks {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult portAttach(Command& cmd, const std::vector<std::string>& args) {
+RunResult portAttach(Command& cmd, const std::vector<std::string>& args, const Flag& instanceFlag) {
   const std::string cloudID = portCommandCloudID("attach port");
-  const std::string instance = cmd.Flags().Lookup("instance")->String();
+  const std::string instance = instanceFlag.String();
   if (instance.empty()) {
     logging::Log.Error("error: -i <vvmInstanceID> must be supplied");
     return 1;
@@ -32,8 +33,10 @@ std::unique_ptr<Command> NewPortAttachCmd() {
   cmd->shortText = "Attach network port";
   cmd->longText = "Attach network port.";
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
-  cmd->run = portAttach;
-  cmd->Flags().String("instance", "i", "", "Instance ID");
+  auto& instanceFlag = cmd->Flags().String("instance", "i", "", "Instance ID");
+  cmd->run = [&instanceFlag](Command& c, const std::vector<std::string>& args) {
+    return portAttach(c, args, instanceFlag);
+  };
   return cmd;
 }
 

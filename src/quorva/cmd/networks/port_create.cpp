@@ -8,15 +8,17 @@
 namespace quorva::cmd::networks {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult portCreate(Command& cmd, const std::vector<std::string>& args) {
+RunResult portCreate(Command& cmd, const std::vector<std::string>& args, const Flag& descriptionFlag,
+                     const Flag& ipAddressFlag) {
   const std::string cloudID = portCommandCloudID("create port");
   models::NetworkPortCreate body;
-  body.Description = cmd.Flags().Lookup("description")->String();
-  body.IPAddress = cmd.Flags().Lookup("ipAddress")->String();
+  body.Description = descriptionFlag.String();
+  body.IPAddress = ipAddressFlag.String();
   return displayOneNetworkPortQuick(quorva::networks::Service->PortCreate(cloudID, args[0], body));
 }
 
@@ -27,9 +29,11 @@ std::unique_ptr<Command> NewPortCreateCmd() {
   cmd->shortText = "Create network port";
   cmd->longText = "Create network port.";
   cmd->args = util::CheckNamedParams({{"net-id", "one"}});
-  cmd->run = portCreate;
-  cmd->Flags().String("description", "d", "", "Port Description");
-  cmd->Flags().String("ipAddress", "i", "", "IP Address");
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "Port Description");
+  auto& ipAddressFlag = cmd->Flags().String("ipAddress", "i", "", "IP Address");
+  cmd->run = [&descriptionFlag, &ipAddressFlag](Command& c, const std::vector<std::string>& args) {
+    return portCreate(c, args, descriptionFlag, ipAddressFlag);
+  };
   return cmd;
 }
 

@@ -11,15 +11,15 @@ namespace quorva::cmd::networks {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult portDelete(Command& cmd, const std::vector<std::string>& args) {
+RunResult portDelete(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag) {
   const std::string cloudID = portCommandCloudID("delete port");
   const std::string& port = args[1];
-  if (!cmd.Flags().Lookup("quiet")->Bool() &&
-      !util::ConfirmActionOnResourceTypeAndResource("deletion", "network port", port)) {
+  if (!quietFlag.Bool() && !util::ConfirmActionOnResourceTypeAndResource("deletion", "network port", port)) {
     return 0;
   }
   if (auto gone = quorva::networks::Service->PortDelete(cloudID, args[0], port); !gone) {
@@ -37,8 +37,10 @@ std::unique_ptr<Command> NewPortDeleteCmd() {
   cmd->shortText = "Delete network port";
   cmd->longText = "Delete network port";
   cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
-  cmd->run = portDelete;
-  cmd->Flags().Bool("quiet", "q", false, "Delete without confirmation");
+  auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, "Delete without confirmation");
+  cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
+    return portDelete(c, args, quietFlag);
+  };
   return cmd;
 }
 

@@ -9,16 +9,15 @@
 namespace quorva::cmd::networks {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult portUpdate(Command& cmd, const std::vector<std::string>& args) {
+RunResult portUpdate(Command& cmd, const std::vector<std::string>& args, const Flag& descriptionFlag) {
   const std::string cloudID = portCommandCloudID("update port");
   models::NetworkPortUpdate body;
-  if (const auto* description = cmd.Flags().Lookup("description"); description->Changed()) {
-    body.Description = description->String();
-  }
+  if (descriptionFlag.Changed()) body.Description = descriptionFlag.String();
   return displayOneNetworkPortQuick(quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body));
 }
 
@@ -29,8 +28,10 @@ std::unique_ptr<Command> NewPortUpdateCmd() {
   cmd->shortText = "Update network port";
   cmd->longText = "Update network port.";
   cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
-  cmd->run = portUpdate;
-  cmd->Flags().String("description", "d", "", "Port Description");
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "Port Description");
+  cmd->run = [&descriptionFlag](Command& c, const std::vector<std::string>& args) {
+    return portUpdate(c, args, descriptionFlag);
+  };
   return cmd;
 }
 

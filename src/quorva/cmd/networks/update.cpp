@@ -20,6 +20,7 @@ namespace quorva::cmd::networks {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -42,14 +43,15 @@ std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, 
   return net;
 }
 
-RunResult update(Command& cmd, const std::vector<std::string>& args) {
+RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag& dnsFlag,
+                 const Flag& gatewayFlag, const Flag& rangeFlag, const Flag& nameFlag) {
   auto cloudID = config::CommandCloudID("update");
   if (!cloudID) return 1;
   const std::string& network = args[0];
-  const auto& dns = cmd.Flags().Lookup("dns")->StringList();
-  const std::string gateway = cmd.Flags().Lookup("gateway")->String();
-  const std::string range = cmd.Flags().Lookup("range")->String();
-  const std::string name = cmd.Flags().Lookup("name")->String();
+  const auto& dns = dnsFlag.StringList();
+  const std::string gateway = gatewayFlag.String();
+  const std::string range = rangeFlag.String();
+  const std::string name = nameFlag.String();
   if (dns.empty() && gateway.empty() && range.empty() && name.empty()) {
     Log.Error(msgs::GetErrorAtLeastOneChangeReq({"dns", "gateway", "range", "name"}));
     platform::cli::StdStreams().out(cmd.HelpString());
@@ -86,13 +88,20 @@ std::unique_ptr<Command> NewUpdateCmd() {
                            "NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
   cmd->validArgsFunction = util::completion::ValidArgsNetworks;
-  cmd->run = update;
   auto& flags = cmd->Flags();
-  flags.String("gateway", "g", "", Localize("QuorvaNetworkUpdateParamGateway", "Gateway"));
-  flags.StringList("dns", "d", {}, Localize("QuorvaNetworkUpdateParamDNS", "DNS Server (several --dns allowed)"));
-  flags.String("range", "r", "",
-               Localize("QuorvaNetworkUpdateParamRange", "IP address ranges, format: startIP-endIP[,startIP-endIP]"));
-  flags.String("name", "n", "", Localize("QuorvaNetworkUpdateParamName", "New name of network"));
+  auto& gatewayFlag =
+      flags.String("gateway", "g", "", Localize("QuorvaNetworkUpdateParamGateway", "Gateway"));
+  auto& dnsFlag = flags.StringList(
+      "dns", "d", {}, Localize("QuorvaNetworkUpdateParamDNS", "DNS Server (several --dns allowed)"));
+  auto& rangeFlag = flags.String(
+      "range", "r", "",
+      Localize("QuorvaNetworkUpdateParamRange", "IP address ranges, format: startIP-endIP[,startIP-endIP]"));
+  auto& nameFlag =
+      flags.String("name", "n", "", Localize("QuorvaNetworkUpdateParamName", "New name of network"));
+  cmd->run = [&dnsFlag, &gatewayFlag, &rangeFlag, &nameFlag](Command& c,
+                                                             const std::vector<std::string>& args) {
+    return update(c, args, dnsFlag, gatewayFlag, rangeFlag, nameFlag);
+  };
   return cmd;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/pgroups/pgroups.h"
+#include "quorva/cmd/pgroups/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/pgroups/pgroups.h"

@@ -1,7 +1,7 @@
 // `compute pgroups delete <PGroup>`: deletes a placement group, without asking.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/pgroups/pgroups.h"
+#include "quorva/cmd/pgroups/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/pgroups/pgroups.h"

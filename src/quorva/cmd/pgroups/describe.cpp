@@ -1,8 +1,8 @@
 // `compute pgroups describe <PGroup>`: one placement group.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/pgroups/pgroups.h"
 #include "quorva/cmd/pgroups/records.h"
+#include "quorva/cmd/pgroups/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/pgroups/pgroups.h"

@@ -1,6 +1,7 @@
 #include "quorva/cmd/pgroups/pgroups.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/pgroups/verbs.h"
 #include "quorva/cmd/root/root.h"
 
 namespace quorva::cmd::pgroups {

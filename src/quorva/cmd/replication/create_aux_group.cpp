@@ -3,7 +3,7 @@
 // instance, or, as a dry run, what it would hold.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
@@ -15,15 +15,17 @@ namespace quorva::cmd::replication {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult createAuxGroup(Command& cmd, const std::vector<std::string>& args) {
+RunResult createAuxGroup(Command& cmd, const std::vector<std::string>& args, const Flag& sourceFlag,
+                         const Flag& volumeFlag, const Flag& dryRunFlag) {
   const std::string cloudID = config::Config().MustGetCloudID();
-  const std::string source = cmd.Flags().Lookup("source")->String();
-  const auto& volumes = cmd.Flags().Lookup("volume")->StringList();
-  const bool dryRun = cmd.Flags().Lookup("dry-run")->Bool();
+  const std::string source = sourceFlag.String();
+  const auto& volumes = volumeFlag.StringList();
+  const bool dryRun = dryRunFlag.Bool();
   const std::string& group = args[0];
   if (source.empty()) {
     Log.Error("--source value required");
@@ -64,10 +66,13 @@ std::unique_ptr<Command> NewCreateAuxGroupCmd() {
   cmd->longText = "create aux replication group";
   cmd->args = platform::cli::ExactArgs(1);
   cmd->validArgsFunction = util::completion::ValidArgsVolumeGroups;
-  cmd->Flags().String("source", "s", "", "Source Cloud ID");
-  cmd->Flags().StringList("volume", "v", {}, "Volume").Complete(util::completion::ValidArgsVolumes);
-  cmd->Flags().Bool("dry-run", "d", false, "Dry Run Only");
-  cmd->run = createAuxGroup;
+  auto& sourceFlag = cmd->Flags().String("source", "s", "", "Source Cloud ID");
+  auto& volumeFlag =
+      cmd->Flags().StringList("volume", "v", {}, "Volume").Complete(util::completion::ValidArgsVolumes);
+  auto& dryRunFlag = cmd->Flags().Bool("dry-run", "d", false, "Dry Run Only");
+  cmd->run = [&sourceFlag, &volumeFlag, &dryRunFlag](Command& c, const std::vector<std::string>& args) {
+    return createAuxGroup(c, args, sourceFlag, volumeFlag, dryRunFlag);
+  };
   return cmd;
 }
 

@@ -2,8 +2,8 @@
 // volume off.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/common.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/toggle.h"
+#include "quorva/cmd/replication/verbs.h"
 
 namespace quorva::cmd::replication {
 

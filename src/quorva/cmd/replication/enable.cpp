@@ -2,8 +2,8 @@
 // volume on.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/common.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/toggle.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/util/completion/volumes.h"
 
 namespace quorva::cmd::replication {

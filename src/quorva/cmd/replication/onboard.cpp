@@ -3,7 +3,7 @@
 // cloud instance with the configured one, under local names.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/replication/replication.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
@@ -16,6 +16,7 @@ namespace quorva::cmd::replication {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -37,12 +38,13 @@ std::optional<models::VolumeOnboardingVolume> parseAuxVolume(std::string_view va
   return volume;
 }
 
-RunResult onboardVolumes(Command& cmd, const std::vector<std::string>&) {
+RunResult onboardVolumes(Command& cmd, const std::vector<std::string>&, const Flag& nameFlag,
+                         const Flag& sourceFlag, const Flag& volumeFlag) {
   Log.Debug("running onboardVolumes");
   const std::string cloudID = config::Config().MustGetCloudID();
-  std::string name = cmd.Flags().Lookup("name")->String();
-  const std::string source = cmd.Flags().Lookup("source")->String();
-  const auto& values = cmd.Flags().Lookup("volume")->StringList();
+  std::string name = nameFlag.String();
+  const std::string source = sourceFlag.String();
+  const auto& values = volumeFlag.StringList();
 
   auto basket = util::NewValidationBasket();
   if (source.empty()) basket.Add(msgs::GetOptionRequired("--source"));
@@ -92,10 +94,12 @@ std::unique_ptr<Command> NewOnboardCmd() {
   cmd->longText = "Registers the auxillary volume with your cloud instance in the secondary region.";
   // Extra words are ignored.
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().StringList("volume", "v", {}, "AuxVolume:LocalName");
-  cmd->Flags().String("source", "s", "", "Source Cloud ID");
-  cmd->Flags().String("name", "n", "", "Replication Task Name");
-  cmd->run = onboardVolumes;
+  auto& volumeFlag = cmd->Flags().StringList("volume", "v", {}, "AuxVolume:LocalName");
+  auto& sourceFlag = cmd->Flags().String("source", "s", "", "Source Cloud ID");
+  auto& nameFlag = cmd->Flags().String("name", "n", "", "Replication Task Name");
+  cmd->run = [&nameFlag, &sourceFlag, &volumeFlag](Command& c, const std::vector<std::string>& args) {
+    return onboardVolumes(c, args, nameFlag, sourceFlag, volumeFlag);
+  };
   return cmd;
 }
 

@@ -1,6 +1,7 @@
 #include "quorva/cmd/replication/replication.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/replication/verbs.h"
 #include "quorva/cmd/root/root.h"
 
 namespace quorva::cmd::replication {

@@ -11,9 +11,4 @@ namespace quorva::cmd::replication {
 // The group with every verb.
 std::unique_ptr<platform::cli::Command> NewReplicationCmd();
 
-std::unique_ptr<platform::cli::Command> NewCreateAuxGroupCmd();
-std::unique_ptr<platform::cli::Command> NewDisableCmd();
-std::unique_ptr<platform::cli::Command> NewEnableCmd();
-std::unique_ptr<platform::cli::Command> NewOnboardCmd();
-
 }  // namespace quorva::cmd::replication

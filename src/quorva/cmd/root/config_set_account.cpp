@@ -19,11 +19,12 @@ namespace quorva::cmd::root {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult setAccountID(Command& cmd, const std::vector<std::string>& args) {
+RunResult setAccountID(Command& cmd, const std::vector<std::string>& args, const Flag& cloudInstanceFlag) {
   Log.Debug("setAccountID");
   const std::string& accountID = args[0];
   const std::vector<std::string> memberOf = creds::Vault->MemberOf();
@@ -39,8 +40,7 @@ RunResult setAccountID(Command& cmd, const std::vector<std::string>& args) {
     return 1;
   }
   // The selection writes its own failure; it is repeated as the command's outcome.
-  auto selected =
-      util::cloudselect::SelectCloudInstance(accountID, cmd.LookupFlag("cloudInstance")->String());
+  auto selected = util::cloudselect::SelectCloudInstance(accountID, cloudInstanceFlag.String());
   if (!selected) {
     Log.Error(selected.error().Text());
     return 1;
@@ -54,10 +54,12 @@ std::unique_ptr<Command> NewConfigSetAccountCmd() {
   auto cmd = std::make_unique<Command>("account <AccountID>");
   cmd->shortText = Localize("QuorvaConfigSetAccountShort", "Set Account");
   cmd->longText = Localize("QuorvaConfigSetAccountLong", "Set Account property");
-  cmd->Flags().String("cloudInstance", "c", "",
-                      "Set the Cloud Instance (via name or ID) after authentication");
+  auto& cloudInstanceFlag = cmd->Flags().String(
+      "cloudInstance", "c", "", "Set the Cloud Instance (via name or ID) after authentication");
   cmd->args = util::CheckNamedParams({{"AccountID", "one"}});
-  cmd->run = setAccountID;
+  cmd->run = [&cloudInstanceFlag](Command& c, const std::vector<std::string>& args) {
+    return setAccountID(c, args, cloudInstanceFlag);
+  };
   return cmd;
 }
 

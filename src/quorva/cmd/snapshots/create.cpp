@@ -3,7 +3,7 @@
 
 #include "models/snapshot_create.h"
 #include "platform/cli/args.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"
@@ -13,18 +13,20 @@ namespace quorva::cmd::snapshots {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag& descriptionFlag,
+                 const Flag& volumeFlag) {
   Log.Debug("snapshots create");
   const std::string cloudID = config::Config().MustGetCloudID();
   models::SnapshotCreate body;
   body.Name = args[0];
-  body.Description = cmd.LookupFlag("description")->String();
+  body.Description = descriptionFlag.String();
   // Always a list, so that none given is sent as [].
-  body.VolumeIDs = cmd.LookupFlag("volume")->StringList();
+  body.VolumeIDs = volumeFlag.StringList();
   auto id = quorva::snapshots::Service->Create(cloudID, args[1], body);
   if (!id) {
     Log.Error(id.error().Text());
@@ -46,10 +48,12 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "Create Snapshot";
   cmd->longText = "Create Snapshot";
   cmd->args = platform::cli::ExactArgs(2);
-  cmd->Flags().String("description", "d", "", "description");
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "description");
   // Each --volume is one volume, commas included.
-  cmd->Flags().StringList("volume", "v", {}, "volume(s)").Whole();
-  cmd->run = create;
+  auto& volumeFlag = cmd->Flags().StringList("volume", "v", {}, "volume(s)").Whole();
+  cmd->run = [&descriptionFlag, &volumeFlag](Command& c, const std::vector<std::string>& args) {
+    return create(c, args, descriptionFlag, volumeFlag);
+  };
   return cmd;
 }
 

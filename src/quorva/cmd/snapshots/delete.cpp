@@ -1,7 +1,7 @@
 // `compute snapshots delete <SnapshotID>`: deletes a snapshot without asking.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"

@@ -2,9 +2,10 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/snapshots/records.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
+#include "quorva/snapshots/snapshots.h"
 #include "quorva/util/completion/snapshots.h"
 
 namespace quorva::cmd::snapshots {
@@ -19,7 +20,12 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   Log.Debug("snapshots describe");
   const std::string cloudID = config::Config().MustGetCloudID();
   if (!snapshotFormatKnown()) return 1;
-  return describeSnapshot(cloudID, args[0]);
+  auto snapshot = quorva::snapshots::Service->Describe(cloudID, args[0]);
+  if (!snapshot) {
+    Log.Error(snapshot.error().Text());
+    return 1;
+  }
+  return displaySnapshot(*snapshot);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/snapshots/records.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"
@@ -12,6 +12,7 @@ namespace quorva::cmd::snapshots {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -26,18 +27,19 @@ std::expected<void, Error> renderRows(const std::vector<models::Snapshot>& snaps
 }
 
 // Words after `list` are ignored.
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& instanceFlag,
+               const Flag& longFlag) {
   Log.Debug("snapshots list");
   const std::string cloudID = config::Config().MustGetCloudID();
-  const std::string& instance = cmd.LookupFlag("instance")->String();
+  const std::string& instance = instanceFlag.String();
   auto snapshots = instance.empty() ? quorva::snapshots::Service->List(cloudID)
                                     : quorva::snapshots::Service->ListVVM(cloudID, instance);
   if (!snapshots) {
     Log.Errorf("error retrieving snapshots: %v", snapshots.error().Text());
     return 1;
   }
-  auto shown = cmd.LookupFlag("long")->Bool() ? renderRows(*snapshots, &loadSnapshot)
-                                              : renderRows(*snapshots, &SnapshotQuick::From);
+  auto shown =
+      longFlag.Bool() ? renderRows(*snapshots, &loadSnapshot) : renderRows(*snapshots, &SnapshotQuick::From);
   if (!shown) {
     Log.Errorf("error formatting snapshots: %v", shown.error().Text());
     return 1;
@@ -52,9 +54,11 @@ std::unique_ptr<Command> NewListCmd() {
   cmd->shortText = "List Snapshots";
   cmd->longText = "List Snapshots";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().Bool("long", "l", false, "show detailed report");
-  cmd->Flags().String("instance", "i", "", "only instance snapshots");
-  cmd->run = list;
+  auto& longFlag = cmd->Flags().Bool("long", "l", false, "show detailed report");
+  auto& instanceFlag = cmd->Flags().String("instance", "i", "", "only instance snapshots");
+  cmd->run = [&instanceFlag, &longFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, instanceFlag, longFlag);
+  };
   return cmd;
 }
 

@@ -1,14 +1,11 @@
 #include "quorva/cmd/snapshots/records.h"
 
 #include "platform/values/schema.h"
-#include "quorva/logging/logger.h"
 #include "quorva/sbutil/sbutil.h"
-#include "quorva/snapshots/snapshots.h"
 #include "quorva/util/renderer/render.h"
 
 namespace quorva::cmd::snapshots {
 
-using logging::Log;
 using platform::values::RecordSchema;
 
 SnapshotQuick SnapshotQuick::From(const models::Snapshot& snapshot) {
@@ -115,15 +112,6 @@ platform::cli::RunResult displaySnapshot(const models::Snapshot& snapshot) {
 platform::cli::RunResult displayChangedSnapshot(const models::Snapshot& snapshot) {
   return show(fullSnapshot(
       snapshot, [](const std::string& id) { return sbutil::InstanceIDsToNamesOrIDs({id}).front(); }));
-}
-
-platform::cli::RunResult describeSnapshot(const std::string& cloudID, const std::string& snapshotID) {
-  auto snapshot = quorva::snapshots::Service->Describe(cloudID, snapshotID);
-  if (!snapshot) {
-    Log.Error(snapshot.error().Text());
-    return 1;
-  }
-  return displaySnapshot(*snapshot);
 }
 
 }  // namespace quorva::cmd::snapshots

@@ -50,10 +50,6 @@ struct SnapshotFull {
 // cloud instance (the ID itself when no instance has it). Fields the answer lacks stay empty.
 SnapshotFull loadSnapshot(const models::Snapshot& snapshot);
 
-// describe: reads the snapshot and shows it in full (YAML unless --format says otherwise): the
-// handler's status, its failure logged.
-platform::cli::RunResult describeSnapshot(const std::string& cloudID, const std::string& snapshotID);
-
 // Whether a snapshot can be shown in full in the chosen format; when not, the failure is written
 // as displaySnapshot writes it. Asked before anything is sent.
 bool snapshotFormatKnown();

@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/snapshots/records.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"
@@ -11,14 +11,15 @@ namespace quorva::cmd::snapshots {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult restore(Command& cmd, const std::vector<std::string>& args) {
+RunResult restore(Command& cmd, const std::vector<std::string>& args, const Flag& forceFlag) {
   Log.Debug("snapshots restore");
   const std::string cloudID = config::Config().MustGetCloudID();
-  const bool force = cmd.LookupFlag("force")->Bool();
+  const bool force = forceFlag.Bool();
   if (!snapshotFormatKnown()) return 1;
   auto restored = quorva::snapshots::Service->Restore(cloudID, args[0], args[1], force);
   if (!restored) {
@@ -35,8 +36,10 @@ std::unique_ptr<Command> NewRestoreCmd() {
   cmd->shortText = "Restore Snapshot";
   cmd->longText = "Restore Snapshot";
   cmd->args = platform::cli::ExactArgs(2);
-  cmd->Flags().Bool("force", "f", false, "force restore");
-  cmd->run = restore;
+  auto& forceFlag = cmd->Flags().Bool("force", "f", false, "force restore");
+  cmd->run = [&forceFlag](Command& c, const std::vector<std::string>& args) {
+    return restore(c, args, forceFlag);
+  };
   return cmd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/root/root.h"
+#include "quorva/cmd/snapshots/verbs.h"
 
 namespace quorva::cmd::snapshots {
 

@@ -4,7 +4,7 @@
 #include "models/snapshot_update.h"
 #include "platform/cli/args.h"
 #include "quorva/cmd/snapshots/records.h"
-#include "quorva/cmd/snapshots/snapshots.h"
+#include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/snapshots/snapshots.h"
@@ -13,15 +13,17 @@ namespace quorva::cmd::snapshots {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult update(Command& cmd, const std::vector<std::string>& args) {
+RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag& nameFlag,
+                 const Flag& descriptionFlag) {
   Log.Debug("snapshots update");
   models::SnapshotUpdate body;
-  body.Name = cmd.LookupFlag("name")->String();
-  body.Description = cmd.LookupFlag("description")->String();
+  body.Name = nameFlag.String();
+  body.Description = descriptionFlag.String();
   if (body.Name.empty() && body.Description.empty()) {
     Log.Error("no changes specified, use --name or --description");
     return 1;
@@ -49,9 +51,11 @@ std::unique_ptr<Command> NewUpdateCmd() {
   cmd->shortText = "Update Snapshot";
   cmd->longText = "Update Snapshot";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().String("name", "n", "", "new snapshot name");
-  cmd->Flags().String("description", "d", "", "new snapshot description");
-  cmd->run = update;
+  auto& nameFlag = cmd->Flags().String("name", "n", "", "new snapshot name");
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "new snapshot description");
+  cmd->run = [&nameFlag, &descriptionFlag](Command& c, const std::vector<std::string>& args) {
+    return update(c, args, nameFlag, descriptionFlag);
+  };
   return cmd;
 }
 

@@ -9,35 +9,35 @@
 namespace quorva::cmd::spp {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 
 namespace {
 
-platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::string>& args) {
+platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::string>& args,
+                                       const Flag& hostGroup, const Flag& reservedCores,
+                                       const Flag& placementGroup) {
   const std::string& name = args[0];
-  const auto* hostGroup = cmd.LookupFlag("hostGroup");
-  const auto* reservedCores = cmd.LookupFlag("reservedCores");
-  const auto* placementGroup = cmd.LookupFlag("placementGroupNameOrId");
 
   auto basket = util::NewValidationBasket();
-  if (hostGroup->String().empty()) basket.Add("Option --hostGroup may not be blank");
+  if (hostGroup.String().empty()) basket.Add("Option --hostGroup may not be blank");
   if (name.empty()) basket.Add("--name may not be blank");
   if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error().Text());
   if (IsDefaultPool(name)) basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name, kDefaultPool);
-  if (!reservedCores->Changed()) {
+  if (!reservedCores.Changed()) {
     basket.Add("Option --reservedCores must be provided with an integer greater than 0");
-  } else if (reservedCores->Int() <= 0) {
-    basket.Add("Option --reservedCores %v must be an integer greater than 0", reservedCores->Int());
+  } else if (reservedCores.Int() <= 0) {
+    basket.Add("Option --reservedCores %v must be an integer greater than 0", reservedCores.Int());
   }
-  if (placementGroup->Changed() && placementGroup->String().empty()) {
+  if (placementGroup.Changed() && placementGroup.String().empty()) {
     basket.Add("Option --placementGroupNameOrId must not be blank");
   }
   basket.FailWhenValidationErrors();
 
   models::SppCreate body;
   body.Name = name;
-  body.HostGroup = hostGroup->String();
-  body.ReservedCores = reservedCores->Int();
-  if (placementGroup->Changed()) body.PlacementGroupNameOrID = placementGroup->String();
+  body.HostGroup = hostGroup.String();
+  body.ReservedCores = reservedCores.Int();
+  if (placementGroup.Changed()) body.PlacementGroupNameOrID = placementGroup.String();
   if (!FormatKnown("yaml")) return 1;
   auto pool = spps::Handler->Create(body);
   if (!pool) return APIFailure(pool.error());
@@ -51,13 +51,18 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "Create a Shared Process Pool";
   cmd->longText = "Create a Shared Process Pool for the current account.";
   cmd->args = util::CheckNamedParams({{"name", "one"}}, {"quorva compute spp list"});
-  cmd->Flags().String("hostGroup", "g", "",
-                      "valid values are one of the syspools from the\ncommand: `quorva compute clouds syspools'");
-  cmd->Flags().Int("reservedCores", "r", 0, kReservedCoresUsage);
-  cmd->Flags().String("placementGroupNameOrId", "p", "",
-                      "The name or ID of the SPP Placement Group in which to\nplace the newly created Shared "
-                      "Processor Pool.");
-  cmd->run = createPoolRun;
+  auto& hostGroupFlag = cmd->Flags().String(
+      "hostGroup", "g", "",
+      "valid values are one of the syspools from the\ncommand: `quorva compute clouds syspools'");
+  auto& reservedCoresFlag = cmd->Flags().Int("reservedCores", "r", 0, kReservedCoresUsage);
+  auto& placementGroupNameOrIdFlag = cmd->Flags().String(
+      "placementGroupNameOrId", "p", "",
+      "The name or ID of the SPP Placement Group in which to\nplace the newly created Shared "
+      "Processor Pool.");
+  cmd->run = [&hostGroupFlag, &reservedCoresFlag, &placementGroupNameOrIdFlag](
+                 Command& c, const std::vector<std::string>& args) {
+    return createPoolRun(c, args, hostGroupFlag, reservedCoresFlag, placementGroupNameOrIdFlag);
+  };
   return cmd;
 }
 

@@ -9,6 +9,7 @@
 namespace quorva::cmd::spp {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 
 std::unique_ptr<Command> NewPGroupAddCmd() {
   auto cmd = std::make_unique<Command>("add <groupNameOrID> [-s <sppNameOrID>] [-s <sppNameOrID>]");
@@ -16,9 +17,11 @@ std::unique_ptr<Command> NewPGroupAddCmd() {
   cmd->longText = "Add one or more SPPs to an SPP Placement Group";
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
   cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
-  cmd->Flags().StringList("spp", "s", {}, "list of SPPs by name or id").Complete(util::completion::ValidArgsSPPs);
-  cmd->run = [](Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
-    const auto& pools = self.LookupFlag("spp")->StringList();
+  const Flag& spp = cmd->Flags()
+                        .StringList("spp", "s", {}, "list of SPPs by name or id")
+                        .Complete(util::completion::ValidArgsSPPs);
+  cmd->run = [&spp](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
+    const auto& pools = spp.StringList();
     if (pools.empty()) util::MaybeFailForValidationErrors({"you must provide one or more --spp flags"});
     if (!FormatKnown("yaml")) return 1;
     auto added = spps::Handler->AddMembersToPlacementGroup(args[0], pools);

@@ -10,15 +10,17 @@
 namespace quorva::cmd::spp {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 
 namespace {
 
 constexpr std::string_view kAffinity = "affinity";
 constexpr std::string_view kAntiAffinity = "anti-affinity";
 
-platform::cli::RunResult createPgroupRun(Command& cmd, const std::vector<std::string>& args) {
+platform::cli::RunResult createPgroupRun(Command& cmd, const std::vector<std::string>& args,
+                                         const Flag& affinityPolicyFlag) {
   const std::string& name = args[0];
-  const std::string& policy = cmd.LookupFlag("affinityPolicy")->String();
+  const std::string& policy = affinityPolicyFlag.String();
 
   auto basket = util::NewValidationBasket();
   if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error().Text());
@@ -45,12 +47,14 @@ std::unique_ptr<Command> NewPGroupCreateCmd() {
   cmd->shortText = "Create an SPP Placement Group";
   cmd->longText = "Create a Shared Processor Pool Placement Group";
   cmd->args = util::CheckNamedParams({{"group-name", "one"}});
-  cmd->Flags().String("affinityPolicy", "a", "",
-                      "The collocation policy of the SPP Placement Group.\n"
-                      "Must be one of {\"affinity\", \"anti-affinity\"}:\n"
-                      "  affinity: its pools are placed on the same host\n"
-                      "  anti-affinity: its pools are placed on different hosts");
-  cmd->run = createPgroupRun;
+  auto& affinityPolicyFlag = cmd->Flags().String("affinityPolicy", "a", "",
+                                                 "The collocation policy of the SPP Placement Group.\n"
+                                                 "Must be one of {\"affinity\", \"anti-affinity\"}:\n"
+                                                 "  affinity: its pools are placed on the same host\n"
+                                                 "  anti-affinity: its pools are placed on different hosts");
+  cmd->run = [&affinityPolicyFlag](Command& c, const std::vector<std::string>& args) {
+    return createPgroupRun(c, args, affinityPolicyFlag);
+  };
   return cmd;
 }
 

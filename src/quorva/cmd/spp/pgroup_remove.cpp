@@ -9,6 +9,7 @@
 namespace quorva::cmd::spp {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 
 std::unique_ptr<Command> NewPGroupRemoveCmd() {
   auto cmd = std::make_unique<Command>("remove <groupNameOrID> [-s <sppNameOrID>]");
@@ -16,10 +17,12 @@ std::unique_ptr<Command> NewPGroupRemoveCmd() {
   cmd->longText = "Remove an SPP from an SPP Placement Group";
   cmd->args = util::CheckNamedParams({{"groupNameOrID", "one"}}, {"quorva compute spp pgroup list"});
   cmd->validArgsFunction = util::completion::ValidArgsSPPPlacementGroups;
-  cmd->Flags().String("spp", "s", "", "SPP by name or id to remove").Complete(util::completion::ValidArgsSPPs);
-  cmd->run = [](Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
+  const Flag& spp = cmd->Flags()
+                        .String("spp", "s", "", "SPP by name or id to remove")
+                        .Complete(util::completion::ValidArgsSPPs);
+  cmd->run = [&spp](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& group = args[0];
-    const std::string& pool = self.LookupFlag("spp")->String();
+    const std::string& pool = spp.String();
     if (pool.empty()) util::MaybeFailForValidationErrors({"Option --spp may not be blank/empty"});
     if (!FormatKnown("yaml")) return 1;
     if (auto removed = spps::Handler->RemoveMemberFromPlacementGroup(group, pool); !removed) {

@@ -10,28 +10,28 @@
 namespace quorva::cmd::spp {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 
 namespace {
 
-platform::cli::RunResult updateRun(Command& cmd, const std::vector<std::string>& args) {
-  const auto* name = cmd.LookupFlag("name");
-  const auto* reservedCores = cmd.LookupFlag("reservedCores");
-  if (!name->Changed() && !reservedCores->Changed()) {
+platform::cli::RunResult updateRun(Command& cmd, const std::vector<std::string>& args, const Flag& name,
+                                   const Flag& reservedCores) {
+  if (!name.Changed() && !reservedCores.Changed()) {
     util::MaybeFailForValidationErrors({"you must specify either --name or --reservedCores"});
   }
 
   models::SppUpdate body;
   auto basket = util::NewValidationBasket();
-  if (name->Changed()) {
-    body.Name = name->String();
-    if (auto valid = util::ValidateResourceName(name->String()); !valid) basket.Add(valid.error().Text());
-    if (IsDefaultPool(name->String())) {
-      basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name->String(), kDefaultPool);
+  if (name.Changed()) {
+    body.Name = name.String();
+    if (auto valid = util::ValidateResourceName(name.String()); !valid) basket.Add(valid.error().Text());
+    if (IsDefaultPool(name.String())) {
+      basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name.String(), kDefaultPool);
     }
   }
-  if (reservedCores->Changed()) {
-    body.ReservedCores = reservedCores->Int();
-    if (reservedCores->Int() <= 0) basket.Add("--reservedCores must be an integer greater than 0");
+  if (reservedCores.Changed()) {
+    body.ReservedCores = reservedCores.Int();
+    if (reservedCores.Int() <= 0) basket.Add("--reservedCores must be an integer greater than 0");
   }
   basket.FailWhenValidationErrors();
 
@@ -49,9 +49,11 @@ std::unique_ptr<Command> NewUpdateCmd() {
   cmd->longText = "Update a Shared Process Pool for the current account.";
   cmd->args = util::CheckNamedParams({{"SppNameOrId", "one"}}, {"quorva compute spp list"});
   cmd->validArgsFunction = util::completion::ValidArgsSPPs;
-  cmd->Flags().String("name", "n", "", "The new name for the given Shared Processor Pool");
-  cmd->Flags().Int("reservedCores", "r", 0, kReservedCoresUsage);
-  cmd->run = updateRun;
+  auto& nameFlag = cmd->Flags().String("name", "n", "", "The new name for the given Shared Processor Pool");
+  auto& reservedCoresFlag = cmd->Flags().Int("reservedCores", "r", 0, kReservedCoresUsage);
+  cmd->run = [&nameFlag, &reservedCoresFlag](Command& c, const std::vector<std::string>& args) {
+    return updateRun(c, args, nameFlag, reservedCoresFlag);
+  };
   return cmd;
 }
 

@@ -2,7 +2,7 @@
 // none yet.
 
 #include "quorva/cmd/sshkeys/records.h"
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_outcomes.h"
@@ -17,6 +17,7 @@ namespace quorva::cmd::sshkeys {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -49,11 +50,12 @@ std::expected<std::string, Error> createSSHKey(const std::string& keyName, const
   return created->Name.value_or("");
 }
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag& publickeyFlag,
+                 const Flag& keyfileFlag) {
   Log.Debug("create");
   const std::string& keyName = args[0];
-  std::string publicKey = cmd.LookupFlag("publickey")->String();
-  const std::string keyFile = cmd.LookupFlag("keyfile")->String();
+  std::string publicKey = publickeyFlag.String();
+  const std::string keyFile = keyfileFlag.String();
   if (!publicKey.empty() && !keyFile.empty()) {
     Log.Error(Localize("QuorvaSSHKeyCreateParamConflict", "Only one of --publickey or --keyfile should be specified"));
     return 1;
@@ -89,10 +91,13 @@ std::unique_ptr<Command> NewCreateCmd() {
                            "Create a SSH Key.\n SSH Key can be created without SSH public key, which can be added "
                            "later on.");
   cmd->args = util::CheckNamedParams({{"SSHKeyName", "one"}});
-  cmd->Flags().String("publickey", "p", "", Localize("QuorvaSSHKeyCreateParamPublicKey", "SSH public key"));
-  cmd->Flags().String("keyfile", "k", "",
-                      Localize("QuorvaSSHKeyCreateParamKeyFile", "File containing the SSH public key"));
-  cmd->run = create;
+  auto& publickeyFlag = cmd->Flags().String("publickey", "p", "",
+                                            Localize("QuorvaSSHKeyCreateParamPublicKey", "SSH public key"));
+  auto& keyfileFlag = cmd->Flags().String(
+      "keyfile", "k", "", Localize("QuorvaSSHKeyCreateParamKeyFile", "File containing the SSH public key"));
+  cmd->run = [&publickeyFlag, &keyfileFlag](Command& c, const std::vector<std::string>& args) {
+    return create(c, args, publickeyFlag, keyfileFlag);
+  };
   return cmd;
 }
 

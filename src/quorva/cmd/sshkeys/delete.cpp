@@ -1,7 +1,7 @@
 // `compute sshkeys delete <SSHKeyName> [<SSHKeyName> ...]`: deletes the keys one after another,
 // each after confirmation unless quiet; a failure does not stop the others.
 
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -17,6 +17,7 @@ namespace quorva::cmd::sshkeys {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -32,9 +33,9 @@ util::Deletion deleteSSHKeys(const std::vector<std::string>& names, bool quiet) 
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, kObjType); }});
 }
 
-RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args) {
+RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag) {
   Log.Debug("delete");
-  const bool quiet = cmd.LookupFlag("quiet")->Bool();
+  const bool quiet = quietFlag.Bool();
   util::Deletion d = deleteSSHKeys(args, quiet);
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), "SSHKey(s)");
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), "SSHKey(s)",
@@ -51,9 +52,12 @@ std::unique_ptr<Command> NewDeleteCmd() {
                                  "Delete SSH Keys.\n Several SSH Keys can be deleted at the same time.");
   cmd->args = util::CheckNamedParams({{"SSHKeyName", "many"}}, {"quorva compute sshkeys list"});
   cmd->validArgsFunction = util::completion::ValidArgsSSHKeys;
-  cmd->Flags().Bool("quiet", "q", false,
-                    msgs::Localize("QuorvaGlobalParamDeleteQuiet", "Quiet deletion (no confirmation is required)"));
-  cmd->run = deleteCmd;
+  auto& quietFlag = cmd->Flags().Bool(
+      "quiet", "q", false,
+      msgs::Localize("QuorvaGlobalParamDeleteQuiet", "Quiet deletion (no confirmation is required)"));
+  cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
+    return deleteCmd(c, args, quietFlag);
+  };
   return cmd;
 }
 

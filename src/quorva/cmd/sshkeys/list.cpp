@@ -1,7 +1,7 @@
 // `compute sshkeys list`: the account's keys in a table, long public keys shortened.
 
 #include "quorva/cmd/sshkeys/records.h"
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"

@@ -1,6 +1,7 @@
 #include "quorva/cmd/sshkeys/sshkeys.h"
 
 #include "platform/cli/args.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/msgs/localize.h"
 
 namespace quorva::cmd::sshkeys {

@@ -2,7 +2,7 @@
 
 #include "platform/cli/execute.h"
 #include "quorva/cmd/sshkeys/records.h"
-#include "quorva/cmd/sshkeys/sshkeys.h"
+#include "quorva/cmd/sshkeys/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/texts_failures.h"
@@ -19,6 +19,7 @@ namespace quorva::cmd::sshkeys {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -45,10 +46,11 @@ std::expected<std::string, Error> updateSSHKey(const std::string& name, const st
   return updated->Name.value_or("");
 }
 
-RunResult update(Command& cmd, const std::vector<std::string>& args) {
+RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag& keynameFlag,
+                 const Flag& publickeyFlag) {
   const std::string& name = args[0];
-  std::string newName = cmd.LookupFlag("keyname")->String();
-  std::string publicKey = cmd.LookupFlag("publickey")->String();
+  std::string newName = keynameFlag.String();
+  std::string publicKey = publickeyFlag.String();
   // A private key is refused before anything is sent, the existence check included.
   if (HoldsPrivateKey(publicKey)) {
     Log.Error(PrivateKeyRefused());
@@ -100,9 +102,13 @@ std::unique_ptr<Command> NewUpdateCmd() {
   cmd->longText = Localize("QuorvaSSHKeyUpdateLong", "Update a SSH Key's name or public key.");
   cmd->args = util::CheckNamedParams({{"SSHKeyName", "one"}}, {"quorva compute sshkeys list"});
   cmd->validArgsFunction = util::completion::ValidArgsSSHKeys;
-  cmd->Flags().String("publickey", "p", "", Localize("QuorvaSSHKeyUpdateParamPublicKey", "New SSH public key"));
-  cmd->Flags().String("keyname", "k", "", Localize("QuorvaSSHKeyUpdateParamName", "new SSH Key Name"));
-  cmd->run = update;
+  auto& publickeyFlag = cmd->Flags().String(
+      "publickey", "p", "", Localize("QuorvaSSHKeyUpdateParamPublicKey", "New SSH public key"));
+  auto& keynameFlag =
+      cmd->Flags().String("keyname", "k", "", Localize("QuorvaSSHKeyUpdateParamName", "new SSH Key Name"));
+  cmd->run = [&keynameFlag, &publickeyFlag](Command& c, const std::vector<std::string>& args) {
+    return update(c, args, keynameFlag, publickeyFlag);
+  };
   return cmd;
 }
 

@@ -10,23 +10,37 @@
 namespace quorva::cmd::storagemigration {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-std::expected<void, Error> create(Command& cmd) {
+// The flags of create, as the command defined them.
+struct CreateFlags {
+  const Flag& instance;
+  const Flag& sourceVolume;
+  const Flag& allVolumes;
+  const Flag& autostart;
+  const Flag& targetNameSuffix;
+  const Flag& dryRun;
+  const Flag& cluster;
+  const Flag& breakpoints;
+  const Flag& name;
+};
+
+std::expected<void, Error> create(const CreateFlags& flags) {
   const std::string cloudID = config::Config().MustGetCloudID();
   models::StorageMigrationCreate body;
-  body.VvmInstanceID = cmd.LookupFlag("vvm-instance")->String();
-  body.SourceVolumeID = cmd.LookupFlag("source-volume")->String();
-  body.AllVolumes = cmd.LookupFlag("all-volumes")->Bool();
-  body.Autostart = cmd.LookupFlag("autostart")->Bool();
-  body.TargetNameSuffix = cmd.LookupFlag("target-name-suffix")->String();
-  body.DryRun = cmd.LookupFlag("dry-run")->Bool();
-  body.Cluster = cmd.LookupFlag("cluster")->Bool();
+  body.VvmInstanceID = flags.instance.String();
+  body.SourceVolumeID = flags.sourceVolume.String();
+  body.AllVolumes = flags.allVolumes.Bool();
+  body.Autostart = flags.autostart.Bool();
+  body.TargetNameSuffix = flags.targetNameSuffix.String();
+  body.DryRun = flags.dryRun.Bool();
+  body.Cluster = flags.cluster.Bool();
   // Always a list: none given sends [].
-  body.Breakpoints = cmd.LookupFlag("breakpoints")->StringList();
-  body.Name = cmd.LookupFlag("name")->String();
+  body.Breakpoints = flags.breakpoints.StringList();
+  body.Name = flags.name.String();
   if (body.SourceVolumeID.empty() && !body.AllVolumes) {
     return std::unexpected(Error("either --source-volume or --all-volumes must be provided"));
   }
@@ -58,21 +72,27 @@ std::unique_ptr<Command> NewCreateCmd() {
       "\t  quorva compute storage-migration create --vvm-instance [vvmID] --target-name-suffix _mig "
       "--autostart=false --breakpoints \"target_created,rc_synced\"";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().String("vvm-instance", "", "", "ID of the VVM instance to migrate volumes from").Required();
-  cmd->Flags().String("source-volume", "", "",
-                      "ID of the specific volume to migrate (if not using --all-volumes)");
-  cmd->Flags().Bool("all-volumes", "", false, "Migrate all volumes attached to the VVM instance");
-  cmd->Flags().Bool("autostart", "", true, "Automatically start the migration job after creation");
-  cmd->Flags()
-      .String("target-name-suffix", "", "", "Suffix to append to the name of the new migrated volumes")
-      .Required();
-  cmd->Flags().Bool("dry-run", "", false, "Perform a dry run without creating the migration job");
-  cmd->Flags().Bool("cluster", "", false, "Enforce cluster-aware migration discovery");
-  cmd->Flags().StringList(
+  auto& flags = cmd->Flags();
+  auto& instance =
+      flags.String("vvm-instance", "", "", "ID of the VVM instance to migrate volumes from").Required();
+  auto& sourceVolume = flags.String("source-volume", "", "",
+                                    "ID of the specific volume to migrate (if not using --all-volumes)");
+  auto& allVolumes = flags.Bool("all-volumes", "", false, "Migrate all volumes attached to the VVM instance");
+  auto& autostart = flags.Bool("autostart", "", true, "Automatically start the migration job after creation");
+  auto& targetNameSuffix =
+      flags.String("target-name-suffix", "", "", "Suffix to append to the name of the new migrated volumes")
+          .Required();
+  auto& dryRun = flags.Bool("dry-run", "", false, "Perform a dry run without creating the migration job");
+  auto& cluster = flags.Bool("cluster", "", false, "Enforce cluster-aware migration discovery");
+  auto& breakpoints = flags.StringList(
       "breakpoints", "", {},
       "List of migration steps to pause at (target_created, rc_created, rc_synced, target_attached)");
-  cmd->Flags().String("name", "", "", "Optional name for the migration job");
-  cmd->run = [](Command& c, const std::vector<std::string>&) -> RunResult { return Outcome(create(c)); };
+  auto& name = flags.String("name", "", "", "Optional name for the migration job");
+  const CreateFlags given{instance, sourceVolume, allVolumes,  autostart, targetNameSuffix,
+                          dryRun,   cluster,      breakpoints, name};
+  cmd->run = [given](Command&, const std::vector<std::string>&) -> RunResult {
+    return Outcome(create(given));
+  };
   return cmd;
 }
 

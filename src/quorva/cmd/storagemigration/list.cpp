@@ -14,11 +14,12 @@ namespace quorva::cmd::storagemigration {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& statusFlag) {
   const std::string cloudID = config::Config().MustGetCloudID();
   Log.Debug("running storage migration list");
   const auto options = util::renderer::LogErrorAs("error formatting jobs");
@@ -28,7 +29,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     Log.Error(msgs::GetErrorWhileDoingList("list", "storage migration", jobs.error()));
     return 1;
   }
-  const std::string& status = cmd.LookupFlag("status")->String();
+  const std::string& status = statusFlag.String();
   std::vector<StorageMigrationList> rows;
   for (const auto& job : *jobs) {
     // A null entry is a job the answer says nothing about: a row of empty cells.
@@ -55,9 +56,11 @@ std::unique_ptr<Command> NewListCmd() {
       "storage-migration "
       "list --format json";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().String("status", "", "",
-                      "Filter jobs by status (pending, running, paused, failed, completed)");
-  cmd->run = list;
+  auto& statusFlag = cmd->Flags().String(
+      "status", "", "", "Filter jobs by status (pending, running, paused, failed, completed)");
+  cmd->run = [&statusFlag](Command& c, const std::vector<std::string>& args) {
+    return list(c, args, statusFlag);
+  };
   return cmd;
 }
 

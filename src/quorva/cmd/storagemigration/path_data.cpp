@@ -13,6 +13,7 @@
 namespace quorva::cmd::storagemigration {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using platform::payload::Any;
 
@@ -26,10 +27,10 @@ Any PathDataBody(const std::string& content) {
   return Any(Any::Object{{"raw_text", Any(content)}});
 }
 
-std::expected<void, Error> pathData(Command& cmd, const std::string& migrationID) {
+std::expected<void, Error> pathData(const Flag& vvmIDFlag, const Flag& file, const std::string& migrationID) {
   const std::string cloudID = config::Config().MustGetCloudID();
-  const std::string& vvmID = cmd.LookupFlag("vvm-id")->String();
-  auto content = util::Common().ReadFile(cmd.LookupFlag("file")->String());
+  const std::string& vvmID = vvmIDFlag.String();
+  auto content = util::Common().ReadFile(file.String());
   if (!content) return std::unexpected(std::move(content.error()));
   auto sent =
       quorva::storagemigration::Service->PathData(cloudID, migrationID, vvmID, PathDataBody(*content));
@@ -53,10 +54,13 @@ std::unique_ptr<Command> NewPathDataCmd() {
       "path-data "
       "migration-id-123 --vvm-id vvm-uuid-456 --file path_info.txt";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().String("vvm-id", "", "", "ID of the VVM instance the data belongs to").Required();
-  cmd->Flags().String("file", "", "", "Path to the file containing gather_orvix_paths.sh output").Required();
-  cmd->run = [](Command& c, const std::vector<std::string>& args) -> RunResult {
-    return Outcome(pathData(c, args[0]));
+  const auto& vvmID =
+      cmd->Flags().String("vvm-id", "", "", "ID of the VVM instance the data belongs to").Required();
+  const auto& file = cmd->Flags()
+                         .String("file", "", "", "Path to the file containing gather_orvix_paths.sh output")
+                         .Required();
+  cmd->run = [&vvmID, &file](Command&, const std::vector<std::string>& args) -> RunResult {
+    return Outcome(pathData(vvmID, file, args[0]));
   };
   return cmd;
 }

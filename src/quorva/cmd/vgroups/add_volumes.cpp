@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 
 namespace quorva::cmd::vgroups {
 
@@ -13,10 +13,11 @@ std::unique_ptr<Command> NewAddVolumesCmd() {
   cmd->shortText = "add volume(s) to group";
   cmd->longText = "add volume(s) to group";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().StringList("volume", "v", {}, "Volume");
-  cmd->run = [](Command& c, const std::vector<std::string>& args) {
+  const auto& volume = cmd->Flags().StringList("volume", "v", {}, "Volume");
+  cmd->run = [&volume](Command&, const std::vector<std::string>& args) {
     return changeMembership(
-        {"running volume_groups_add-volumes", "add-volumes", "volume add request in process", true}, c, args);
+        {"running volume_groups_add-volumes", "add-volumes", "volume add request in process", true}, volume,
+        args);
   };
   return cmd;
 }

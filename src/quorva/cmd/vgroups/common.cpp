@@ -45,11 +45,11 @@ platform::cli::RunResult requestOutcome(const std::expected<void, Error>& sent, 
   return 0;
 }
 
-platform::cli::RunResult changeMembership(const Membership& how, platform::cli::Command& cmd,
+platform::cli::RunResult changeMembership(const Membership& how, const platform::cli::Flag& volume,
                                           const std::vector<std::string>& args) {
   const std::string cloudID = groupCommandCloudID(how.debugEntry);
   const std::string& group = args[0];
-  const auto& volumes = cmd.Flags().Lookup("volume")->StringList();
+  const auto& volumes = volume.StringList();
   if (volumes.empty()) {
     Log.Error("must specify at least one volume");
     return 1;

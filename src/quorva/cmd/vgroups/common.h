@@ -44,9 +44,9 @@ struct Membership {
   bool add;
 };
 
-// The handler of add-volumes and remove-volumes: the --volume values added to or removed from the
-// group in the first argument.
-platform::cli::RunResult changeMembership(const Membership& how, platform::cli::Command& cmd,
+// The handler of add-volumes and remove-volumes: the values of their --volume flag added to or
+// removed from the group in the first argument.
+platform::cli::RunResult changeMembership(const Membership& how, const platform::cli::Flag& volume,
                                           const std::vector<std::string>& args);
 
 }  // namespace quorva::cmd::vgroups

@@ -2,7 +2,7 @@
 // group of the given volumes.
 
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/named_params.h"
 #include "quorva/vgroups/volume_groups.h"
@@ -11,14 +11,16 @@ namespace quorva::cmd::vgroups {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag& volumeFlag,
+                 const Flag& descriptionFlag) {
   const std::string cloudID = groupCommandCloudID("running volumeGroups-create");
-  const auto& volumes = cmd.Flags().Lookup("volume")->StringList();
-  const std::string description = cmd.Flags().Lookup("description")->String();
+  const auto& volumes = volumeFlag.StringList();
+  const std::string description = descriptionFlag.String();
   const std::string& name = args[0];
   if (name.empty()) {
     Log.Error("a --name is required");
@@ -39,9 +41,11 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "create volume group";
   cmd->longText = "create volume group";
   cmd->args = util::CheckNamedParams({{"name", "one"}});
-  cmd->Flags().String("description", "d", "", "Description");
-  cmd->Flags().StringList("volume", "v", {}, "Volume(s)");
-  cmd->run = create;
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "Description");
+  auto& volumeFlag = cmd->Flags().StringList("volume", "v", {}, "Volume(s)");
+  cmd->run = [&volumeFlag, &descriptionFlag](Command& c, const std::vector<std::string>& args) {
+    return create(c, args, volumeFlag, descriptionFlag);
+  };
   return cmd;
 }
 

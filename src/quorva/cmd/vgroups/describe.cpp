@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/util/completion/vgroups.h"

@@ -4,7 +4,7 @@
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
 #include "quorva/cmd/vgroups/records.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/replication/replication.h"
@@ -14,14 +14,16 @@ namespace quorva::cmd::vgroups {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult replicationRelationship(Command& cmd, const std::vector<std::string>& args) {
+RunResult replicationRelationship(Command& cmd, const std::vector<std::string>& args,
+                                  const Flag& secondaryFlag) {
   const std::string cloudID = groupCommandCloudID("running replicationRelationship");
   const std::string& group = args[0];
-  const bool secondary = cmd.Flags().Lookup("secondary")->Bool();
+  const bool secondary = secondaryFlag.Bool();
   auto answer = quorva::replication::Service->Relationship(cloudID, group, secondary);
   if (!answer) {
     Log.Error(msgs::GetErrorWhileDoing("relationship", group, kObjType, answer.error()));
@@ -47,8 +49,10 @@ std::unique_ptr<Command> NewRelationshipCmd() {
   cmd->shortText = "show remote copy relationship";
   cmd->longText = "show remote copy relationship";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().Bool("secondary", "s", false, "show secondary status");
-  cmd->run = replicationRelationship;
+  auto& secondaryFlag = cmd->Flags().Bool("secondary", "s", false, "show secondary status");
+  cmd->run = [&secondaryFlag](Command& c, const std::vector<std::string>& args) {
+    return replicationRelationship(c, args, secondaryFlag);
+  };
   return cmd;
 }
 

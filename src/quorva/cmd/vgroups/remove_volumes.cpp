@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 
 namespace quorva::cmd::vgroups {
 
@@ -13,11 +13,11 @@ std::unique_ptr<Command> NewRemoveVolumesCmd() {
   cmd->shortText = "remove volume(s) from group";
   cmd->longText = "remove volume(s) from group";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().StringList("volume", "v", {}, "Volume");
-  cmd->run = [](Command& c, const std::vector<std::string>& args) {
+  const auto& volume = cmd->Flags().StringList("volume", "v", {}, "Volume");
+  cmd->run = [&volume](Command&, const std::vector<std::string>& args) {
     return changeMembership(
         {"running volume_groups_remove-volumes", "remove-volumes", "volume remove request in process", false},
-        c, args);
+        volume, args);
   };
   return cmd;
 }

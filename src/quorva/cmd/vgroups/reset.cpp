@@ -3,7 +3,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/replication/replication.h"
 #include "quorva/util/prompt.h"
@@ -12,15 +12,15 @@ namespace quorva::cmd::vgroups {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult replicationResetGroup(Command& cmd, const std::vector<std::string>& args) {
+RunResult replicationResetGroup(Command& cmd, const std::vector<std::string>& args, const Flag& quietFlag) {
   const std::string cloudID = groupCommandCloudID("running replicationResetGroup");
   const std::string& group = args[0];
-  if (!cmd.Flags().Lookup("quiet")->Bool() &&
-      !util::ConfirmActionOnResourceTypeAndResource("reset", kObjType, group)) {
+  if (!quietFlag.Bool() && !util::ConfirmActionOnResourceTypeAndResource("reset", kObjType, group)) {
     Log.Info("volume group not reset");
     return 1;
   }
@@ -35,8 +35,10 @@ std::unique_ptr<Command> NewResetCmd() {
   cmd->shortText = "reset replication in the group";
   cmd->longText = "reset replication in the group";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().Bool("quiet", "q", false, "do not prompt for confirmation");
-  cmd->run = replicationResetGroup;
+  auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, "do not prompt for confirmation");
+  cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
+    return replicationResetGroup(c, args, quietFlag);
+  };
   return cmd;
 }
 

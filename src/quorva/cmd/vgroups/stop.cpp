@@ -2,20 +2,22 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/replication/replication.h"
 
 namespace quorva::cmd::vgroups {
 
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult replicationStopGroup(Command& cmd, const std::vector<std::string>& args) {
+RunResult replicationStopGroup(Command& cmd, const std::vector<std::string>& args,
+                               const Flag& allowReadAccessFlag) {
   const std::string cloudID = groupCommandCloudID("running replicationStopGroup");
   const std::string& group = args[0];
-  const bool access = cmd.Flags().Lookup("allow-read-access")->Bool();
+  const bool access = allowReadAccessFlag.Bool();
   return requestOutcome(quorva::replication::Service->StopGroup(cloudID, group, access), "stop", group,
                         "volume group stop request in process");
 }
@@ -27,8 +29,10 @@ std::unique_ptr<Command> NewStopCmd() {
   cmd->shortText = "stop replication in the group";
   cmd->longText = "stop replication in the group";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().Bool("allow-read-access", "a", false, "allow read access");
-  cmd->run = replicationStopGroup;
+  auto& allowReadAccessFlag = cmd->Flags().Bool("allow-read-access", "a", false, "allow read access");
+  cmd->run = [&allowReadAccessFlag](Command& c, const std::vector<std::string>& args) {
+    return replicationStopGroup(c, args, allowReadAccessFlag);
+  };
   return cmd;
 }
 

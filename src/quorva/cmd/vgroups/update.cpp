@@ -3,7 +3,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/vgroups/common.h"
-#include "quorva/cmd/vgroups/vgroups.h"
+#include "quorva/cmd/vgroups/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
 #include "quorva/msgs/texts_options.h"
@@ -14,15 +14,17 @@ namespace quorva::cmd::vgroups {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult updateVolumes(Command& cmd, const std::vector<std::string>& args) {
+RunResult updateVolumes(Command& cmd, const std::vector<std::string>& args, const Flag& nameFlag,
+                        const Flag& descriptionFlag) {
   const std::string cloudID = groupCommandCloudID("running volume_groups_update");
   const std::string& group = args[0];
-  const std::string name = cmd.Flags().Lookup("name")->String();
-  const std::string description = cmd.Flags().Lookup("description")->String();
+  const std::string name = nameFlag.String();
+  const std::string description = descriptionFlag.String();
   if (name.empty() && description.empty()) {
     Log.Error(msgs::GetErrorAtLeastOneChangeReq({"--name", "--description"}));
     return 1;
@@ -64,9 +66,11 @@ std::unique_ptr<Command> NewUpdateCmd() {
   cmd->longText = "change the name or description of a group";
   cmd->args = platform::cli::ExactArgs(1);
   cmd->validArgsFunction = util::completion::ValidArgsVolumeGroups;
-  cmd->Flags().String("name", "n", "", "Name");
-  cmd->Flags().String("description", "d", "", "Description");
-  cmd->run = updateVolumes;
+  auto& nameFlag = cmd->Flags().String("name", "n", "", "Name");
+  auto& descriptionFlag = cmd->Flags().String("description", "d", "", "Description");
+  cmd->run = [&nameFlag, &descriptionFlag](Command& c, const std::vector<std::string>& args) {
+    return updateVolumes(c, args, nameFlag, descriptionFlag);
+  };
   return cmd;
 }
 

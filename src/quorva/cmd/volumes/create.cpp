@@ -27,6 +27,7 @@ namespace quorva::cmd::volumes {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -121,22 +122,33 @@ std::string gatherProblems(const std::string& cloudID, const CreateOptions& o, c
   return report;
 }
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+// The flags of create, as the command defined them.
+struct CreateFlags {
+  const Flag& size;
+  const Flag& type;
+  const Flag& shareable;
+  const Flag& replication;
+  const Flag& affinityPolicy;
+  const Flag& affinityVolume;
+  const Flag& number;
+  const Flag& pool;
+};
+
+RunResult create(const CreateFlags& flags, Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("create");
   if (!formatKnown("table")) return 1;
   const auto active = activeStorageTypes();
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
-  const auto& flags = cmd.Flags();
   CreateOptions o{args[0],
-                  flags.Lookup("size")->Int(),
-                  flags.Lookup("type")->String(),
-                  flags.Lookup("shareable")->Bool(),
-                  flags.Lookup("enableReplication")->Bool(),
-                  flags.Lookup("affinityPolicy")->String(),
-                  flags.Lookup("affinityVolume")->String(),
-                  flags.Lookup("number")->Int(),
-                  flags.Lookup("volumePool")->String()};
+                  flags.size.Int(),
+                  flags.type.String(),
+                  flags.shareable.Bool(),
+                  flags.replication.Bool(),
+                  flags.affinityPolicy.String(),
+                  flags.affinityVolume.String(),
+                  flags.number.Int(),
+                  flags.pool.String()};
   bool typeRequired = false;
   if (const std::string report = gatherProblems(*cloudID, o, active, typeRequired); !report.empty()) {
     Log.Error(msgs::GetCannotGetCreated(o.name, "Volume", report));
@@ -172,33 +184,34 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = Localize("QuorvaVolumeCreateShort", "Create Volumes");
   cmd->longText = Localize("QuorvaVolumeCreateLong", "Create Volumes for a Cloud");
   cmd->args = checkArgs;
-  cmd->run = create;
   auto& flags = cmd->Flags();
-  flags.Int("size", "s", 10, Localize("QuorvaVolumeCreateParamSize", "Volume Size (GB)"));
-  flags.String("type", "T", "",
+  auto& size = flags.Int("size", "s", 10, Localize("QuorvaVolumeCreateParamSize", "Volume Size (GB)"));
+  auto& type = flags.String("type", "T", "",
                Localize("QuorvaVolumeCreateParamType",
                         "Storage type\nRequired except when providing --affinityPolicy.\nStorage type depends on the "
                         "region of your cloud and can only be set from a\nshort list of available values.  You can "
                         "list the available storage types of\nyour cloud by running the \"quorva compute clouds "
                         "describe <cloudID>\" command."));
-  flags.Bool("shareable", "S", false,
+  auto& shareable = flags.Bool("shareable", "S", false,
              Localize("QuorvaVolumeCreateParamShareable", "Indicates if the volume is shareable between VMs"));
-  flags.Bool("enableReplication", "r", false, "Indicates replication should be enabled");
-  flags.String("affinityPolicy", "a", "",
+  auto& replication = flags.Bool("enableReplication", "r", false, "Indicates replication should be enabled");
+  auto& affinityPolicy = flags.String("affinityPolicy", "a", "",
                Localize("QuorvaVolumeCreateParamAffinityPolicy",
                         "Affinity policy for data volume being created.\nRequires specifying --affinityVolume\nMust "
                         "be one of {\"affinity\", \"anti-affinity\"}:\n- \"affinity\": Create the volume on the same "
                         "volume pool as the affinityVolume.\n- \"anti-affinity\": Create the volume on an alternative "
                         "volume pool from the\n   affinityVolume with the most capacity."));
-  flags
-      .String("affinityVolume", "v", "",
-              Localize("QuorvaVolumeCreateParamAffinityVolume",
-                       "Volume (ID or Name) to base volume affinity policy against.\nRequired when providing "
-                       "--affinityPolicy."))
-      .Complete(util::completion::ValidArgsVolumes);
-  flags.Int("number", "n", 1, Localize("QuorvaInstanceCreateParamCount", "Number of volumes to create"));
-  flags.String("volumePool", "p", "", Localize("QuorvaVolumeCreatePool", "Volume pool for new volume(s)"))
-      .Complete(util::completion::ValidArgsPools);
+  auto& affinityVolume = flags
+                              .String("affinityVolume", "v", "",
+                                      Localize("QuorvaVolumeCreateParamAffinityVolume",
+                                               "Volume (ID or Name) to base volume affinity policy against.\n"
+                                               "Required when providing --affinityPolicy."))
+                              .Complete(util::completion::ValidArgsVolumes);
+  auto& number = flags.Int("number", "n", 1, Localize("QuorvaInstanceCreateParamCount", "Number of volumes to create"));
+  auto& pool = flags.String("volumePool", "p", "", Localize("QuorvaVolumeCreatePool", "Volume pool for new volume(s)"))
+                   .Complete(util::completion::ValidArgsPools);
+  const CreateFlags given{size, type, shareable, replication, affinityPolicy, affinityVolume, number, pool};
+  cmd->run = [given](Command& c, const std::vector<std::string>& args) { return create(given, c, args); };
   return cmd;
 }
 

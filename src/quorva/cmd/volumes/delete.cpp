@@ -39,11 +39,11 @@ RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::strin
   return util::ReportDeletion(d, names.size(), kVolumes, " ", summary);
 }
 
-RunResult deleteRun(Command& cmd, const std::vector<std::string>& args) {
+RunResult deleteRun(const std::vector<std::string>& args, bool quiet) {
   auto cloudID = config::CommandCloudID("delete");
   if (!cloudID) return 1;
   // --quiet=false asks like no --quiet at all.
-  return deleteVolumes(*cloudID, args, cmd.Flags().Lookup("quiet")->Bool());
+  return deleteVolumes(*cloudID, args, quiet);
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ std::unique_ptr<Command> NewDeleteCmd() {
                            "that VolumeID can be used as parameter instead of VolumeName");
   cmd->args = util::CheckNamedParams({{"VolumeName", "many"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
-  cmd->run = deleteRun;
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  const auto& quiet = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
+  cmd->run = [&quiet](Command&, const std::vector<std::string>& args) { return deleteRun(args, quiet.Bool()); };
   return cmd;
 }
 

@@ -28,6 +28,7 @@ namespace quorva::cmd::volumes {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 using quorva::volumes::VolumeRefs;
 using util::FilterData;
@@ -103,13 +104,21 @@ std::string listingFailure(const Mode& mode, const std::string& instance, const 
   return msgs::GetErrorWhileDoing(mode.action, instance, "VM Instance", err);
 }
 
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+// The flags of list, as the command defined them.
+struct ListFlags {
+  const Flag& details;
+  const Flag& instance;
+  const Flag& affinity;
+  const Flag& filter;
+};
+
+RunResult list(const ListFlags& flags, Command& cmd) {
   auto cloudID = config::CommandCloudID("list");
   if (!cloudID) return 1;
-  const bool details = cmd.Flags().Lookup("long")->Bool();
-  const std::string instance = cmd.Flags().Lookup("instance")->String();
-  const bool affinity = cmd.Flags().Lookup("affinity")->Bool();
-  const std::string filter = cmd.Flags().Lookup("filter")->String();
+  const bool details = flags.details.Bool();
+  const std::string instance = flags.instance.String();
+  const bool affinity = flags.affinity.Bool();
+  const std::string filter = flags.filter.String();
   if (affinity && instance.empty()) {
     Log.Error(msgs::GetCannotGetList("volumes", msgs::GetNeedOptionIfOptionDefined("--affinity", "--instance") + "\n"));
     platform::cli::StdStreams().out(cmd.HelpString());
@@ -172,18 +181,19 @@ std::unique_ptr<Command> NewListCmd() {
       "boolean value field)\n  --filter \"Shareable==true\" (as above)\n  --filter \"Size>5\"\n\nThe --filter "
       "options are OR-ed together.\n\nOutput format depends on --format option.";
   cmd->args = util::CheckNamedParams({});
-  cmd->run = list;
   auto& flags = cmd->Flags();
-  flags.Bool("long", "l", false, msgs::GetLongHelp("Volume"));
-  flags.String("instance", "i", "",
+  auto& details = flags.Bool("long", "l", false, msgs::GetLongHelp("Volume"));
+  auto& instance = flags.String("instance", "i", "",
                Localize("QuorvaVolumeListFromInstance",
                         "Without -a option, VM Instance to see its attached volumes.\n With -a option, VM Instance to "
                         "see its affinity volumes.\n (note that 'InstanceID' or 'InstanceName' can be used)"));
-  flags.Bool("affinity", "a", false,
+  auto& affinity = flags.Bool("affinity", "a", false,
              Localize("QuorvaVolumeListInstanceAffinity",
                       "List volumes in affinity with a VM Instance (note that --instance must be set)"));
-  flags.String("filter", "f", "",
-               msgs::GetSearchFilterHelp("Volume", msgs::Join(util::GetVolumeObjFieldNames(), " ")));
+  auto& filter = flags.String("filter", "f", "",
+                              msgs::GetSearchFilterHelp("Volume", msgs::Join(util::GetVolumeObjFieldNames(), " ")));
+  const ListFlags given{details, instance, affinity, filter};
+  cmd->run = [given](Command& c, const std::vector<std::string>&) { return list(given, c); };
   return cmd;
 }
 

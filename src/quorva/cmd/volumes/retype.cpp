@@ -18,6 +18,7 @@ namespace quorva::cmd::volumes {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -28,14 +29,15 @@ platform::cli::Completions ValidReplicationArgsFunction(Command&, const std::vec
   return {kReplicationStates, platform::cli::kCompleteNoFiles};
 }
 
-RunResult retype(Command& cmd, const std::vector<std::string>& args) {
+RunResult retype(const Flag& typeFlag, const Flag& replicationFlag, Command& cmd,
+                 const std::vector<std::string>& args) {
   const std::string cloudID = config::Config().MustGetCloudID();
   const std::string& volume = args[0];
   auto basket = util::NewValidationBasket();
   models::VolumeAction body;
   std::vector<std::string> changes;
-  if (const auto* flag = cmd.Flags().Lookup("replication"); flag->Changed()) {
-    const std::string& state = flag->String();
+  if (replicationFlag.Changed()) {
+    const std::string& state = replicationFlag.String();
     if (state == "enabled" || state == "disabled") {
       body.ReplicationEnabled = state == "enabled";
     } else {
@@ -43,8 +45,8 @@ RunResult retype(Command& cmd, const std::vector<std::string>& args) {
     }
     changes.push_back("replication " + state);
   }
-  if (const auto* flag = cmd.Flags().Lookup("type"); flag->Changed()) {
-    const std::string& type = flag->String();
+  if (typeFlag.Changed()) {
+    const std::string& type = typeFlag.String();
     if (type.empty()) {
       basket.Add("--%s cannot be blank", "type");
     } else {
@@ -77,11 +79,14 @@ std::unique_ptr<Command> NewRetypeCmd() {
       msgs::Join(kReplicationStates, ", ");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list-pools"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
-  cmd->run = retype;
   auto& flags = cmd->Flags();
-  flags.String("type", "t", "", "see 'quorva compute volumes list-pools'")
-      .Complete(util::completion::ValidArgsStorageTypes);
-  flags.String("replication", "r", "", "either 'enabled' or 'disabled'").Complete(ValidReplicationArgsFunction);
+  const auto& type = flags.String("type", "t", "", "see 'quorva compute volumes list-pools'")
+                         .Complete(util::completion::ValidArgsStorageTypes);
+  const auto& replication =
+      flags.String("replication", "r", "", "either 'enabled' or 'disabled'").Complete(ValidReplicationArgsFunction);
+  cmd->run = [&type, &replication](Command& c, const std::vector<std::string>& args) {
+    return retype(type, replication, c, args);
+  };
   return cmd;
 }
 

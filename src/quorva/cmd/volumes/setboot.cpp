@@ -17,18 +17,19 @@ namespace quorva::cmd::volumes {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult setBoot(Command& cmd, const std::vector<std::string>& args) {
+RunResult setBoot(const Flag& quietFlag, const Flag& instanceFlag, const std::vector<std::string>& args) {
   Log.Debug("setboot");
-  const bool quiet = cmd.Flags().Lookup("quiet")->Bool();
+  const bool quiet = quietFlag.Bool();
   Log.Debugf("paramQuiet=%v", quiet);
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return 1;
   const std::string& volume = args[0];
-  const std::string instance = cmd.Flags().Lookup("instance")->String();
+  const std::string instance = instanceFlag.String();
   if (auto valid = quorva::volumes::Service->Valid(*cloudID, volume, ""); !valid) {
     Log.Errorf("%v", valid.error().Text());
     return 1;
@@ -63,11 +64,12 @@ std::unique_ptr<Command> NewSetBootCmd() {
                            "parameter instead of VolumeName.");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
-  cmd->run = setBoot;
-  cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamSetBootQuiet);
-  cmd->Flags()
-      .String("instance", "i", "", Localize("QuorvaVolumeSetBootInstanceName", "VM Instance Name"))
-      .Required();
+  const auto& quiet = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamSetBootQuiet);
+  const auto& instance =
+      cmd->Flags().String("instance", "i", "", Localize("QuorvaVolumeSetBootInstanceName", "VM Instance Name")).Required();
+  cmd->run = [&quiet, &instance](Command&, const std::vector<std::string>& args) {
+    return setBoot(quiet, instance, args);
+  };
   return cmd;
 }
 

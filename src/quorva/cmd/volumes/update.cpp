@@ -19,6 +19,7 @@ namespace quorva::cmd::volumes {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -49,13 +50,20 @@ std::expected<std::string, Error> updateVolume(const std::string& cloudID, const
   return id;
 }
 
-RunResult update(Command& cmd, const std::vector<std::string>& args) {
+// The flags of update, as the command defined them.
+struct UpdateFlags {
+  const Flag& name;
+  const Flag& size;
+  const Flag& shareable;
+  const Flag& bootable;
+};
+
+RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::string>& args) {
   Log.Debug("update");
-  const auto& flags = cmd.Flags();
-  const std::string name = flags.Lookup("name")->String();
-  const double size = flags.Lookup("size")->Float();
-  const std::string shareableText = flags.Lookup("shareable")->String();
-  const std::string bootableText = flags.Lookup("bootable")->String();
+  const std::string name = flags.name.String();
+  const double size = flags.size.Float();
+  const std::string shareableText = flags.shareable.String();
+  const std::string bootableText = flags.bootable.String();
   if (name.empty() && size == 0 && shareableText.empty() && bootableText.empty()) {
     Log.Error(msgs::GetErrorAtLeastOneChangeReq({"name", "size", "shareable", "bootable"}));
     platform::cli::StdStreams().out(cmd.HelpString());
@@ -114,14 +122,16 @@ std::unique_ptr<Command> NewUpdateCmd() {
                            "instead of VolumeName.");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
-  cmd->run = update;
   auto& flags = cmd->Flags();
-  flags.String("name", "n", "", Localize("QuorvaVolumeUpdateParamName", "New Volume name"));
-  flags.Float("size", "s", 0, Localize("QuorvaVolumeUpdateParamSize", "New Volume size (GB)"));
-  flags.String("shareable", "S", "",
-               Localize("QuorvaVolumeUpdateParamShareable", "Indicates if the volume is shareable between VMs [yes/no]"));
-  flags.String("bootable", "B", "",
-               Localize("QuorvaVolumeUpdateParamBootable", "Indicates if the volume is boot capable [yes/no]"));
+  auto& name = flags.String("name", "n", "", Localize("QuorvaVolumeUpdateParamName", "New Volume name"));
+  auto& size = flags.Float("size", "s", 0, Localize("QuorvaVolumeUpdateParamSize", "New Volume size (GB)"));
+  auto& shareable = flags.String(
+      "shareable", "S", "",
+      Localize("QuorvaVolumeUpdateParamShareable", "Indicates if the volume is shareable between VMs [yes/no]"));
+  auto& bootable = flags.String(
+      "bootable", "B", "", Localize("QuorvaVolumeUpdateParamBootable", "Indicates if the volume is boot capable [yes/no]"));
+  const UpdateFlags given{name, size, shareable, bootable};
+  cmd->run = [given](Command& c, const std::vector<std::string>& args) { return update(given, c, args); };
   return cmd;
 }
 

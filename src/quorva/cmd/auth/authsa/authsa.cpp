@@ -6,6 +6,7 @@
 
 #include "platform/cli/args.h"
 #include "platform/values/schema.h"
+#include "quorva/cmd/auth/authsa/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/renderer/render.h"
 

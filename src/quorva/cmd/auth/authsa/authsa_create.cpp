@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/authsa/authsa.h"
-#include "quorva/cmd/auth/authsa/authsa.h"
+#include "quorva/cmd/auth/authsa/verbs.h"
 #include "quorva/logging/logger.h"
 
 namespace quorva::cmd::auth::authsa {
@@ -12,13 +12,13 @@ std::unique_ptr<platform::cli::Command> NewAuthsaCreateCmd() {
       "create <sa-name> <sa-client-id> [--tenant=<tenant-id>] [--cloud=<cloud-id>]");
   cmd->shortText = cmd->longText = "add a system account user";
   cmd->args = platform::cli::ExactArgs(2);
-  cmd->Flags().StringList("tenant", "t", {}, "Tenant ID").Whole();
-  cmd->Flags().StringList("cloud", "c", {}, "Cloud ID").Whole();
-  cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& args) -> platform::cli::RunResult {
+  const auto& tenants = cmd->Flags().StringList("tenant", "t", {}, "Tenant ID").Whole();
+  const auto& clouds = cmd->Flags().StringList("cloud", "c", {}, "Cloud ID").Whole();
+  cmd->run = [&tenants, &clouds](platform::cli::Command&,
+                                 const std::vector<std::string>& args) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-create");
     if (!authsaFormatKnown()) return 1;
-    auto sa = quorva::authsa::Service->Create(args[1], args[0], self.LookupFlag("tenant")->StringList(),
-                                              self.LookupFlag("cloud")->StringList());
+    auto sa = quorva::authsa::Service->Create(args[1], args[0], tenants.StringList(), clouds.StringList());
     if (!sa) return Fail("error creating service account: " + sa.error().Text());
     displayAuthsa({*sa});
     return 0;

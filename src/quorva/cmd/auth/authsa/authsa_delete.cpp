@@ -2,7 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/authsa/authsa.h"
-#include "quorva/cmd/auth/authsa/authsa.h"
+#include "quorva/cmd/auth/authsa/verbs.h"
 #include "quorva/logging/logger.h"
 
 namespace quorva::cmd::auth::authsa {

@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 
 namespace quorva::cmd::volumes::clone {
 
@@ -12,10 +12,9 @@ using platform::cli::RunResult;
 
 namespace {
 
-RunResult v2CloneReqCancel(Command& cmd, const std::vector<std::string>& args) {
+RunResult v2CloneReqCancel(bool force, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-cancel");
   if (!formatKnown("yaml", "clone")) return 1;
-  const bool force = cmd.LookupFlag("force")->Bool();
   return showCloneOutcome(clones::Service->Cancel(cloudID, args[0], force), "unable to cancel clone");
 }
 
@@ -26,8 +25,8 @@ std::unique_ptr<Command> NewCancelCmd() {
   cmd->shortText = "Cancel a Volume Clone";
   cmd->longText = "Cancel a Volume Clone";
   cmd->args = platform::cli::ExactArgs(1);
-  cmd->Flags().Bool("force", "f", false, "force cancellation");
-  cmd->run = v2CloneReqCancel;
+  const auto& force = cmd->Flags().Bool("force", "f", false, "force cancellation");
+  cmd->run = [&force](Command&, const std::vector<std::string>& args) { return v2CloneReqCancel(force.Bool(), args); };
   return cmd;
 }
 

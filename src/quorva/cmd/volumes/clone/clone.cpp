@@ -2,6 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/root/root.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/msgs/localize.h"
 
 namespace quorva::cmd::volumes::clone {

@@ -16,14 +16,4 @@ std::unique_ptr<platform::cli::Command> NewClonesCmd();
 // it prints its help and ends with status 1.
 std::unique_ptr<platform::cli::Command> NewBetaClonesCmd();
 
-std::unique_ptr<platform::cli::Command> NewCancelCmd();
-std::unique_ptr<platform::cli::Command> NewCreateCmd();
-std::unique_ptr<platform::cli::Command> NewDeleteCmd();
-std::unique_ptr<platform::cli::Command> NewDescribeCmd();
-std::unique_ptr<platform::cli::Command> NewExecuteCmd();
-std::unique_ptr<platform::cli::Command> NewListCmd();
-std::unique_ptr<platform::cli::Command> NewNewCmd();
-std::unique_ptr<platform::cli::Command> NewStartCmd();
-std::unique_ptr<platform::cli::Command> NewStatusCmd();
-
 }  // namespace quorva::cmd::volumes::clone

@@ -2,8 +2,8 @@
 // clone task and says how to follow it.
 
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"
@@ -15,15 +15,16 @@ namespace quorva::cmd::volumes::clone {
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(const Flag& volume, const std::vector<std::string>& args) {
   auto cloudID = config::CommandCloudID("clone-create");
   if (!cloudID) return 1;
   const std::string& name = args[0];
-  auto volumes = requiredVolumes(cmd);
+  auto volumes = requiredVolumes(volume);
   if (!volumes) return 1;
   Log.Info(cloneNameLine(name));
   Log.Info(volumesLine(*volumes));
@@ -50,9 +51,9 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = Localize("QuorvaCloneCreateShort", "Create Clone");
   cmd->longText = Localize("QuorvaCloneCreateLong", "Create Clone");
   cmd->args = util::CheckNamedParams({{"CloneName", "one"}});
-  cmd->Flags().StringList("volume", "v", {},
-                          Localize("QuorvaCloneCreateParamVolumes", "Volume clone source(s)."));
-  cmd->run = create;
+  const auto& volume =
+      cmd->Flags().StringList("volume", "v", {}, Localize("QuorvaCloneCreateParamVolumes", "Volume clone source(s)."));
+  cmd->run = [&volume](Command&, const std::vector<std::string>& args) { return create(volume, args); };
   return cmd;
 }
 

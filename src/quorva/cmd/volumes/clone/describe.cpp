@@ -1,8 +1,8 @@
 // `compute volumes clones describe <VolumeCloneID>`: one clone request with its cloned volumes.
 
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/named_params.h"
 

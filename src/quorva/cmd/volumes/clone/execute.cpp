@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 
 namespace quorva::cmd::volumes::clone {
 
@@ -12,10 +12,9 @@ using platform::cli::RunResult;
 
 namespace {
 
-RunResult v2CloneReqExecute(Command& cmd, const std::vector<std::string>& args) {
+RunResult v2CloneReqExecute(bool rollback, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-clone-request-execute");
   if (!formatKnown("yaml", "clone")) return 1;
-  const bool rollback = cmd.LookupFlag("rollback-prepare")->Bool();
   return showCloneOutcome(clones::Service->Execute(cloudID, args[0], args[1], rollback),
                           "unable to execute clone");
 }
@@ -27,8 +26,10 @@ std::unique_ptr<Command> NewExecuteCmd() {
   cmd->shortText = "Initiate Volume Clone Execute";
   cmd->longText = "Initiate Volume Clone Execute";
   cmd->args = platform::cli::ExactArgs(2);
-  cmd->Flags().Bool("rollback-prepare", "r", false, "rollback prepared snapshot on failure");
-  cmd->run = v2CloneReqExecute;
+  const auto& rollback = cmd->Flags().Bool("rollback-prepare", "r", false, "rollback prepared snapshot on failure");
+  cmd->run = [&rollback](Command&, const std::vector<std::string>& args) {
+    return v2CloneReqExecute(rollback.Bool(), args);
+  };
   return cmd;
 }
 

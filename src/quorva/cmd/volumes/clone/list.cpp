@@ -8,22 +8,23 @@
 
 #include "platform/cli/args.h"
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/logging/logger.h"
 
 namespace quorva::cmd::volumes::clone {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
 // Words after `list` are ignored.
-RunResult list(Command& cmd, const std::vector<std::string>&) {
+RunResult list(const Flag& filterFlag, const Flag& longFlag) {
   const std::string cloudID = cloneCommandCloudID("clone-list");
-  std::string filter = cmd.LookupFlag("filter")->String();
+  std::string filter = filterFlag.String();
   std::transform(filter.begin(), filter.end(), filter.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (!filter.empty() && std::ranges::find(kValidFilters, filter) == std::end(kValidFilters)) {
@@ -37,7 +38,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&) {
     Log.Errorf("unable to retrieve clone list: %v", listed.error().Text());
     return 1;
   }
-  return displayClones(*listed, cmd.LookupFlag("long")->Bool());
+  return displayClones(*listed, longFlag.Bool());
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ std::unique_ptr<Command> NewListCmd() {
       "of:\n\t- prepare\n\t- start\n\t- exeecute\n\t- cancel\n\t- completed\n\t- failed\n\t- cancelled\n\t- "
       "finalized\n";
   cmd->args = platform::cli::ArbitraryArgs();
-  cmd->Flags().String("filter", "f", "", "filter");
-  cmd->Flags().Bool("long", "l", false, "long output format");
-  cmd->run = list;
+  const auto& filter = cmd->Flags().String("filter", "f", "", "filter");
+  const auto& details = cmd->Flags().Bool("long", "l", false, "long output format");
+  cmd->run = [&filter, &details](Command&, const std::vector<std::string>&) { return list(filter, details); };
   return cmd;
 }
 

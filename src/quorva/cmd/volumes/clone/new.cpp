@@ -1,8 +1,8 @@
 // `compute volumes clones new <CloneName> -v <Volume> [-v <Volume> ...]`: prepares a clone request.
 
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/named_params.h"
 
@@ -10,14 +10,15 @@ namespace quorva::cmd::volumes::clone {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
 
-RunResult v2CloneReqNew(Command& cmd, const std::vector<std::string>& args) {
+RunResult v2CloneReqNew(const Flag& volume, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-Clone-New");
   const std::string& name = args[0];
-  auto volumes = requiredVolumes(cmd);
+  auto volumes = requiredVolumes(volume);
   if (!volumes) return 1;
   if (!formatKnown("yaml", "clone")) return 1;
   Log.Debug(cloneNameLine(name));
@@ -32,8 +33,8 @@ std::unique_ptr<Command> NewNewCmd() {
   cmd->shortText = "Prepare Clone Request";
   cmd->longText = "Prepare Clone Request";
   cmd->args = util::CheckNamedParams({{"CloneName", "one"}});
-  cmd->Flags().StringList("volume", "v", {}, "Volume clone source(s).");
-  cmd->run = v2CloneReqNew;
+  const auto& volume = cmd->Flags().StringList("volume", "v", {}, "Volume clone source(s).");
+  cmd->run = [&volume](Command&, const std::vector<std::string>& args) { return v2CloneReqNew(volume, args); };
   return cmd;
 }
 

@@ -114,8 +114,8 @@ std::string cloneCommandCloudID(std::string_view handler) {
   return config::Config().MustGetCloudID();
 }
 
-std::optional<std::vector<std::string>> requiredVolumes(platform::cli::Command& cmd) {
-  const auto& volumes = cmd.LookupFlag("volume")->StringList();
+std::optional<std::vector<std::string>> requiredVolumes(const platform::cli::Flag& volume) {
+  const auto& volumes = volume.StringList();
   if (volumes.empty()) {
     Log.Error(msgs::GetOptionRequired("--volume"));
     return std::nullopt;

@@ -70,7 +70,7 @@ platform::cli::RunResult displayClones(const std::vector<models::VolumesClone>& 
 std::string cloneCommandCloudID(std::string_view handler);
 
 // The values of --volume, or none after the required-option text is logged when there are none.
-std::optional<std::vector<std::string>> requiredVolumes(platform::cli::Command& cmd);
+std::optional<std::vector<std::string>> requiredVolumes(const platform::cli::Flag& volume);
 // The clone name and the volumes as the two lines create and new write, the list bracketed with
 // single blanks between the values ([vol-a vol-b]).
 std::string cloneNameLine(std::string_view name);

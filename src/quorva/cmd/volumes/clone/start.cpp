@@ -2,8 +2,8 @@
 
 #include "platform/cli/args.h"
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 
 namespace quorva::cmd::volumes::clone {
 

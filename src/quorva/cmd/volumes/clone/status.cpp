@@ -1,8 +1,8 @@
 // `compute volumes clones status <CloneTaskID>`: the progress of a clone task.
 
 #include "quorva/clones/clones.h"
-#include "quorva/cmd/volumes/clone/clone.h"
 #include "quorva/cmd/volumes/clone/records.h"
+#include "quorva/cmd/volumes/clone/verbs.h"
 #include "quorva/config/command_cloud.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

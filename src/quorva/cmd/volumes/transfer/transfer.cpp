@@ -2,6 +2,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/root/root.h"
+#include "quorva/cmd/volumes/transfer/verbs.h"
 
 namespace quorva::cmd::volumes::transfer {
 

@@ -12,10 +12,4 @@ namespace quorva::cmd::volumes::transfer {
 // The group with its five commands.
 std::unique_ptr<platform::cli::Command> NewTransferCmd();
 
-std::unique_ptr<platform::cli::Command> NewAcceptCmd();
-std::unique_ptr<platform::cli::Command> NewCreateCmd();
-std::unique_ptr<platform::cli::Command> NewDeleteCmd();
-std::unique_ptr<platform::cli::Command> NewDescribeCmd();
-std::unique_ptr<platform::cli::Command> NewListCmd();
-
 }  // namespace quorva::cmd::volumes::transfer

@@ -6,7 +6,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/volumes/transfer/records.h"
-#include "quorva/cmd/volumes/transfer/transfer.h"
+#include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_outcomes.h"
@@ -17,6 +17,7 @@ namespace quorva::cmd::volumes::transfer {
 
 using logging::Log;
 using platform::cli::Command;
+using platform::cli::Flag;
 using platform::cli::RunResult;
 
 namespace {
@@ -34,13 +35,13 @@ std::optional<std::string> mustValidateVolume(const std::string& cloudID, const 
   return *found->VolumeID;
 }
 
-RunResult create(Command& cmd, const std::vector<std::string>& args) {
+RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& args) {
   Log.Debug("transfer-create");
   const std::string cloudID = config::Config().MustGetCloudID();
   if (!transferFormatKnown(false)) return 1;
   auto volumeID = mustValidateVolume(cloudID, args[1]);
   if (!volumeID) return 1;
-  const bool noSnapshots = cmd.LookupFlag("no-snapshots")->Bool();
+  const bool noSnapshots = noSnapshotsFlag.Bool();
   auto created = quorva::transfer::Service->Create(cloudID, args[0], *volumeID, noSnapshots);
   if (!created) {
     Log.Errorf("unable to create volume transfer: %v", created.error().Text());
@@ -60,8 +61,8 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "Volume Transfer Create";
   cmd->longText = "Volume Transfer Create";
   cmd->args = platform::cli::ExactArgs(2);
-  cmd->Flags().Bool("no-snapshots", "n", false, "do not include snapshots").Hidden();
-  cmd->run = create;
+  const auto& noSnapshots = cmd->Flags().Bool("no-snapshots", "n", false, "do not include snapshots").Hidden();
+  cmd->run = [&noSnapshots](Command&, const std::vector<std::string>& args) { return create(noSnapshots, args); };
   return cmd;
 }
 

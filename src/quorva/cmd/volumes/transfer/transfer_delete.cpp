@@ -1,7 +1,7 @@
 // `compute volumes transfer delete <transferID>`.
 
 #include "platform/cli/args.h"
-#include "quorva/cmd/volumes/transfer/transfer.h"
+#include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/transfer/transfer.h"

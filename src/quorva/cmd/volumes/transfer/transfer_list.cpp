@@ -3,7 +3,7 @@
 
 #include "platform/cli/args.h"
 #include "quorva/cmd/volumes/transfer/records.h"
-#include "quorva/cmd/volumes/transfer/transfer.h"
+#include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/transfer/transfer.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Arguments of the message functions that are not plain texts.
+// The argument types of the message functions that are not plain texts: errors and lists of texts.
 
 #include <cstddef>
 #include <optional>

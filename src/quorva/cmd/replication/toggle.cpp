@@ -1,4 +1,4 @@
-#include "quorva/cmd/replication/common.h"
+#include "quorva/cmd/replication/toggle.h"
 
 #include "models/volume_action.h"
 #include "quorva/config/configure.h"

@@ -1,6 +1,5 @@
 #pragma once
-// What the volume replication commands share: turning replication of one volume
-// on or off.
+// Turning replication of one volume on or off: the handler that enable and disable share.
 
 #include <string_view>
 #include <vector>
