@@ -38,7 +38,7 @@ std::vector<models::ImageReference> RefsOf(const models::Images& listed) {
 
 std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(std::string_view cloudID,
                                                                           models::CreateImage body,
-                                                                          std::string_view createdLine) {
+                                                                          platform::values::FormatString<std::string> createdLine) {
   auto params = qi::NewQuorvaCloudinstancesImagesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(
       std::move(body));
   auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesPost, std::move(params),

@@ -6,6 +6,7 @@
 
 #include "client/vantor_iaas_api_client.h"
 #include "platform/openapi/request.h"
+#include "platform/values/format_string.h"
 #include "quorva/images/images.h"
 
 namespace quorva::images {
@@ -38,7 +39,7 @@ class VantorIaasImages final : public Images {
   // The creation that Create and Import share: the image of a 200 or 201 answer (nothing when the
   // answer holds none), or the call's error.
   std::expected<std::optional<models::Image>, Error> post(std::string_view cloudID, models::CreateImage body,
-                                                          std::string_view createdLine);
+                                                          platform::values::FormatString<std::string> createdLine);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };
