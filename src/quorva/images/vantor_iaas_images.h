@@ -28,13 +28,18 @@ class VantorIaasImages final : public Images {
   std::expected<void, Error> Valid(std::string_view cloudID, std::string_view image, bool stock) override;
 
  private:
+  // One image read under the token given: a stock image when stock is set, else one of the cloud
+  // instance's.
+  std::expected<models::Image, Error> readImage(std::string_view cloudID, std::string_view image, bool stock,
+                                                const platform::openapi::AuthInfoWriter& authInfo);
   // The one lookup behind Describe and Valid.
   std::expected<DescribedImage, Error> getImage(std::string_view cloudID, std::string_view image, bool stock);
+  // The reads behind GetImages and GetAvailableImages, all under one token.
+  ImagesRead readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs, bool stock);
   // The creation that Create and Import share: the image of a 200 or 201 answer (nothing when the
-  // answer holds none), or the API error.
-  std::expected<std::optional<models::Image>, Error> post(
-      std::string_view cloudID, models::CreateImage body, const platform::openapi::AuthInfoWriter& authInfo,
-      platform::values::FormatString<std::string> createdLine);
+  // answer holds none), or the call's error.
+  std::expected<std::optional<models::Image>, Error> post(std::string_view cloudID, models::CreateImage body,
+                                                          platform::values::FormatString<std::string> createdLine);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };
