@@ -80,6 +80,9 @@ bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs(
 int main(int argc, char** argv) {
   using namespace quorva;
   logging::HoldStandardDescriptors();
+  // Help, usage texts and scripts go out as results do, so that a write that fails counts the same.
+  platform::cli::SetStdStreams({[](std::string_view t) { logging::WriteAll(STDOUT_FILENO, t); },
+                                [](std::string_view t) { logging::WriteAll(STDERR_FILENO, t); }});
   defaults::Init();
   logging::Init();
   msgs::Init();
@@ -160,8 +163,5 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args(argv + 1, argv + argc);
   util::SetProcessArgs(args);
-  // Help and usage texts go out as results do, so that a write that fails counts the same.
-  const platform::cli::Streams streams = {[](std::string_view t) { logging::WriteAll(STDOUT_FILENO, t); },
-                                          [](std::string_view t) { logging::WriteAll(STDERR_FILENO, t); }};
-  util::Exit(platform::cli::Execute(*root, args, streams));
+  util::Exit(platform::cli::Execute(*root, args));
 }

@@ -58,11 +58,16 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
   return 0;
 }
 
+Streams& InstalledStreams() {
+  static Streams io = {[](std::string_view t) { WriteAll(1, t); }, [](std::string_view t) { WriteAll(2, t); }};
+  return io;
+}
+
 }  // namespace
 
-Streams StdStreams() {
-  return {[](std::string_view t) { WriteAll(1, t); }, [](std::string_view t) { WriteAll(2, t); }};
-}
+Streams StdStreams() { return InstalledStreams(); }
+
+void SetStdStreams(Streams io) { InstalledStreams() = std::move(io); }
 
 void OnInitialize(std::function<void()> init) { Initializers().push_back(std::move(init)); }
 

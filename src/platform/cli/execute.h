@@ -16,8 +16,14 @@ struct Streams {
   std::function<void(std::string_view)> err;
 };
 
-// Standard output and standard error, each text written whole.
+// Standard output and standard error, each text written whole: plain writes to descriptors 1 and
+// 2 until the program installs its own with SetStdStreams (for instance ones that remember a write
+// that failed). Everything the framework and the commands show outside Execute's own streams goes
+// through these.
 Streams StdStreams();
+
+// Installs the process's standard streams; called once at start-up, before any command runs.
+void SetStdStreams(Streams io);
 
 // Registers a function run before every command's handler, after flag parsing and before the
 // positional-argument check. Not run when only help is printed.

@@ -7,13 +7,15 @@
 //   %s %q %d %t %e %E %f %F %g %G %T %% and %w (the text of an error, as %v)
 //   flags - + # space 0, a width and a precision ("%-10s", "%.2d", "%6.2f")
 // Secret record fields that hold something print as "********". A verb that does not fit its value prints
-// "%!d(string=abc)"; a missing value "%!v(MISSING)"; values left over "%!(EXTRA int64=1)".
+// "%!d(string=abc)"; a missing value "%!v(MISSING)"; values left over "%!(EXTRA int64=1)". The
+// variadic form checks a literal format against its arguments while compiling (format_string.h).
 
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/values/convert.h"
+#include "platform/values/format_string.h"
 #include "platform/values/value.h"
 
 namespace platform::values {
@@ -23,12 +25,12 @@ inline constexpr std::string_view kSecretMask = "********";
 std::string Sprintf(std::string_view format, std::span<const Value> args);
 
 template <class... A>
-std::string Sprintf(std::string_view format, const A&... args) {
+std::string Sprintf(FormatText<A...> format, const A&... args) {
   if constexpr (sizeof...(A) == 0) {
-    return Sprintf(format, std::span<const Value>());
+    return Sprintf(format.Text(), std::span<const Value>());
   } else {
     const Value values[] = {From(args)...};
-    return Sprintf(format, std::span<const Value>(values));
+    return Sprintf(format.Text(), std::span<const Value>(values));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "quorva/authsa/vantor_iaas_authsa.h"
 
 #include "client/authentication/authentication_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -10,6 +10,7 @@ namespace quorva::authsa {
 
 using logging::Log;
 namespace authn = ::client::authentication;
+using AuthnOps = authn::ClientService;
 
 std::shared_ptr<Authsa> Service;
 
@@ -27,17 +28,10 @@ models::ServiceAccountRequest Request(const std::string& name, const std::vector
   return body;
 }
 
-std::unexpected<Error> Failure(platform::openapi::Error err) {
-  Error e = client::ToError(std::move(err));
-  Log.Debugf("error: %v", e.Text());
-  return std::unexpected(std::move(e));
-}
-
-// The payload of a success, or an empty one when the answer had none.
-template <class Result>
-auto PayloadOf(const Result& res) {
-  using Payload = typename std::remove_cvref_t<decltype(res->Payload)>::value_type;
-  return res && res->Payload ? *res->Payload : Payload{};
+// An API failure, also written at debug level.
+Error Logged(Error err) {
+  Log.Debugf("error: %v", err.Text());
+  return err;
 }
 
 }  // namespace
@@ -46,48 +40,47 @@ std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Create(const std:
                                                                      const std::string& name,
                                                                      const std::vector<std::string>& tenantIDs,
                                                                      const std::vector<std::string>& cloudIDs) {
-  auto auth = creds::MustBearerToken();
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthSaPost(
-      authn::NewServiceBrokerAuthSaPostParams().WithClientID(clientID).WithBody(Request(name, tenantIDs, cloudIDs)),
-      auth);
-  if (!res) return Failure(std::move(res.error()));
-  return PayloadOf(*res);
+  auto params = authn::NewServiceBrokerAuthSaPostParams().WithClientID(clientID).WithBody(
+      Request(name, tenantIDs, cloudIDs));
+  return client::OrEmpty(
+      client::WhenCallFails(client::Call(vantorIaasClient->Authentication, &AuthnOps::ServiceBrokerAuthSaPost,
+                                         std::move(params), creds::MustBearerToken),
+                            Logged));
 }
 
 std::expected<void, Error> VantorIaasAuthsa::Delete(const std::string& clientID) {
-  auto auth = creds::MustBearerToken();
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthSaDelete(
-      authn::NewServiceBrokerAuthSaDeleteParams().WithClientID(clientID), auth);
-  if (!res) return Failure(std::move(res.error()));
-  return {};
+  auto params = authn::NewServiceBrokerAuthSaDeleteParams().WithClientID(clientID);
+  return client::StatusOnly(client::WhenCallFails(
+      client::Call(vantorIaasClient->Authentication, &AuthnOps::ServiceBrokerAuthSaDelete, std::move(params),
+                   creds::MustBearerToken),
+      Logged));
 }
 
 std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Get(const std::string& clientID) {
-  auto auth = creds::MustBearerToken();
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthSaGet(
-      authn::NewServiceBrokerAuthSaGetParams().WithClientID(clientID), auth);
-  if (!res) return Failure(std::move(res.error()));
-  return PayloadOf(*res);
+  auto params = authn::NewServiceBrokerAuthSaGetParams().WithClientID(clientID);
+  return client::OrEmpty(
+      client::WhenCallFails(client::Call(vantorIaasClient->Authentication, &AuthnOps::ServiceBrokerAuthSaGet,
+                                         std::move(params), creds::MustBearerToken),
+                            Logged));
 }
 
 std::expected<models::ServiceAccounts, Error> VantorIaasAuthsa::List() {
-  auto auth = creds::MustBearerToken();
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthSaGetall(
-      authn::NewServiceBrokerAuthSaGetallParams(), auth);
-  if (!res) return Failure(std::move(res.error()));
-  return PayloadOf(*res);
+  return client::OrEmpty(client::WhenCallFails(
+      client::Call(vantorIaasClient->Authentication, &AuthnOps::ServiceBrokerAuthSaGetall,
+                   authn::NewServiceBrokerAuthSaGetallParams(), creds::MustBearerToken),
+      Logged));
 }
 
 std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Update(const std::string& clientID,
                                                                      const std::string& name,
                                                                      const std::vector<std::string>& tenantIDs,
                                                                      const std::vector<std::string>& cloudIDs) {
-  auto auth = creds::MustBearerToken();
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthSaPut(
-      authn::NewServiceBrokerAuthSaPutParams().WithClientID(clientID).WithBody(Request(name, tenantIDs, cloudIDs)),
-      auth);
-  if (!res) return Failure(std::move(res.error()));
-  return PayloadOf(*res);
+  auto params = authn::NewServiceBrokerAuthSaPutParams().WithClientID(clientID).WithBody(
+      Request(name, tenantIDs, cloudIDs));
+  return client::OrEmpty(
+      client::WhenCallFails(client::Call(vantorIaasClient->Authentication, &AuthnOps::ServiceBrokerAuthSaPut,
+                                         std::move(params), creds::MustBearerToken),
+                            Logged));
 }
 
 }  // namespace quorva::authsa

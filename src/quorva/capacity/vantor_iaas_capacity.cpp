@@ -1,13 +1,14 @@
 #include "quorva/capacity/vantor_iaas_capacity.h"
 
 #include "client/quorva_storage_capacity/quorva_storage_capacity_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 
 namespace quorva::capacity {
 
 namespace sc = ::client::quorva_storage_capacity;
+using CapacityOps = sc::ClientService;
 
 std::shared_ptr<Capacity> Service;
 
@@ -16,23 +17,21 @@ void Init() {
 }
 
 std::expected<StoragePoolCapacities, Error> VantorIaasCapacity::ListStoragePool(std::string_view cloudID) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = sc::NewQuorvaStoragecapacityPoolsGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaStorageCapacity->QuorvaStoragecapacityPoolsGetall(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return StoragePoolCapacities{};
-  return (*res)->Payload->StoragePoolsCapacity.value_or(StoragePoolCapacities{});
+  auto pools = client::OrEmpty(client::Call(client->QuorvaStorageCapacity,
+                                            &CapacityOps::QuorvaStoragecapacityPoolsGetall, std::move(params),
+                                            creds::ServiceBearerToken));
+  if (!pools) return std::unexpected(std::move(pools.error()));
+  return std::move(pools->StoragePoolsCapacity).value_or(StoragePoolCapacities{});
 }
 
 std::expected<StorageTypeCapacities, Error> VantorIaasCapacity::ListStorageType(std::string_view cloudID) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = sc::NewQuorvaStoragecapacityTypesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaStorageCapacity->QuorvaStoragecapacityTypesGetall(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return StorageTypeCapacities{};
-  return (*res)->Payload->StorageTypesCapacity.value_or(StorageTypeCapacities{});
+  auto types = client::OrEmpty(client::Call(client->QuorvaStorageCapacity,
+                                            &CapacityOps::QuorvaStoragecapacityTypesGetall, std::move(params),
+                                            creds::ServiceBearerToken));
+  if (!types) return std::unexpected(std::move(types.error()));
+  return std::move(types->StorageTypesCapacity).value_or(StorageTypeCapacities{});
 }
 
 }  // namespace quorva::capacity

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "client/vantor_iaas_api_client.h"
-#include "platform/openapi/request.h"
 #include "quorva/clouds/clouds.h"
 
 namespace quorva::clouds {
@@ -30,9 +29,10 @@ class VantorIaasClouds final : public Clouds {
   std::expected<std::string, Error> CheckCloudID(std::string_view cloudID);
 
  private:
-  // The one read of a cloud instance that Describe, GetClouds and Valid share.
-  std::expected<models::CloudInstance, Error> getCloudInstance(
-      std::string_view cloudID, const platform::openapi::AuthInfoWriter& authInfo);
+  // The one read of a cloud instance that Describe, GetClouds, Valid and CheckCloudID share, under
+  // the token rule given (a creds function, or client::Taken of a token already had).
+  template <class Token>
+  std::expected<models::CloudInstance, Error> getCloudInstance(std::string_view cloudID, Token&& token);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

@@ -34,6 +34,14 @@ std::expected<platform::openapi::AuthInfoWriter, Error> ServiceBearerToken() {
       msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
 }
 
+std::expected<platform::openapi::AuthInfoWriter, Error> DebugBearerToken() {
+  auto authInfo = BearerToken();
+  if (!authInfo) {
+    msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); });
+  }
+  return authInfo;
+}
+
 platform::openapi::AuthInfoWriter MustBearerToken() {
   auto authInfo = BearerToken();
   if (authInfo) return std::move(*authInfo);

@@ -49,6 +49,9 @@ std::expected<platform::openapi::AuthInfoWriter, Error> BearerToken();
 // As BearerToken, its failure turned into the bearer-token retrieval error (FailedToRetrieve),
 // which is also written at debug level: what service methods hand back to their callers.
 std::expected<platform::openapi::AuthInfoWriter, Error> ServiceBearerToken();
+// As BearerToken, its failure handed back unchanged; the bearer-token retrieval error is written at
+// debug level only.
+std::expected<platform::openapi::AuthInfoWriter, Error> DebugBearerToken();
 // As BearerToken; without a token it writes the bearer-token retrieval error at error level and
 // ends the process with status 2.
 platform::openapi::AuthInfoWriter MustBearerToken();

@@ -1,7 +1,7 @@
 #include "quorva/events/vantor_iaas_events.h"
 
 #include "client/quorva_events/quorva_events_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/msgs/texts_failures.h"
@@ -9,6 +9,7 @@
 namespace quorva::events {
 
 namespace qe = ::client::quorva_events;
+using EventOps = qe::ClientService;
 
 std::shared_ptr<Events> Service;
 
@@ -16,39 +17,26 @@ void Init() { Service = std::make_shared<VantorIaasEvents>(client::APIClient); }
 
 std::expected<models::Event, Error> VantorIaasEvents::Describe(const std::string& cloudID,
                                                                const std::string& eventID) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qe::NewQuorvaEventsGetParams().WithCloudInstanceID(cloudID).WithEventID(eventID);
-  auto res = client->QuorvaEvents->QuorvaEventsGet(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return (*res)->Payload.value_or(models::Event{});
+  return client::OrEmpty(client::Call(client->QuorvaEvents, &EventOps::QuorvaEventsGet, std::move(params),
+                                      creds::ServiceBearerToken));
 }
 
 std::expected<std::vector<models::Event>, Error> VantorIaasEvents::ListSinceTo(const std::string& cloudID,
                                                                                const std::string& since,
                                                                                const std::string& to) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qe::NewQuorvaEventsGetqueryParams().WithCloudInstanceID(cloudID).WithFromTime(since).WithToTime(to);
-  auto res = client->QuorvaEvents->QuorvaEventsGetquery(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetUnableToGetFrom("Events", cloudID, "Cloud", client::ToError(std::move(res.error())))));
-  }
-  std::vector<models::Event> events;
-  const auto& payload = (*res)->Payload;
-  if (payload && payload->Events) {
-    for (const auto& event : *payload->Events) {
-      if (event) events.push_back(*event);
-    }
-  }
-  return events;
+  auto listed = client::OrEmpty(client::Call(client->QuorvaEvents, &EventOps::QuorvaEventsGetquery,
+                                             std::move(params), creds::ServiceBearerToken));
+  listed = client::WhenCallFails(std::move(listed), [&](const Error& err) {
+    return Error(msgs::GetUnableToGetFrom("Events", cloudID, "Cloud", err));
+  });
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return client::WithoutNulls(std::move(listed->Events));
 }
 
 std::expected<void, Error> VantorIaasEvents::Valid(const std::string& cloudID, const std::string& eventID) {
-  auto event = Describe(cloudID, eventID);
-  if (!event) return std::unexpected(std::move(event.error()));
-  return {};
+  return client::StatusOnly(Describe(cloudID, eventID));
 }
 
 }  // namespace quorva::events

@@ -1,7 +1,7 @@
 #include "quorva/images/vantor_iaas_images.h"
 
 #include "client/quorva_images/quorva_images_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
@@ -13,6 +13,7 @@ namespace quorva::images {
 
 using logging::Log;
 namespace qi = ::client::quorva_images;
+using ImageOps = qi::ClientService;
 
 std::shared_ptr<Images> Service;
 
@@ -24,54 +25,25 @@ constexpr std::string_view kImage = "Image";
 
 std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
 
-// The image of a single-success read, or why there is none.
-template <class Res>
-std::expected<models::Image, Error> ReadImage(Res res) {
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
-  return *(*res)->Payload;
-}
-
 // The entries of a listing as they came; a null entry stays as an empty reference.
-template <class Res>
-std::expected<std::vector<models::ImageReference>, Error> ReadList(Res res) {
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+std::vector<models::ImageReference> RefsOf(const models::Images& listed) {
   std::vector<models::ImageReference> refs;
-  if (*res && (*res)->Payload && (*res)->Payload->Images) {
-    refs.reserve((*res)->Payload->Images->size());
-    for (auto& ref : *(*res)->Payload->Images) refs.push_back(std::move(ref).value_or(models::ImageReference{}));
-  }
+  if (!listed.Images) return refs;
+  refs.reserve(listed.Images->size());
+  for (const auto& ref : *listed.Images) refs.push_back(ref.value_or(models::ImageReference{}));
   return refs;
-}
-
-// One read per reference, side by side, each through its own copy of the parameters record with
-// only the image ID changed.
-template <class Params, class Read>
-ImagesRead ReadAll(const std::vector<models::ImageReference>& refs, const Params& params, Read read) {
-  ImagesRead out;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    out.errors.push_back(authInfo.error());
-    return out;
-  }
-  auto readOne = [&](std::size_t i) {
-    auto own = params;
-    own.SetImageID(Text(refs[i].ImageID));
-    return ReadImage(read(std::move(own), *authInfo));
-  };
-  client::ReadEach(refs.size(), readOne, out.images, out.errors);
-  return out;
 }
 
 }  // namespace
 
-std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(
-    std::string_view cloudID, models::CreateImage body, const platform::openapi::AuthInfoWriter& authInfo,
-    std::string_view createdLine) {
+std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(std::string_view cloudID,
+                                                                          models::CreateImage body,
+                                                                          platform::values::FormatString<std::string> createdLine) {
   auto params = qi::NewQuorvaCloudinstancesImagesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(
       std::move(body));
-  auto res = client->QuorvaImages->QuorvaCloudinstancesImagesPost(std::move(params), authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesPost, std::move(params),
+                          creds::ServiceBearerToken);
+  if (!res) return std::unexpected(std::move(res.error()));
   if (res->OK && res->OK->Payload) {
     Log.Debug("Image existed");
     return res->OK->Payload;
@@ -88,51 +60,55 @@ std::expected<models::Image, Error> VantorIaasImages::Create(std::string_view cl
   body.ImageID = std::string(image);
   body.Source = "root-project";
   Log.Debugf("imagePostParam=%+v", body);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
-  auto created = post(cloudID, std::move(body), *authInfo, "Image created with ID: %v (complete Image creation is not immediate)\n");
-  if (!created) return std::unexpected(Error(msgs::GetErrorWhileDoing("create", image, kImage, created.error())));
+  auto created = post(cloudID, std::move(body), "Image created with ID: %v (complete Image creation is not immediate)\n");
+  created = client::WhenCallFails(std::move(created), [&](const Error& err) {
+    return Error(msgs::GetErrorWhileDoing("create", image, kImage, err));
+  });
+  if (!created) return std::unexpected(std::move(created.error()));
   if (!*created) return std::unexpected(Error(msgs::GetEmptyCreated(kImage)));
   return std::move(**created);
 }
 
 std::expected<models::Image, Error> VantorIaasImages::Import(std::string_view cloudID, models::CreateImage body) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
-  auto imported = post(cloudID, std::move(body), *authInfo, "Image imported with ID: %v (complete Image importation is not immediate)\n");
+  auto imported = post(cloudID, std::move(body), "Image imported with ID: %v (complete Image importation is not immediate)\n");
   if (!imported) return std::unexpected(std::move(imported.error()));
   if (!*imported) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
   return std::move(**imported);
 }
 
 std::expected<void, Error> VantorIaasImages::Delete(std::string_view cloudID, std::string_view image) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qi::NewQuorvaCloudinstancesImagesDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithImageID(std::string(image));
-  auto res = client->QuorvaImages->QuorvaCloudinstancesImagesDelete(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
-  return {};
+  return client::StatusOnly(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesDelete,
+                                         std::move(params), creds::ServiceBearerToken));
 }
 
-std::expected<DescribedImage, Error> VantorIaasImages::getImage(std::string_view cloudID, std::string_view image,
-                                                               bool stock) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
-  std::expected<models::Image, Error> found;
+std::expected<models::Image, Error> VantorIaasImages::readImage(std::string_view cloudID, std::string_view image,
+                                                               bool stock,
+                                                               const platform::openapi::AuthInfoWriter& authInfo) {
   if (stock) {
     auto params = qi::NewQuorvaCloudinstancesStockimagesGetParams()
                       .WithCloudInstanceID(std::string(cloudID))
                       .WithImageID(std::string(image));
-    found = ReadImage(client->QuorvaImages->QuorvaCloudinstancesStockimagesGet(std::move(params), *authInfo));
-  } else {
-    auto params = qi::NewQuorvaCloudinstancesImagesGetParams()
-                      .WithCloudInstanceID(std::string(cloudID))
-                      .WithImageID(std::string(image));
-    found = ReadImage(client->QuorvaImages->QuorvaCloudinstancesImagesGet(std::move(params), *authInfo));
+    return client::OrGotEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesStockimagesGet,
+                                           std::move(params), client::Taken(authInfo)),
+                              kImage);
   }
+  auto params = qi::NewQuorvaCloudinstancesImagesGetParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithImageID(std::string(image));
+  return client::OrGotEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesGet,
+                                         std::move(params), client::Taken(authInfo)),
+                            kImage);
+}
+
+std::expected<DescribedImage, Error> VantorIaasImages::getImage(std::string_view cloudID, std::string_view image,
+                                                               bool stock) {
+  // A token failure is handed back before anything is written about the image.
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
+  auto found = readImage(cloudID, image, stock, *authInfo);
   if (!found) {
     if (stock) {
       Log.Debugf("Not found \"%s\" %s: %v", image, kImage, found.error().Text());
@@ -151,53 +127,59 @@ std::expected<DescribedImage, Error> VantorIaasImages::Describe(std::string_view
 }
 
 std::expected<void, Error> VantorIaasImages::Valid(std::string_view cloudID, std::string_view image, bool stock) {
-  auto found = getImage(cloudID, image, stock);
-  if (!found) return std::unexpected(std::move(found.error()));
-  return {};
+  return client::StatusOnly(getImage(cloudID, image, stock));
 }
 
 std::expected<models::Object, Error> VantorIaasImages::Export(std::string_view cloudID, std::string_view image,
                                                               models::ExportImage body) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qi::NewQuorvaCloudinstancesImagesExportPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithImageID(std::string(image))
                     .WithBody(std::move(body));
-  auto res = client->QuorvaImages->QuorvaCloudinstancesImagesExportPost(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
+  auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesExportPost, std::move(params),
+                          creds::ServiceBearerToken);
+  if (!res) return std::unexpected(std::move(res.error()));
   Log.Debugf("Image exported: %v (complete Image exportation is not immediate)\n", (*res)->Payload);
-  return (*res)->Payload;
+  return std::move((*res)->Payload);
+}
+
+ImagesRead VantorIaasImages::readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs,
+                                     bool stock) {
+  ImagesRead out;
+  auto authInfo = creds::ServiceBearerToken();
+  if (!authInfo) {
+    out.errors.push_back(std::move(authInfo.error()));
+    return out;
+  }
+  auto readOne = [&](std::size_t i) { return readImage(cloudID, Text(refs[i].ImageID), stock, *authInfo); };
+  client::ReadEach(refs.size(), readOne, out.images, out.errors);
+  return out;
 }
 
 ImagesRead VantorIaasImages::GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) {
-  return ReadAll(refs, qi::NewQuorvaCloudinstancesImagesGetParams().WithCloudInstanceID(std::string(cloudID)),
-                  [this](auto params, const auto& authInfo) {
-                    return client->QuorvaImages->QuorvaCloudinstancesImagesGet(std::move(params), authInfo);
-                  });
+  return readAll(cloudID, refs, false);
 }
 
 ImagesRead VantorIaasImages::GetAvailableImages(std::string_view cloudID,
                                                 const std::vector<models::ImageReference>& refs) {
-  return ReadAll(refs, qi::NewQuorvaCloudinstancesStockimagesGetParams().WithCloudInstanceID(std::string(cloudID)),
-                  [this](auto params, const auto& authInfo) {
-                    return client->QuorvaImages->QuorvaCloudinstancesStockimagesGet(std::move(params), authInfo);
-                  });
+  return readAll(cloudID, refs, true);
 }
 
 std::expected<std::vector<models::ImageReference>, Error> VantorIaasImages::List(std::string_view cloudID) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qi::NewQuorvaCloudinstancesImagesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  return ReadList(client->QuorvaImages->QuorvaCloudinstancesImagesGetall(std::move(params), *authInfo));
+  auto listed = client::OrEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesGetall,
+                                             std::move(params), creds::ServiceBearerToken));
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return RefsOf(*listed);
 }
 
 std::expected<std::vector<models::ImageReference>, Error> VantorIaasImages::ListAvailable(std::string_view cloudID) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qi::NewQuorvaCloudinstancesStockimagesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  return ReadList(client->QuorvaImages->QuorvaCloudinstancesStockimagesGetall(std::move(params), *authInfo));
+  auto listed = client::OrEmpty(client::Call(client->QuorvaImages,
+                                             &ImageOps::QuorvaCloudinstancesStockimagesGetall, std::move(params),
+                                             creds::ServiceBearerToken));
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return RefsOf(*listed);
 }
 
 }  // namespace quorva::images

@@ -6,6 +6,7 @@
 
 #include "client/vantor_iaas_api_client.h"
 #include "platform/openapi/request.h"
+#include "platform/values/format_string.h"
 #include "quorva/images/images.h"
 
 namespace quorva::images {
@@ -27,13 +28,18 @@ class VantorIaasImages final : public Images {
   std::expected<void, Error> Valid(std::string_view cloudID, std::string_view image, bool stock) override;
 
  private:
+  // One image read under the token given: a stock image when stock is set, else one of the cloud
+  // instance's.
+  std::expected<models::Image, Error> readImage(std::string_view cloudID, std::string_view image, bool stock,
+                                                const platform::openapi::AuthInfoWriter& authInfo);
   // The one lookup behind Describe and Valid.
   std::expected<DescribedImage, Error> getImage(std::string_view cloudID, std::string_view image, bool stock);
+  // The reads behind GetImages and GetAvailableImages, all under one token.
+  ImagesRead readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs, bool stock);
   // The creation that Create and Import share: the image of a 200 or 201 answer (nothing when the
-  // answer holds none), or the API error.
+  // answer holds none), or the call's error.
   std::expected<std::optional<models::Image>, Error> post(std::string_view cloudID, models::CreateImage body,
-                                                          const platform::openapi::AuthInfoWriter& authInfo,
-                                                          std::string_view createdLine);
+                                                          platform::values::FormatString<std::string> createdLine);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

@@ -3,7 +3,7 @@
 #include "client/quorva_v_vm_instances/quorvav_vm_instances_client.h"
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "platform/payload/codec.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
@@ -17,6 +17,8 @@ namespace quorva::instances {
 using logging::Log;
 namespace qv = ::client::quorva_v_vm_instances;
 namespace qvol = ::client::quorva_volumes;
+using VMOps = qv::ClientService;
+using VolumeOps = qvol::ClientService;
 
 std::shared_ptr<Instances> Service;
 
@@ -27,14 +29,10 @@ namespace {
 constexpr std::string_view kInstance = "VM Instance";
 constexpr std::string_view kInstances = "VM Instance(s)";
 
-// The outcome of a request whose answer is only looked at for success: the operation's error, or
-// the GotEmpty text for objType when the client handed back neither a result nor an error.
-template <class R>
-std::expected<void, Error> Sent(std::expected<std::shared_ptr<R>, platform::openapi::Error>& res,
-                                std::string_view objType) {
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res) return std::unexpected(Error(msgs::GetGotEmpty(objType)));
-  return {};
+// A failed submission's error, written at debug level on its way back.
+Error LoggedAtDebug(Error err) {
+  Log.Debugf("%v", err.Text());
+  return err;
 }
 
 // A capture ID as text: a string as it is; empty (no ID) when the member is absent, not a string,
@@ -49,30 +47,28 @@ std::string IDText(const platform::payload::Any* v) {
 
 std::expected<void, Error> VantorIaasInstances::Action(std::string_view cloudID, std::string_view instance,
                                                        const models::VVMInstanceAction& body) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesActionPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesActionPost(std::move(params), *authInfo);
-  auto sent = Sent(res, kInstance);
-  if (!sent) Log.Debugf("%v", sent.error().Text());
-  return sent;
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesActionPost,
+                                      std::move(params), creds::ServiceBearerToken));
+  return client::WhenCallFails(std::move(sent), LoggedAtDebug);
 }
 
 std::expected<std::string, Error> VantorIaasInstances::AttachNetwork(std::string_view cloudID,
                                                                      std::string_view instance,
                                                                      const models::VVMInstanceAddNetwork& body) {
   Log.Debugf("cloudID=%s vmInstanceID=%s networkID=%v", cloudID, instance, body.NetworkID);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesNetworksPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesNetworksPost(std::move(params), *authInfo);
-  if (auto sent = Sent(res, "Attached Network"); !sent) return std::unexpected(std::move(sent.error()));
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesNetworksPost,
+                                      std::move(params), creds::ServiceBearerToken));
+  if (!sent) return std::unexpected(std::move(sent.error()));
   Log.Debugf("Attaching \"%s\" Network to \"%s\" VM Instance", body.NetworkID, instance);
   return std::string(instance);
 }
@@ -81,15 +77,18 @@ std::expected<std::string, Error> VantorIaasInstances::AttachVolume(std::string_
                                                                     std::string_view instance,
                                                                     std::string_view volumeID) {
   Log.Debugf("cloudID=%s vmInstanceID=%s volumeID=%s", cloudID, instance, volumeID);
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   Log.Debugf("Attaching \"%s\" Volume to \"%s\" VM\n", volumeID, instance);
   auto params = qvol::NewQuorvaVvminstancesVolumesPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithVolumeID(std::string(volumeID));
-  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesPost(std::move(params), *authInfo);
-  if (auto sent = Sent(res, "Attached Volume"); !sent) return std::unexpected(std::move(sent.error()));
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaVvminstancesVolumesPost,
+                                      std::move(params), client::Taken(*authInfo)));
+  if (!sent) return std::unexpected(std::move(sent.error()));
   Log.Debugf("Attaching \"%s\" Volume to \"%s\" VM Instance", volumeID, instance);
   return std::string(instance);
 }
@@ -99,32 +98,42 @@ std::expected<std::string, Error> VantorIaasInstances::AttachVolumes(std::string
                                                                      const models::VolumesAttach& body) {
   // The body shows as its list of volume IDs.
   Log.Debugf("AttachVolumes: cloudID=%s vmInstanceID=%s volumeID=%v", cloudID, instance, body.VolumeIDs);
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   Log.Debugf("Attaching \"%v\" Volumes to \"%s\" VM\n", body.VolumeIDs, instance);
   auto params = qvol::NewQuorvaV2VvminstancesVolumesPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
-  auto res = client->QuorvaVolumes->QuorvaV2VvminstancesVolumesPost(std::move(params), *authInfo);
-  if (auto sent = Sent(res, "Attached Volume"); !sent) return std::unexpected(std::move(sent.error()));
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaV2VvminstancesVolumesPost,
+                                      std::move(params), client::Taken(*authInfo)));
+  if (!sent) return std::unexpected(std::move(sent.error()));
   Log.Debugf("Attaching \"%v\" Volumes to \"%s\" VM Instance", body.VolumeIDs, instance);
   return std::string(instance);
 }
 
-std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view cloudID, std::string_view instance,
+std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view cloudID,
+                                                              std::string_view instance,
                                                               const models::VVMInstanceCapture& body) {
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   auto params = qv::NewQuorvaVvminstancesCapturePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
   // The two object-storage keys are secrets: the generic print masks them.
   Log.Debugf("vvmInstanceCapture=%v", body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesCapturePost(std::move(params), *authInfo);
-  Log.Debugf("err %v", res ? std::nullopt : std::optional<std::string>(res.error().Text()));
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  auto res = client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesCapturePost,
+                          std::move(params), client::Taken(*authInfo));
+  res = client::WhenCallFails(std::move(res), [](Error err) {
+    Log.Debugf("err %v", err.Text());
+    return err;
+  });
+  if (!res) return std::unexpected(std::move(res.error()));
+  Log.Debugf("err %v", std::optional<std::string>());
 
   const models::Object* payload = nullptr;
   if (res->OK) {
@@ -156,50 +165,41 @@ std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view c
 std::expected<models::VVMInstance, Error> VantorIaasInstances::Clone(std::string_view cloudID,
                                                                      std::string_view instance,
                                                                      const models::VVMInstanceClone& body) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qv::NewQuorvaVvminstancesClonePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesClonePost(std::move(params), authInfo);
-  if (auto sent = Sent(res, kInstance); !sent) return std::unexpected(std::move(sent.error()));
-  return (*res)->Payload.value_or(models::VVMInstance{});
+  return client::OrEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesClonePost,
+                                      std::move(params), creds::MustBearerToken));
 }
 
-std::expected<std::string, Error> VantorIaasInstances::Console(std::string_view cloudID, std::string_view instance) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    Log.Error(msgs::GetErrorWhileDoing("console", instance, kInstance, authInfo.error()));
-    return std::unexpected(authInfo.error());
-  }
+std::expected<std::string, Error> VantorIaasInstances::Console(std::string_view cloudID,
+                                                               std::string_view instance) {
   auto params = qv::NewQuorvaVvminstancesConsolePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance));
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesConsolePost(std::move(params), *authInfo);
-  auto sent = Sent(res, kInstance);
-  if (sent) {
-    const auto& console = (*res)->Payload;
-    if (console && console->ConsoleURL && !console->ConsoleURL->empty()) return *console->ConsoleURL;
-    // An answer without an address is no console.
-    sent = std::unexpected(Error(msgs::GetGotEmpty(kInstance)));
-  }
-  Log.Error(msgs::GetErrorWhileDoing("console", instance, kInstance, sent.error()));
-  return std::unexpected(std::move(sent.error()));
+  auto console =
+      client::OrEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesConsolePost,
+                                   std::move(params), creds::ServiceBearerToken));
+  if (console && console->ConsoleURL && !console->ConsoleURL->empty()) return *console->ConsoleURL;
+  // An answer without an address is no console.
+  Error err = console ? Error(msgs::GetGotEmpty(kInstance)) : std::move(console.error());
+  Log.Error(msgs::GetErrorWhileDoing("console", instance, kInstance, err));
+  return std::unexpected(std::move(err));
 }
 
 std::expected<std::optional<models::VVMInstanceList>, Error> VantorIaasInstances::Create(
     std::string_view cloudID, const models::VVMInstanceCreate& body) {
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   auto params = qv::NewQuorvaVvminstancesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
   // The user data is a secret: the generic print masks it.
   Log.Debugf("vvmInstanceCreate=%+v", body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesPost(std::move(params), *authInfo);
-  if (!res) {
-    Error err = client::ToError(std::move(res.error()));
-    Log.Debugf("%v", err.Text());
-    return std::unexpected(std::move(err));
-  }
+  auto res = client::WhenCallFails(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesPost,
+                                                std::move(params), client::Taken(*authInfo)),
+                                   LoggedAtDebug);
+  if (!res) return std::unexpected(std::move(res.error()));
   if (res->OK) {
     Log.Debugf("%s existed", "VM Instances");
     return std::move(res->OK->Payload);
@@ -220,14 +220,12 @@ std::expected<std::optional<models::VVMInstanceList>, Error> VantorIaasInstances
 std::expected<void, Error> VantorIaasInstances::Delete(std::string_view cloudID, std::string_view instance,
                                                        bool deleteDataVolumes) {
   Log.Debugf("Deleting \"%s\" VM Instance (complete VM Instance deletion is not immediate)\n", instance);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithDeleteDataVolumes(deleteDataVolumes);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesDelete(std::move(params), *authInfo);
-  return Sent(res, kInstance);
+  return client::StatusOnly(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesDelete,
+                                         std::move(params), creds::ServiceBearerToken));
 }
 
 std::expected<models::VVMInstance, Error> VantorIaasInstances::Describe(std::string_view cloudID,
@@ -239,8 +237,6 @@ std::expected<std::string, Error> VantorIaasInstances::DetachNetwork(std::string
                                                                      std::string_view instance,
                                                                      std::string_view networkID,
                                                                      std::string_view macAddress) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesNetworksDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
@@ -250,8 +246,10 @@ std::expected<std::string, Error> VantorIaasInstances::DetachNetwork(std::string
     body.MacAddress = std::string(macAddress);
     params.SetBody(std::move(body));
   }
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesNetworksDelete(std::move(params), *authInfo);
-  if (auto sent = Sent(res, kInstance); !sent) return std::unexpected(std::move(sent.error()));
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesNetworksDelete,
+                                      std::move(params), creds::ServiceBearerToken));
+  if (!sent) return std::unexpected(std::move(sent.error()));
   Log.Debugf("Detaching \"%s\" Network from \"%s\" VM Instance", networkID, instance);
   return std::string(instance);
 }
@@ -259,15 +257,18 @@ std::expected<std::string, Error> VantorIaasInstances::DetachNetwork(std::string
 std::expected<std::string, Error> VantorIaasInstances::DetachVolume(std::string_view cloudID,
                                                                     std::string_view instance,
                                                                     std::string_view volumeID) {
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   Log.Debugf("Detaching \"%s\" Volume from \"%s\" VM", volumeID, instance);
   auto params = qvol::NewQuorvaVvminstancesVolumesDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithVolumeID(std::string(volumeID));
-  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesDelete(std::move(params), *authInfo);
-  if (auto sent = Sent(res, "Detached Volume"); !sent) return std::unexpected(std::move(sent.error()));
+  auto sent =
+      client::StatusOnly(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaVvminstancesVolumesDelete,
+                                      std::move(params), client::Taken(*authInfo)));
+  if (!sent) return std::unexpected(std::move(sent.error()));
   Log.Debugf("Detaching \"%s\" Volume from \"%s\" VM Instance", volumeID, instance);
   return std::string(instance);
 }
@@ -284,14 +285,13 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
     if (ref) present.push_back(&*ref);
   }
   const auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
-  auto readOne = [&](std::size_t i) -> std::expected<models::VVMInstance, Error> {
+  auto readOne = [&](std::size_t i) {
     // Without an ID the path parameter is refused and nothing is sent.
     auto own = params;
     own.SetVvmInstanceID(present[i]->VvmInstanceID.value_or(""));
-    auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(std::move(own), *authInfo);
-    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-    if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kInstance)));
-    return std::move(*(*res)->Payload);
+    return client::OrGotEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGet,
+                                           std::move(own), client::Taken(*authInfo)),
+                              kInstance);
   };
   client::ReadEach(present.size(), readOne, read.instances, read.errors);
   return read;
@@ -299,44 +299,37 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
 
 std::expected<models::VVMInstance, Error> VantorIaasInstances::getInstance(std::string_view cloudID,
                                                                            std::string_view instance) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance));
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesGet(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kInstance)));
-  return std::move(*(*res)->Payload);
+  return client::OrGotEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGet,
+                                         std::move(params), creds::ServiceBearerToken),
+                            kInstance);
 }
 
 std::expected<InstanceRefs, Error> VantorIaasInstances::List(std::string_view cloudID) {
   Log.Debugf("VantorIaasInstances.List(cloudID=%s)", cloudID);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesGetall(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetUnableToGetFrom("VM instances", cloudID, "Cloud", client::ToError(std::move(res.error())))));
-  }
-  if (!*res) return std::unexpected(Error(msgs::GetGotEmpty("VM instances")));
-  auto& payload = (*res)->Payload;
-  if (!payload || !payload->VvmInstances) return InstanceRefs{};
-  return std::move(*payload->VvmInstances);
+  auto listed = client::OrEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGetall,
+                                             std::move(params), creds::ServiceBearerToken));
+  listed = client::WhenCallFails(std::move(listed), [&](const Error& err) {
+    return Error(msgs::GetUnableToGetFrom("VM instances", cloudID, "Cloud", err));
+  });
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return std::move(listed->VvmInstances).value_or(InstanceRefs{});
 }
 
-std::expected<std::string, Error> VantorIaasInstances::Update(std::string_view cloudID, std::string_view instance,
+std::expected<std::string, Error> VantorIaasInstances::Update(std::string_view cloudID,
+                                                              std::string_view instance,
                                                               const models::VVMInstanceUpdate& body) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesPutParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(instance))
                     .WithBody(body);
-  auto res = client->QuorvavVMInstances->QuorvaVvminstancesPut(std::move(params), *authInfo);
-  if (auto sent = Sent(res, kInstance); !sent) return std::unexpected(std::move(sent.error()));
-  const models::VVMInstanceUpdateResponse answer = (*res)->Payload.value_or(models::VVMInstanceUpdateResponse{});
+  auto updated = client::OrEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesPut,
+                                              std::move(params), creds::ServiceBearerToken));
+  if (!updated) return std::unexpected(std::move(updated.error()));
+  const models::VVMInstanceUpdateResponse& answer = *updated;
   Log.Debugf(
       "Updating %s on %s Cloud (complete VM Instance update is not immediate):\n  ID: %v\n  Name: %v\n  Memory: %v\n"
       "  ProcType: %v\n  Cores: %v\n",

@@ -56,29 +56,31 @@ class Logger {
   [[noreturn]] void Fatal(std::string message);
 
   // printf-style entries with the verbs of platform::values (%s %v %q %d %t ...); secret record
-  // fields print masked. The text is only built when the level is enabled.
+  // fields print masked. A literal format is checked against the arguments while compiling; a text
+  // known only at run time is passed as platform::values::RuntimeFormat(text). The text is only
+  // built when the level is enabled.
   template <typename... Args>
-  void Tracef(std::string_view format, const Args&... args) {
+  void Tracef(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Debugf(std::string_view format, const Args&... args) {
+  void Debugf(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Infof(std::string_view format, const Args&... args) {
+  void Infof(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Info)) Write(Level::Info, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Warningf(std::string_view format, const Args&... args) {
+  void Warningf(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  void Errorf(std::string_view format, const Args&... args) {
+  void Errorf(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Error)) Write(Level::Error, platform::values::Sprintf(format, args...));
   }
   template <typename... Args>
-  [[noreturn]] void Fatalf(std::string_view format, const Args&... args) {
+  [[noreturn]] void Fatalf(platform::values::FormatText<Args...> format, const Args&... args) {
     Fatal(platform::values::Sprintf(format, args...));
   }
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "client/quorva_networks/quorva_networks_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
@@ -17,6 +17,7 @@ namespace quorva::networks {
 
 using logging::Log;
 namespace qn = ::client::quorva_networks;
+using NetworkOps = qn::ClientService;
 
 std::shared_ptr<Networks> Service;
 
@@ -26,48 +27,28 @@ namespace {
 
 constexpr std::string_view kNetwork = "Network";
 
-// A body's compact JSON for debug entries ("<nil>" without one).
-template <class B>
-std::string BodyText(const std::optional<B>& body) {
-  if (!body) return "<nil>";
-  return body->MarshalBinary().value_or("");
+// A port failure: the call's own text inside the method's message, also at debug level.
+auto PortFailure(std::string_view what) {
+  return [what](const Error& err) {
+    std::string text = fmt::format("failed to {}: {}", what, err.Text());
+    Log.Debug(text);
+    return Error(std::move(text), *err.As<client::APIFailure>());
+  };
 }
-
-// A port failure: the generated error's own text inside the method's message, also at debug level.
-Error PortFailure(std::string_view what, const platform::openapi::Error& err) {
-  std::string text = fmt::format("failed to {}: {}", what, err.Text());
-  Log.Debug(text);
-  return Error(std::move(text), client::APIFailure{err});
-}
-
-std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
 
 }  // namespace
 
-std::expected<models::Network, Error> VantorIaasNetworks::getNetwork(std::string_view cloudID, std::string_view network,
-                                                                     const platform::openapi::AuthInfoWriter& authInfo) {
-  auto params = qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
-  auto res = client->QuorvaNetworks->QuorvaNetworksGet(std::move(params), authInfo);
-  if (res && *res && (*res)->Payload) {
-    Log.Debugf("Found \"%v\" %s", *(*res)->Payload, kNetwork);
-    return *(*res)->Payload;
-  }
-  Error err = res ? Error(msgs::GetGotEmpty(kNetwork)) : client::ToError(std::move(res.error()));
-  Log.Debugf("Not found \"%s\" %s: %v", network, kNetwork, err.Text());
-  return std::unexpected(std::move(err));
-}
-
 std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_view cloudID,
                                                                  const models::NetworkCreate& body) {
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   auto params = qn::NewQuorvaNetworksPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
-  Log.Debugf("networkPostParams=%+v", fmt::format("{{Body:{} CloudInstanceID:{}}}", BodyText(params.Body), cloudID));
-  auto res = client->QuorvaNetworks->QuorvaNetworksPost(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetErrorWhileDoing("create", body.Name, kNetwork, client::ToError(std::move(res.error())))));
-  }
+  Log.Debugf("networkPostParams=%+v",
+             fmt::format("{{Body:{} CloudInstanceID:{}}}", body.MarshalBinary().value_or(""), cloudID));
+  auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPost, std::move(params),
+                          client::Taken(*authInfo));
+  if (!res) return std::unexpected(Error(msgs::GetErrorWhileDoing("create", body.Name, kNetwork, res.error())));
   if (res->OK && res->OK->Payload) return *res->OK->Payload;
   if (res->Created && res->Created->Payload) return *res->Created->Payload;
   return std::unexpected(Error(msgs::GetEmptyCreated(kNetwork)));
@@ -75,20 +56,32 @@ std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_vie
 
 std::expected<void, Error> VantorIaasNetworks::Delete(std::string_view cloudID, std::string_view network) {
   Log.Debugf("Deleting \"%s\" %s\n", network, "Network(s)");
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params =
       qn::NewQuorvaNetworksDeleteParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
-  auto res = client->QuorvaNetworks->QuorvaNetworksDelete(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res) return std::unexpected(Error(msgs::GetGotEmpty(kNetwork)));
-  return {};
+  return client::StatusOnly(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksDelete,
+                                         std::move(params), creds::ServiceBearerToken));
 }
 
 std::expected<models::Network, Error> VantorIaasNetworks::Describe(std::string_view cloudID, std::string_view network) {
+  // A token failure is handed back before anything is written about the network.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
-  return getNetwork(cloudID, network, *authInfo);
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
+  auto found = readNetwork(cloudID, network, *authInfo);
+  if (!found) {
+    Log.Debugf("Not found \"%s\" %s: %v", network, kNetwork, found.error().Text());
+    return found;
+  }
+  Log.Debugf("Found \"%v\" %s", *found, kNetwork);
+  return found;
+}
+
+std::expected<models::Network, Error> VantorIaasNetworks::readNetwork(
+    std::string_view cloudID, std::string_view network, const platform::openapi::AuthInfoWriter& authInfo) {
+  auto params =
+      qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
+  return client::OrGotEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksGet, std::move(params),
+                                         client::Taken(authInfo)),
+                            kNetwork);
 }
 
 NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
@@ -97,105 +90,77 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
   NetworksRead read;
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) {
-    read.errors.push_back(authInfo.error());
+    read.errors.push_back(std::move(authInfo.error()));
     return read;
   }
-  const auto params = qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID));
-  auto readOne = [&](std::size_t i) -> std::expected<models::Network, Error> {
-    auto own = params;
-    own.SetNetworkID(Text(refs[i].NetworkID));
-    auto res = client->QuorvaNetworks->QuorvaNetworksGet(std::move(own), *authInfo);
-    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-    if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kNetwork)));
-    return *(*res)->Payload;
-  };
+  auto readOne = [&](std::size_t i) { return readNetwork(cloudID, refs[i].NetworkID.value_or(""), *authInfo); };
   client::ReadEach(refs.size(), readOne, read.networks, read.errors);
   return read;
 }
 
 std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::List(std::string_view cloudID) {
   Log.Debug("List");
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qn::NewQuorvaNetworksGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaNetworks->QuorvaNetworksGetall(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetUnableToGetFrom("Networks", cloudID, "Cloud", client::ToError(std::move(res.error())))));
-  }
-  std::vector<models::NetworkReference> refs;
-  auto& payload = (*res)->Payload;
-  if (payload && payload->Networks) {
-    for (auto& ref : *payload->Networks) {
-      if (ref) refs.push_back(std::move(*ref));
-    }
-  }
-  return refs;
+  auto listed = client::OrEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksGetall,
+                                             std::move(params), creds::ServiceBearerToken));
+  listed = client::WhenCallFails(std::move(listed), [&](const Error& err) {
+    return Error(msgs::GetUnableToGetFrom("Networks", cloudID, "Cloud", err));
+  });
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return client::WithoutNulls(std::move(listed->Networks));
 }
 
 std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortCreate(std::string_view cloudID,
                                                                          std::string_view network,
                                                                          const models::NetworkPortCreate& body) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qn::NewQuorvaNetworksPortsPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))
                     .WithBody(body);
-  auto res = client->QuorvaNetworks->QuorvaNetworksPortsPost(std::move(params), authInfo);
-  if (!res) return std::unexpected(PortFailure("create network port", res.error()));
-  return (*res)->Payload.value_or(models::NetworkPort{});
+  auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsPost, std::move(params),
+                          creds::MustBearerToken);
+  return client::WhenCallFails(client::OrEmpty(std::move(res)), PortFailure("create network port"));
 }
 
 std::expected<void, Error> VantorIaasNetworks::PortDelete(std::string_view cloudID, std::string_view network,
                                                           std::string_view port) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qn::NewQuorvaNetworksPortsDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))
                     .WithPortID(std::string(port));
-  auto res = client->QuorvaNetworks->QuorvaNetworksPortsDelete(std::move(params), authInfo);
-  if (!res) return std::unexpected(PortFailure("delete network port", res.error()));
-  return {};
+  auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsDelete, std::move(params),
+                          creds::MustBearerToken);
+  return client::WhenCallFails(client::StatusOnly(res), PortFailure("delete network port"));
 }
 
 std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortDescribe(std::string_view cloudID,
                                                                            std::string_view network,
                                                                            std::string_view port) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qn::NewQuorvaNetworksPortsGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))
                     .WithPortID(std::string(port));
-  auto res = client->QuorvaNetworks->QuorvaNetworksPortsGet(std::move(params), authInfo);
-  if (!res) return std::unexpected(PortFailure("get network port description", res.error()));
-  return (*res)->Payload.value_or(models::NetworkPort{});
+  auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsGet, std::move(params),
+                          creds::MustBearerToken);
+  return client::WhenCallFails(client::OrEmpty(std::move(res)), PortFailure("get network port description"));
 }
 
 std::expected<std::vector<models::NetworkPort>, Error> VantorIaasNetworks::PortList(std::string_view cloudID,
                                                                                     std::string_view network) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qn::NewQuorvaNetworksPortsGetallParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network));
-  auto res = client->QuorvaNetworks->QuorvaNetworksPortsGetall(std::move(params), authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetUnableToGetFrom("NetworkPorts", cloudID, "Cloud", client::ToError(std::move(res.error())))));
-  }
-  std::vector<models::NetworkPort> ports;
-  const auto& payload = (*res)->Payload;
-  if (payload && payload->Ports) {
-    for (const auto& port : *payload->Ports) {
-      if (port) ports.push_back(*port);
-    }
-  }
-  return ports;
+  auto listed = client::OrEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsGetall,
+                                             std::move(params), creds::MustBearerToken));
+  if (!listed) return std::unexpected(Error(msgs::GetUnableToGetFrom("NetworkPorts", cloudID, "Cloud", listed.error())));
+  return client::WithoutNulls(std::move(listed->Ports));
 }
 
 std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(std::string_view cloudID,
                                                                          std::string_view network,
                                                                          std::string_view port,
                                                                          const models::NetworkPortUpdate& body) {
+  // Without a token the process ends before the body is shown.
   auto authInfo = creds::MustBearerToken();
   std::cerr << body.MarshalBinary().value_or("") << std::flush;
   std::cout << "\n" << std::flush;
@@ -204,38 +169,37 @@ std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(std::st
                     .WithNetworkID(std::string(network))
                     .WithPortID(std::string(port))
                     .WithBody(body);
-  auto res = client->QuorvaNetworks->QuorvaNetworksPortsPut(std::move(params), authInfo);
-  if (!res) return std::unexpected(PortFailure("update network port", res.error()));
-  return (*res)->Payload.value_or(models::NetworkPort{});
+  auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsPut, std::move(params),
+                          client::Taken(authInfo));
+  return client::WhenCallFails(client::OrEmpty(std::move(res)), PortFailure("update network port"));
 }
 
 std::expected<models::Network, Error> VantorIaasNetworks::Update(std::string_view cloudID, std::string_view network,
                                                                  const models::NetworkUpdate& body) {
   Log.Debugf("Updating %s Network", network);
+  // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+  if (!authInfo) return std::unexpected(std::move(authInfo.error()));
   auto params = qn::NewQuorvaNetworksPutParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))
                     .WithBody(body);
-  Log.Debugf("networkPutParams=%+v", fmt::format("{{Body:{} CloudInstanceID:{} NetworkID:{}}}", BodyText(params.Body),
-                                                 cloudID, network));
-  auto res = client->QuorvaNetworks->QuorvaNetworksPut(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kNetwork)));
-  const models::Network& net = *(*res)->Payload;
+  Log.Debugf("networkPutParams=%+v", fmt::format("{{Body:{} CloudInstanceID:{} NetworkID:{}}}",
+                                                 body.MarshalBinary().value_or(""), cloudID, network));
+  auto net = client::OrGotEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPut,
+                                             std::move(params), client::Taken(*authInfo)),
+                                kNetwork);
+  if (!net) return net;
   Log.Debugf(
       "Updating Network on %s Cloud:\n\tID: %s\n\tName: %v\n\tVlanID: %v\n\tType: %v\n\tNetworkID: %v\n\tCidr: %v\n"
       "\tDNSServers: %v\n\tGateway: %v\n\tIPAddressRanges: %v\n\tPublicIPAddressRanges: %v",
-      cloudID, network, net.Name, net.VlanID, net.Type, net.NetworkID, net.Cidr, net.DNSServers, net.Gateway,
-      net.IPAddressRanges, net.PublicIPAddressRanges);
+      cloudID, network, net->Name, net->VlanID, net->Type, net->NetworkID, net->Cidr, net->DNSServers, net->Gateway,
+      net->IPAddressRanges, net->PublicIPAddressRanges);
   return net;
 }
 
 std::expected<void, Error> VantorIaasNetworks::Valid(std::string_view cloudID, std::string_view network) {
-  auto net = Describe(cloudID, network);
-  if (!net) return std::unexpected(std::move(net.error()));
-  return {};
+  return client::StatusOnly(Describe(cloudID, network));
 }
 
 }  // namespace quorva::networks

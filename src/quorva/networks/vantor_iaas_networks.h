@@ -34,9 +34,9 @@ class VantorIaasNetworks final : public Networks {
   std::expected<void, Error> Valid(std::string_view cloudID, std::string_view network) override;
 
  private:
-  // The read behind Describe and Valid.
-  std::expected<models::Network, Error> getNetwork(std::string_view cloudID, std::string_view network,
-                                                   const platform::openapi::AuthInfoWriter& authInfo);
+  // One network read under the token given: the read behind Describe and GetNetworks.
+  std::expected<models::Network, Error> readNetwork(std::string_view cloudID, std::string_view network,
+                                                    const platform::openapi::AuthInfoWriter& authInfo);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

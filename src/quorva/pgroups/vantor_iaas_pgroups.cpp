@@ -1,7 +1,7 @@
 #include "quorva/pgroups/vantor_iaas_pgroups.h"
 
 #include "client/quorva_placement_groups/quorva_placement_groups_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/instances/instances.h"
@@ -14,6 +14,7 @@ namespace quorva::pgroups {
 
 using logging::Log;
 namespace pg = ::client::quorva_placement_groups;
+using GroupOps = pg::ClientService;
 
 std::shared_ptr<PGroups> Service;
 
@@ -47,6 +48,12 @@ std::string MustFindInstance(std::string_view cloudID, std::string_view instance
   return *id;
 }
 
+// The answer of a create that failed because the group exists.
+bool IsConflict(const Error& err) {
+  const auto* failure = err.As<client::APIFailure>();
+  return failure && failure->err.As<pg::QuorvaPlacementgroupsPostConflict>();
+}
+
 models::PlacementGroupServer Server(std::string instanceID) {
   models::PlacementGroupServer body;
   body.ID = std::move(instanceID);
@@ -60,10 +67,8 @@ std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Describe(std::st
   auto params = pg::NewQuorvaPlacementgroupsGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithPlacementGroupID(std::string(pgroup));
-  auto res =
-      client->QuorvaPlacementGroups->QuorvaPlacementgroupsGet(std::move(params), creds::MustBearerToken());
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return (*res)->Payload.value_or(models::PlacementGroup{});
+  return client::OrEmpty(client::Call(client->QuorvaPlacementGroups, &GroupOps::QuorvaPlacementgroupsGet,
+                                      std::move(params), creds::MustBearerToken));
 }
 
 std::expected<std::string, Error> VantorIaasPGroups::groupID(std::string_view cloudID,
@@ -88,76 +93,62 @@ std::string VantorIaasPGroups::MustBeValid(std::string_view cloudID, std::string
 
 std::expected<std::vector<models::PlacementGroup>, Error> VantorIaasPGroups::List(std::string_view cloudID) {
   auto params = pg::NewQuorvaPlacementgroupsGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res =
-      client->QuorvaPlacementGroups->QuorvaPlacementgroupsGetall(std::move(params), creds::MustBearerToken());
-  if (!res) {
-    return std::unexpected(Error(msgs::GetUnableToGetFrom("PlacementGroups", cloudID, "Cloud",
-                                                          client::ToError(std::move(res.error())))));
-  }
-  std::vector<models::PlacementGroup> groups;
-  if ((*res)->Payload && (*res)->Payload->PlacementGroups) {
-    for (const auto& group : *(*res)->Payload->PlacementGroups) {
-      if (group) groups.push_back(*group);
-    }
-  }
-  return groups;
+  auto listed = client::OrEmpty(client::WhenCallFails(
+      client::Call(client->QuorvaPlacementGroups, &GroupOps::QuorvaPlacementgroupsGetall, std::move(params),
+                   creds::MustBearerToken),
+      [&](const Error& err) {
+        return Error(msgs::GetUnableToGetFrom("PlacementGroups", cloudID, "Cloud", err));
+      }));
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return client::WithoutNulls(std::move(listed->PlacementGroups));
 }
 
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Create(
     std::string_view cloudID, const models::PlacementGroupCreate& body) {
   auto params =
       pg::NewQuorvaPlacementgroupsPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
-  auto res =
-      client->QuorvaPlacementGroups->QuorvaPlacementgroupsPost(std::move(params), creds::MustBearerToken());
-  if (!res) {
-    if (res.error().As<pg::QuorvaPlacementgroupsPostConflict>()) Stop("placement group exists");
+  auto created =
+      client::OrEmpty(client::Call(client->QuorvaPlacementGroups, &GroupOps::QuorvaPlacementgroupsPost,
+                                   std::move(params), creds::MustBearerToken));
+  if (!created) {
+    if (IsConflict(created.error())) Stop("placement group exists");
     return std::unexpected(Error(msgs::GetEmptyCreated("PlacementGroup")));
   }
-  return (*res)->Payload.value_or(models::PlacementGroup{});
+  return created;
 }
 
 std::expected<void, Error> VantorIaasPGroups::Delete(std::string_view cloudID, std::string_view pgroup) {
-  const std::string id = NameToID(cloudID, pgroup);
   auto params = pg::NewQuorvaPlacementgroupsDeleteParams()
-                    .WithCloudInstanceID(std::string(cloudID))
-                    .WithPlacementGroupID(id);
-  auto res =
-      client->QuorvaPlacementGroups->QuorvaPlacementgroupsDelete(std::move(params), creds::MustBearerToken());
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return {};
+                    .WithPlacementGroupID(NameToID(cloudID, pgroup))
+                    .WithCloudInstanceID(std::string(cloudID));
+  return client::StatusOnly(client::Call(client->QuorvaPlacementGroups,
+                                         &GroupOps::QuorvaPlacementgroupsDelete, std::move(params),
+                                         creds::MustBearerToken));
 }
 
-template <class Params, class Call>
-std::expected<models::PlacementGroup, Error> VantorIaasPGroups::changeMembers(std::string_view cloudID,
-                                                                              std::string_view pgroup,
-                                                                              std::string_view instance,
-                                                                              Params params, Call call) {
-  params.Body = Server(MustFindInstance(cloudID, instance));
-  params.CloudInstanceID = std::string(cloudID);
-  params.PlacementGroupID = NameToID(cloudID, pgroup);
-  auto res = call(std::move(params), creds::MustBearerToken());
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return (*res)->Payload.value_or(models::PlacementGroup{});
-}
-
+// Add and Remove look up the instance first and then the group: either failing ends the process.
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Add(std::string_view cloudID,
                                                                     std::string_view pgroup,
                                                                     std::string_view instance) {
-  return changeMembers(cloudID, pgroup, instance, pg::NewQuorvaPlacementgroupsMembersPostParams(),
-                       [this](auto params, const auto& auth) {
-                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersPost(
-                             std::move(params), auth);
-                       });
+  auto params = pg::NewQuorvaPlacementgroupsMembersPostParams()
+                    .WithBody(Server(MustFindInstance(cloudID, instance)))
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithPlacementGroupID(NameToID(cloudID, pgroup));
+  return client::OrEmpty(client::Call(client->QuorvaPlacementGroups,
+                                      &GroupOps::QuorvaPlacementgroupsMembersPost, std::move(params),
+                                      creds::MustBearerToken));
 }
 
 std::expected<models::PlacementGroup, Error> VantorIaasPGroups::Remove(std::string_view cloudID,
                                                                        std::string_view pgroup,
                                                                        std::string_view instance) {
-  return changeMembers(cloudID, pgroup, instance, pg::NewQuorvaPlacementgroupsMembersDeleteParams(),
-                       [this](auto params, const auto& auth) {
-                         return client->QuorvaPlacementGroups->QuorvaPlacementgroupsMembersDelete(
-                             std::move(params), auth);
-                       });
+  auto params = pg::NewQuorvaPlacementgroupsMembersDeleteParams()
+                    .WithBody(Server(MustFindInstance(cloudID, instance)))
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithPlacementGroupID(NameToID(cloudID, pgroup));
+  return client::OrEmpty(client::Call(client->QuorvaPlacementGroups,
+                                      &GroupOps::QuorvaPlacementgroupsMembersDelete, std::move(params),
+                                      creds::MustBearerToken));
 }
 
 }  // namespace quorva::pgroups

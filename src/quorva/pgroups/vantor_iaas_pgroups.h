@@ -29,13 +29,6 @@ class VantorIaasPGroups final : public PGroups {
   // The group's ID from its GET answer, or the failure: the operation's own, or GotEmpty when the
   // answer names no ID.
   std::expected<std::string, Error> groupID(std::string_view cloudID, std::string_view pgroup);
-  // Add and Remove: the instance's ID (or the end of the process), the group's ID (likewise), then
-  // the members request with the instance in its body.
-  template <class Params, class Call>
-  std::expected<models::PlacementGroup, Error> changeMembers(std::string_view cloudID,
-                                                             std::string_view pgroup,
-                                                             std::string_view instance, Params params,
-                                                             Call call);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

@@ -1,32 +1,29 @@
 #include "quorva/syspools/vantor_iaas_syspools.h"
 
 #include "client/quorva_system_pools/quorva_system_pools_client.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
-#include "quorva/logging/logger.h"
-#include "quorva/msgs/texts_failures.h"
 
 namespace quorva::syspools {
 
-using logging::Log;
+namespace sp = ::client::quorva_system_pools;
 
 std::shared_ptr<SysPools> Service;
 
 void Init() { Service = std::make_shared<VantorIaasSysPools>(client::APIClient); }
 
 std::expected<std::vector<std::string>, Error> VantorIaasSysPools::List(std::string_view cloudID) {
-  auto authInfo = creds::BearerToken();
-  if (!authInfo) {
-    return std::unexpected(
-        msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
-  }
-  auto params = ::client::quorva_system_pools::NewQuorvaSystempoolsGetParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaSystemPools->QuorvaSystempoolsGet(params, *authInfo);
-  if (!res) return std::unexpected(Error("error listing system pools: " + res.error().Text()));
+  auto params = sp::NewQuorvaSystempoolsGetParams().WithCloudInstanceID(std::string(cloudID));
+  auto pools =
+      client::OrEmpty(client::Call(client->QuorvaSystemPools, &sp::ClientService::QuorvaSystempoolsGet,
+                                   std::move(params), creds::ServiceBearerToken));
+  // The operation's own text, not the service's explanation: nothing is kept behind it.
+  pools = client::WhenCallFails(
+      std::move(pools), [](const Error& err) { return Error("error listing system pools: " + err.Text()); });
+  if (!pools) return std::unexpected(std::move(pools.error()));
   std::vector<std::string> names;
-  if ((*res)->Payload) {
-    for (const auto& [name, pool] : *(*res)->Payload) names.push_back(name);
-  }
+  for (const auto& [name, pool] : *pools) names.push_back(name);
   return names;
 }
 

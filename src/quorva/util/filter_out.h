@@ -16,6 +16,7 @@
 
 #include "platform/expr/expression.h"
 #include "platform/values/convert.h"
+#include "platform/values/format_string.h"
 #include "platform/values/value.h"
 #include "quorva/util/filter_check.h"
 
@@ -24,7 +25,8 @@ namespace quorva::util {
 // The debug entries of one area's filter function.
 struct FilterEntries {
   std::string_view bind;    // written before each variable is bound; empty: none
-  std::string_view result;  // the format of the evaluation entry (error, result, result again)
+  // The format of the evaluation entry: error, result, result again.
+  platform::values::FormatString<std::string, platform::values::Value, platform::values::Value> result;
   std::string_view keep;    // written for each record kept
   // The field of an embedded record whose fields stand in for the names the record itself lacks
   // (an image's specifications); empty: none. While that record is absent, such a name binds null.

@@ -26,20 +26,26 @@ void MaybeFailForValidationErrors(const std::vector<std::string>& problems,
                                   const std::vector<const platform::cli::Command*>& commands = {});
 
 class validationBasket {
+  // What an argument is formatted as: errors as their text, anything else as it is.
+  template <class T>
+  using Shown = std::conditional_t<std::is_same_v<T, Error>, std::string_view, T>;
+
  public:
-  // Appends one problem. With arguments the message is a format whose %s and %v take them in order;
-  // without, it is taken as it is. A message that is not text appends kCastingMessageError.
-  template <class M, class... A>
-  void Add(const M& message, const A&... args) {
+  // Appends one problem, taken as it is. A message that is not text appends kCastingMessageError.
+  template <class M>
+  void Add(const M& message) {
     if constexpr (std::is_convertible_v<const M&, std::string_view>) {
-      if constexpr (sizeof...(A) == 0) {
-        problems_.emplace_back(std::string_view(message));
-      } else {
-        problems_.push_back(platform::values::Sprintf(std::string_view(message), Arg(args)...));
-      }
+      problems_.emplace_back(std::string_view(message));
     } else {
       problems_.emplace_back(kCastingMessageError);
     }
+  }
+
+  // Appends one problem made from a format whose %s and %v take the arguments in order; errors show
+  // their text.
+  template <class A0, class... A>
+  void Add(platform::values::FormatText<Shown<A0>, Shown<A>...> format, const A0& first, const A&... rest) {
+    problems_.push_back(platform::values::Sprintf(format, Arg(first), Arg(rest)...));
   }
 
   // MaybeFailForValidationErrors with the problems collected and the commands given.

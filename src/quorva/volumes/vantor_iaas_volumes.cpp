@@ -4,7 +4,7 @@
 
 #include "client/quorva_storage_capacity/quorva_storage_capacity_client.h"
 #include "client/quorva_volumes/quorva_volumes_client.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/read_each.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
@@ -17,21 +17,13 @@ namespace quorva::volumes {
 using logging::Log;
 namespace qv = ::client::quorva_volumes;
 namespace qsc = ::client::quorva_storage_capacity;
+using VolumeOps = qv::ClientService;
 
 namespace {
 
 constexpr std::string_view kVolume = "Volume";
 
 std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
-
-// The volume of a read answer, or why there is none: the operation's error unchanged, or GotEmpty
-// when neither came.
-template <class R>
-std::expected<models::Volume, Error> VolumeOf(std::expected<std::shared_ptr<R>, platform::openapi::Error> res) {
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  if (!*res || !(*res)->Payload) return std::unexpected(Error(msgs::GetGotEmpty(kVolume)));
-  return *(*res)->Payload;
-}
 
 // The volume that a 201 answer lists first, field by field: what the creation gives back.
 models::Volume FromReference(const models::VolumeReference& ref) {
@@ -57,23 +49,25 @@ models::Volume FromReference(const models::VolumeReference& ref) {
   return v;
 }
 
-// The volumes of a listing answer as received, moved out of it (the answer is ours alone); an answer
-// without a list gives none.
-template <class R>
-VolumeRefs RefsOf(const std::shared_ptr<R>& res) {
-  if (!res || !res->Payload || !res->Payload->Volumes) return {};
-  return std::move(*res->Payload->Volumes);
+// The volumes of a listing as received; an answer without a list gives none.
+std::expected<VolumeRefs, Error> RefsOf(std::expected<models::Volumes, Error> listed) {
+  if (!listed) return std::unexpected(std::move(listed.error()));
+  return std::move(listed->Volumes).value_or(VolumeRefs{});
 }
 
 }  // namespace
 
 std::expected<models::Volume, Error> VantorIaasVolumes::getVolume(std::string_view cloudID, std::string_view volume) {
+  // A token failure is handed back before anything is written of the volume.
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaCloudinstancesVolumesGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVolumeID(std::string(volume));
-  auto read = VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(std::move(params), *authInfo));
+  auto read =
+      client::OrGotEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesGet,
+                                      std::move(params), client::Taken(*authInfo)),
+                         kVolume);
   if (cloudID.empty()) {
     if (read) {
       Log.Debugf("Found \"%s\" %s", Text(read->VolumeID), "VolumeID");
@@ -97,7 +91,9 @@ std::expected<models::Volume, Error> VantorIaasVolumes::getAttachedVolume(std::s
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(vmInstanceID))
                     .WithVolumeID(std::string(volume));
-  auto read = VolumeOf(client->QuorvaVolumes->QuorvaVvminstancesVolumesGet(std::move(params), *authInfo));
+  auto read = client::OrGotEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaVvminstancesVolumesGet,
+                                              std::move(params), client::Taken(*authInfo)),
+                                 kVolume);
   if (read) {
     Log.Debugf("Found \"%s\" %s", Text(read->VolumeID), kVolume);
   } else {
@@ -109,14 +105,13 @@ std::expected<models::Volume, Error> VantorIaasVolumes::getAttachedVolume(std::s
 std::expected<models::Volume, Error> VantorIaasVolumes::Create(std::string_view cloudID,
                                                                const models::CreateDataVolume& body) {
   Log.Debugf("Create: %v", body);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaCloudinstancesVolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
-  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesPost(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(Error(
-        msgs::GetErrorWhileDoing("create", Text(body.Name), kVolume, client::ToError(std::move(res.error())))));
-  }
+  auto res = client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesPost,
+                          std::move(params), creds::ServiceBearerToken);
+  res = client::WhenCallFails(std::move(res), [&](const Error& err) {
+    return Error(msgs::GetErrorWhileDoing("create", Text(body.Name), kVolume, err));
+  });
+  if (!res) return std::unexpected(std::move(res.error()));
   std::optional<models::Volume> created;
   if (res->Accepted && res->Accepted->Payload) {
     created = *res->Accepted->Payload;
@@ -131,13 +126,12 @@ std::expected<models::Volume, Error> VantorIaasVolumes::Create(std::string_view 
 }
 
 std::expected<void, Error> VantorIaasVolumes::Delete(std::string_view cloudID, std::string_view volume) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaCloudinstancesVolumesDeleteParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVolumeID(std::string(volume));
-  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesDelete(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
+  auto res = client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesDelete,
+                          std::move(params), creds::ServiceBearerToken);
+  if (!res) return std::unexpected(std::move(res.error()));
   Log.Debugf("Deleted \"%s\" %s: success answer received: %t", volume, kVolume, *res != nullptr);
   return {};
 }
@@ -162,96 +156,93 @@ VolumesRead VantorIaasVolumes::GetVolumes(std::string_view cloudID, const Volume
   auto readOne = [&](std::size_t i) {
     auto own = params;
     own.SetVolumeID(Text(present[i]->VolumeID));
-    return VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesGet(std::move(own), *authInfo));
+    return client::OrGotEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesGet,
+                                           std::move(own), client::Taken(*authInfo)),
+                              kVolume);
   };
   client::ReadEach(present.size(), readOne, read.volumes, read.errors);
   return read;
 }
 
-std::expected<VolumeRefs, Error> VantorIaasVolumes::List(std::string_view cloudID, std::string_view vmInstanceID,
-                                                         bool affinity) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
+std::expected<VolumeRefs, Error> VantorIaasVolumes::List(std::string_view cloudID,
+                                                         std::string_view vmInstanceID, bool affinity) {
   if (vmInstanceID.empty() || affinity) {
     auto params = qv::NewQuorvaCloudinstancesVolumesGetallParams().WithCloudInstanceID(std::string(cloudID));
     if (!vmInstanceID.empty()) params.SetAffinity(fmt::format("(vvmInstance=\"{}\")", vmInstanceID));
-    auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesGetall(std::move(params), *authInfo);
-    if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-    return RefsOf(*res);
+    return RefsOf(
+        client::OrEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesGetall,
+                                     std::move(params), creds::ServiceBearerToken)));
   }
   auto params = qv::NewQuorvaVvminstancesVolumesGetallParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVvmInstanceID(std::string(vmInstanceID));
-  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesGetall(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return RefsOf(*res);
+  return RefsOf(
+      client::OrEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaVvminstancesVolumesGetall,
+                                   std::move(params), creds::ServiceBearerToken)));
 }
 
 std::expected<std::optional<VolumeRefs>, Error> VantorIaasVolumes::MultiCreate(
     std::string_view cloudID, const models::MultiVolumesCreate& body) {
   Log.Debugf("Create: %v", body);
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaV2VolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
-  auto res = client->QuorvaVolumes->QuorvaV2VolumesPost(std::move(params), *authInfo);
-  if (!res) {
-    return std::unexpected(
-        Error(msgs::GetErrorWhileDoingOnMultiVolume("create", client::ToError(std::move(res.error())))));
-  }
-  if (!*res) return std::unexpected(Error(msgs::GetEmptyCreated("Multi Volumes")));
+  auto created = client::OrEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaV2VolumesPost,
+                                              std::move(params), creds::ServiceBearerToken));
+  created = client::WhenCallFails(std::move(created), [](const Error& err) {
+    return Error(msgs::GetErrorWhileDoingOnMultiVolume("create", err));
+  });
+  if (!created) return std::unexpected(std::move(created.error()));
   Log.Debug("Multi volumes created\n");
   // An answer without a list is told apart from an empty one: the caller reports it.
-  if (!(*res)->Payload || !(*res)->Payload->Volumes) return std::nullopt;
-  return std::move(*(*res)->Payload->Volumes);
+  return std::move(created->Volumes);
 }
 
 std::expected<void, Error> VantorIaasVolumes::Retype(std::string_view cloudID, std::string_view volume,
                                                      const models::VolumeAction& action) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qv::NewQuorvaCloudinstancesVolumesActionPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVolumeID(std::string(volume))
                     .WithBody(action);
-  auto res = client->QuorvaVolumes->QuorvaCloudinstancesVolumesActionPost(std::move(params), authInfo);
+  auto res = client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesActionPost,
+                          std::move(params), creds::MustBearerToken);
   const std::string resp = res && *res ? (*res)->Error() : "<nil>";
   Log.Debugf("resp: %v; err: %v", resp, res ? std::string("<nil>") : res.error().Text());
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return {};
+  return client::StatusOnly(res);
 }
 
 std::expected<void, Error> VantorIaasVolumes::SetBoot(std::string_view cloudID, std::string_view vmInstanceID,
                                                       std::string_view volume) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaVvminstancesVolumesSetbootPutParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVolumeID(std::string(volume))
                     .WithVvmInstanceID(std::string(vmInstanceID));
-  auto res = client->QuorvaVolumes->QuorvaVvminstancesVolumesSetbootPut(std::move(params), *authInfo);
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return {};
+  return client::StatusOnly(client::Call(client->QuorvaVolumes,
+                                         &VolumeOps::QuorvaVvminstancesVolumesSetbootPut, std::move(params),
+                                         creds::ServiceBearerToken));
 }
 
 std::expected<std::vector<std::optional<models::StoragePoolCapacity>>, Error> VantorIaasVolumes::Spools(
     std::string_view cloudID) {
-  auto authInfo = creds::MustBearerToken();
   auto params = qsc::NewQuorvaStoragecapacityPoolsGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client->QuorvaStorageCapacity->QuorvaStoragecapacityPoolsGetall(std::move(params), authInfo);
+  auto pools = client::OrEmpty(client::Call(client->QuorvaStorageCapacity,
+                                            &qsc::ClientService::QuorvaStoragecapacityPoolsGetall,
+                                            std::move(params), creds::MustBearerToken));
   // The operation's own text, not the service's explanation: nothing is kept behind it.
-  if (!res) return std::unexpected(Error(fmt::format("unable to retrieve storage pools: {}", res.error().Text())));
-  if (!*res || !(*res)->Payload || !(*res)->Payload->StoragePoolsCapacity) return {};
-  return *(*res)->Payload->StoragePoolsCapacity;
+  if (!pools)
+    return std::unexpected(Error(fmt::format("unable to retrieve storage pools: {}", pools.error().Text())));
+  return std::move(pools->StoragePoolsCapacity)
+      .value_or(std::vector<std::optional<models::StoragePoolCapacity>>{});
 }
 
-std::expected<models::Volume, Error> VantorIaasVolumes::Update(std::string_view cloudID, std::string_view volume,
+std::expected<models::Volume, Error> VantorIaasVolumes::Update(std::string_view cloudID,
+                                                               std::string_view volume,
                                                                const models::UpdateVolume& body) {
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) return std::unexpected(authInfo.error());
   auto params = qv::NewQuorvaCloudinstancesVolumesPutParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithVolumeID(std::string(volume))
                     .WithBody(body);
-  return VolumeOf(client->QuorvaVolumes->QuorvaCloudinstancesVolumesPut(std::move(params), *authInfo));
+  return client::OrGotEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesPut,
+                                         std::move(params), creds::ServiceBearerToken),
+                            kVolume);
 }
 
 std::expected<void, Error> VantorIaasVolumes::Valid(std::string_view cloudID, std::string_view volume,

@@ -40,8 +40,11 @@ TEST_F(Output, AResultThatCannotBeWrittenFailsTheRun) {
       {">/dev/full", {"-F", "json", "compute", "instances", "list"}, "No space left on device"},
       {">/dev/full", {"compute", "instances", "list"}, "No space left on device"},
       {">/dev/full", {"--help"}, "No space left on device"},
+      {">/dev/full", {"completion", "bash"}, "No space left on device"},
+      {">/dev/full", {"__complete", "compute", ""}, "No space left on device"},
       {">&-", {"-F", "json", "compute", "instances", "list"}, "Bad file descriptor"},
       {">&-", {"--help"}, "Bad file descriptor"},
+      {">&-", {"completion", "zsh"}, "Bad file descriptor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redirect + " " + c.words.back());
@@ -49,6 +52,12 @@ TEST_F(Output, AResultThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "[error] cannot write to standard output: " + c.why + "\n");
   }
+  // Help that a command shows on its own, beside its error, is lost as well: still status 1, and the
+  // error line joins the command's own.
+  RunResult help = RunRedirected(">/dev/full", {"compute", "volumes", "list", "--affinity"});
+  EXPECT_EQ(help.status, 1);
+  EXPECT_TRUE(help.err.ends_with("[error] cannot write to standard output: No space left on device\n")) << help.err;
+
   // A closed standard output never lets the result land in a file opened later.
   sb.WriteFile("quorva/config.json",
                nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}},

@@ -64,7 +64,7 @@ platform::cli::RunResult completionRun(Command& cmd, const std::vector<std::stri
   else if (shell == "zsh") script = platform::cli::ZshCompletionScript(root);
   else if (shell == "fish") script = platform::cli::FishCompletionScript(root);
   else script = platform::cli::PowerShellCompletionScript(root);
-  platform::cli::StdStreams().out(script);  // a failed write is not reported
+  platform::cli::StdStreams().out(script);
   return 0;
 }
 

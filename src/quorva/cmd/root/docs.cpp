@@ -146,9 +146,10 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
   std::error_code ec;
   if (fs::exists(fs::symlink_status(dir, ec)) || (ec && ec != std::errc::no_such_file_or_directory)) {
     Log.Warning(platform::values::Sprintf(
-        Localize("QuorvaDocsWarning1",
-                 "Warning: \"%s\" output directory already exists.\n Remove it before generating quorva "
-                 "documentation or set output directory with --dir option."),
+        platform::values::RuntimeFormat(
+            Localize("QuorvaDocsWarning1",
+                     "Warning: \"%s\" output directory already exists.\n Remove it before generating quorva "
+                     "documentation or set output directory with --dir option.")),
         dirText));
     util::Exit(1);
   }
@@ -173,8 +174,9 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
   const std::string page =
       dir.is_absolute() ? std::string(kMainPage) : "./" + (dir / kMainPage).generic_string();
   Log.Info(platform::values::Sprintf(
-      Localize("QuorvaDocsInfo1", "quorva documentation successfully generated.\n See file:///%s/%s\n "), base,
-      page));
+      platform::values::RuntimeFormat(
+          Localize("QuorvaDocsInfo1", "quorva documentation successfully generated.\n See file:///%s/%s\n ")),
+      base, page));
   util::Exit(0);
 }
 

@@ -78,10 +78,10 @@ platform::cli::RunFunc switchFeature(bool enable) {
       return 1;
     }
     if (auto r = userprefs::Prefs().SetFeature(name, enable); !r) {
-      Log.Errorf(enable ? "Failed to enable feature %s: %v" : "Failed to disable feature %s: %v", name, r.error());
+      Log.Errorf("Failed to %s feature %s: %v", enable ? "enable" : "disable", name, r.error());
       return 1;
     }
-    Log.Infof(enable ? "Feature '%s' enabled successfully." : "Feature '%s' disabled successfully.", name);
+    Log.Infof("Feature '%s' %s successfully.", name, enable ? "enabled" : "disabled");
     return 0;
   };
 }
