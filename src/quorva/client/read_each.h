@@ -3,6 +3,7 @@
 // the shared connections, with what comes back and the log entries of each read kept in item order
 // (each read's entries written together, as soon as every read before it is done).
 
+#include <concepts>
 #include <cstddef>
 #include <expected>
 #include <optional>
@@ -48,6 +49,19 @@ void ReadEach(std::size_t count, Read&& read, std::vector<T>& values, std::vecto
       errors.push_back(std::move(r.error()));
     }
   }
+}
+
+// ReadEach over one bearer token: tokenRule() is taken once and every read(i, token) is given it.
+// Without a token its failure is the whole answer and nothing is sent.
+template <class T, std::invocable TokenRule, class Read>
+void ReadEachWithToken(TokenRule&& tokenRule, std::size_t count, Read&& read, std::vector<T>& values,
+                       std::vector<Error>& errors) {
+  auto token = tokenRule();
+  if (!token) {
+    errors.push_back(std::move(token.error()));
+    return;
+  }
+  ReadEach(count, [&](std::size_t i) { return read(i, *token); }, values, errors);
 }
 
 }  // namespace quorva::client

@@ -74,18 +74,14 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::Describe(std::stri
 
 CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceReference>& refs) {
   CloudsRead read;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    read.errors.push_back(std::move(authInfo.error()));
-    return read;
-  }
-  auto readOne = [&](std::size_t i) -> std::expected<models::CloudInstance, Error> {
+  auto readOne = [&](std::size_t i,
+                     const platform::openapi::AuthInfoWriter& authInfo) -> std::expected<models::CloudInstance, Error> {
     const std::string id = refs[i].CloudInstanceID.value_or("");
-    auto cloud = getCloudInstance(id, client::Taken(*authInfo));
+    auto cloud = getCloudInstance(id, client::Taken(authInfo));
     if (!cloud) return std::unexpected(Error(msgs::GetErrorCheckingObject(id, "Cloud", cloud.error())));
     return cloud;
   };
-  client::ReadEach(refs.size(), readOne, read.clouds, read.errors);
+  client::ReadEachWithToken(creds::ServiceBearerToken, refs.size(), readOne, read.clouds, read.errors);
   return read;
 }
 

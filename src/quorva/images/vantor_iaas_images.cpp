@@ -146,13 +146,10 @@ std::expected<models::Object, Error> VantorIaasImages::Export(std::string_view c
 ImagesRead VantorIaasImages::readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs,
                                      bool stock) {
   ImagesRead out;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    out.errors.push_back(std::move(authInfo.error()));
-    return out;
-  }
-  auto readOne = [&](std::size_t i) { return readImage(cloudID, Text(refs[i].ImageID), stock, *authInfo); };
-  client::ReadEach(refs.size(), readOne, out.images, out.errors);
+  auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
+    return readImage(cloudID, Text(refs[i].ImageID), stock, authInfo);
+  };
+  client::ReadEachWithToken(creds::ServiceBearerToken, refs.size(), readOne, out.images, out.errors);
   return out;
 }
 

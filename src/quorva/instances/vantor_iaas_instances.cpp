@@ -275,25 +275,20 @@ std::expected<std::string, Error> VantorIaasInstances::DetachVolume(std::string_
 
 InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const InstanceRefs& refs) {
   InstancesRead read;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    read.errors.push_back(authInfo.error());
-    return read;
-  }
   std::vector<const models::VVMInstanceReference*> present;
   for (const auto& ref : refs) {
     if (ref) present.push_back(&*ref);
   }
   const auto params = qv::NewQuorvaVvminstancesGetParams().WithCloudInstanceID(std::string(cloudID));
-  auto readOne = [&](std::size_t i) {
+  auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
     // Without an ID the path parameter is refused and nothing is sent.
     auto own = params;
     own.SetVvmInstanceID(present[i]->VvmInstanceID.value_or(""));
     return client::OrGotEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGet,
-                                           std::move(own), client::Taken(*authInfo)),
+                                           std::move(own), client::Taken(authInfo)),
                               kInstance);
   };
-  client::ReadEach(present.size(), readOne, read.instances, read.errors);
+  client::ReadEachWithToken(creds::ServiceBearerToken, present.size(), readOne, read.instances, read.errors);
   return read;
 }
 

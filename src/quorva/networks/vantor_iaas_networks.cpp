@@ -88,13 +88,10 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
                                              const std::vector<models::NetworkReference>& refs) {
   Log.Debug("GetNetworks");
   NetworksRead read;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    read.errors.push_back(std::move(authInfo.error()));
-    return read;
-  }
-  auto readOne = [&](std::size_t i) { return readNetwork(cloudID, refs[i].NetworkID.value_or(""), *authInfo); };
-  client::ReadEach(refs.size(), readOne, read.networks, read.errors);
+  auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
+    return readNetwork(cloudID, refs[i].NetworkID.value_or(""), authInfo);
+  };
+  client::ReadEachWithToken(creds::ServiceBearerToken, refs.size(), readOne, read.networks, read.errors);
   return read;
 }
 

@@ -142,25 +142,20 @@ std::expected<models::Volume, Error> VantorIaasVolumes::Describe(std::string_vie
 
 VolumesRead VantorIaasVolumes::GetVolumes(std::string_view cloudID, const VolumeRefs& refs) {
   VolumesRead read;
-  auto authInfo = creds::ServiceBearerToken();
-  if (!authInfo) {
-    read.errors.push_back(authInfo.error());
-    return read;
-  }
   std::vector<const models::VolumeReference*> present;
   for (const auto& ref : refs) {
     if (ref) present.push_back(&*ref);
   }
   // A reference without an ID is refused before anything is sent.
   const auto params = qv::NewQuorvaCloudinstancesVolumesGetParams().WithCloudInstanceID(std::string(cloudID));
-  auto readOne = [&](std::size_t i) {
+  auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
     auto own = params;
     own.SetVolumeID(Text(present[i]->VolumeID));
     return client::OrGotEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesGet,
-                                           std::move(own), client::Taken(*authInfo)),
+                                           std::move(own), client::Taken(authInfo)),
                               kVolume);
   };
-  client::ReadEach(present.size(), readOne, read.volumes, read.errors);
+  client::ReadEachWithToken(creds::ServiceBearerToken, present.size(), readOne, read.volumes, read.errors);
   return read;
 }
 
