@@ -6,7 +6,7 @@
 #include "client/authentication/authentication_client.h"
 #include "platform/openapi/request.h"
 #include "quorva/auth/texts.h"
-#include "quorva/client/api_error.h"
+#include "quorva/client/call.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_failures.h"
@@ -15,6 +15,7 @@ namespace quorva::auth {
 
 using logging::Log;
 namespace authn = ::client::authentication;
+using AuthOps = authn::ClientService;
 
 std::shared_ptr<Authorize> Authorizer;
 
@@ -35,6 +36,11 @@ std::unexpected<Error> RefreshFailure(std::string_view err) {
   return std::unexpected(std::move(e));
 }
 
+// The token rule of a call authorised by a token the caller holds, not the stored one.
+auto Bearer(std::string_view accessToken) {
+  return [token = std::string(accessToken)] { return platform::openapi::BearerToken(token); };
+}
+
 platform::values::DateTime LocalDateTime(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
   std::tm local{};
@@ -45,39 +51,41 @@ platform::values::DateTime LocalDateTime(std::chrono::system_clock::time_point t
 }  // namespace
 
 std::expected<models::DeviceCode, Error> VantorIaasAuthorize::RequestDeviceCode() {
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthDeviceCodePost(authn::NewServiceBrokerAuthDeviceCodePostParams());
-  if (!res) return Retrieval("device code authorization", client::ToError(std::move(res.error())));
+  auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthDeviceCodePost,
+                          authn::NewServiceBrokerAuthDeviceCodePostParams());
+  if (!res) return Retrieval("device code authorization", res.error());
   return (*res)->Payload.value_or(models::DeviceCode{});
 }
 
 std::expected<models::Token, Error> VantorIaasAuthorize::RequestToken(std::string_view deviceCode) {
   auto params = authn::NewServiceBrokerAuthDeviceTokenPostParams();
   params.Body.DeviceCode = std::string(deviceCode);
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthDeviceTokenPost(std::move(params));
-  if (!res) return Retrieval("Access Token", client::ToError(std::move(res.error())));
+  auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthDeviceTokenPost,
+                          std::move(params));
+  if (!res) return Retrieval("Access Token", res.error());
   return (*res)->Payload.value_or(models::Token{});
 }
 
 std::expected<models::TokenExtra, Error> VantorIaasAuthorize::TokenExtraInfo(std::string_view accessToken) {
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthInfoToken(
-      authn::NewServiceBrokerAuthInfoTokenParams(), platform::openapi::BearerToken(std::string(accessToken)));
-  if (!res) return Retrieval("token info", client::ToError(std::move(res.error())));
+  auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthInfoToken,
+                          authn::NewServiceBrokerAuthInfoTokenParams(), Bearer(accessToken));
+  if (!res) return Retrieval("token info", res.error());
   return (*res)->Payload.value_or(models::TokenExtra{});
 }
 
 std::expected<models::UserInfo, Error> VantorIaasAuthorize::UserInfo(std::string_view accessToken) {
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthInfoUser(
-      authn::NewServiceBrokerAuthInfoUserParams(), platform::openapi::BearerToken(std::string(accessToken)));
-  if (!res) return Retrieval("user info", client::ToError(std::move(res.error())));
+  auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthInfoUser,
+                          authn::NewServiceBrokerAuthInfoUserParams(), Bearer(accessToken));
+  if (!res) return Retrieval("user info", res.error());
   return (*res)->Payload.value_or(models::UserInfo{});
 }
 
 std::expected<void, Error> VantorIaasAuthorize::Revoke(std::string_view accessToken) {
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthLogout(
-      authn::NewServiceBrokerAuthLogoutParams(), platform::openapi::BearerToken(std::string(accessToken)));
+  auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthLogout,
+                          authn::NewServiceBrokerAuthLogoutParams(), Bearer(accessToken));
   if (!res) {
     Log.Debug("failed to revoke token: " + res.error().Text());
-    return std::unexpected(client::ToError(std::move(res.error())));
+    return std::unexpected(std::move(res.error()));
   }
   return {};
 }
@@ -88,7 +96,8 @@ std::expected<models::Token, Error> VantorIaasAuthorize::RefreshToken(std::strin
   body.Source = "cli";
   auto params = authn::NewServiceBrokerAuthTokenPostParams();
   params.Body = std::move(body);
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthTokenPost(std::move(params));
+  auto res =
+      client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthTokenPost, std::move(params));
   if (!res) return RefreshFailure(res.error().Text());
   // A token that cannot be used or whose end is unknown is no renewal: nothing of it is kept.
   const std::optional<models::Token>& answer = (*res)->Payload;
@@ -101,10 +110,8 @@ std::expected<models::Token, Error> VantorIaasAuthorize::RefreshToken(std::strin
 
 std::expected<models::RefreshTokenResponse, Error> VantorIaasAuthorize::RequestRefreshToken(
     std::string_view accessToken) {
-  auto res = vantorIaasClient->Authentication->ServiceBrokerAuthRefreshToken(
-      authn::NewServiceBrokerAuthRefreshTokenParams(), platform::openapi::BearerToken(std::string(accessToken)));
-  if (!res) return std::unexpected(client::ToError(std::move(res.error())));
-  return (*res)->Payload.value_or(models::RefreshTokenResponse{});
+  return client::OrEmpty(client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthRefreshToken,
+                                      authn::NewServiceBrokerAuthRefreshTokenParams(), Bearer(accessToken)));
 }
 
 std::expected<models::Token, Error> VantorIaasAuthorize::FixTokenExpiration(models::Token token) {
