@@ -10,7 +10,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kAccess = "at-sa-secret-31";
+constexpr const char* kAccountAccess = "at-sa-secret-31";
 
 nlohmann::json SaAccount(const std::string& id, const std::string& name, std::vector<std::string> tenants = {},
                        std::vector<std::string> clouds = {}) {
@@ -22,7 +22,7 @@ class ServiceAccounts : public LoginTest {
   void SetUp() override {
     LoginTest::SetUp();
     sb.WriteFile("quorva/credentials",
-                 credfile::Credentials(kAccess, "Bearer", "rt", Clock::now() + std::chrono::hours(1)));
+                 credfile::Credentials(kAccountAccess, "Bearer", "rt", Clock::now() + std::chrono::hours(1)));
   }
   RunResult Sa(std::vector<std::string> args, const std::string& input = "") const {
     args.insert(args.begin(), {"-V", "debug", "auth", "sa"});
@@ -37,7 +37,7 @@ TEST_F(ServiceAccounts, CreateSendsNameClientIdAndListsAsTyped) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(fake.LastRequest().method, "POST");
   EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"alpha","tenant_ids":[]})" "\n");
-  EXPECT_EQ(*fake.LastRequest().Header("Authorization"), std::string("Bearer ") + kAccess);
+  EXPECT_EQ(*fake.LastRequest().Header("Authorization"), std::string("Bearer ") + kAccountAccess);
   EXPECT_THAT(r.out, HasSubstr("Client Id"));
   EXPECT_THAT(r.out, HasSubstr("beta"));
   EXPECT_THAT(r.err, HasSubstr("[debug] running authsa-create"));

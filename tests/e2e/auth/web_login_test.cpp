@@ -14,13 +14,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char* kToken = "at-web-secret-5150";
-constexpr const char* kRefresh = "rt-web-secret-5150";
+constexpr const char* kWebRefresh = "rt-web-secret-5150";
 
 class WebLogin : public LoginTest {
  protected:
   void SetUp() override {
     LoginTest::SetUp();
-    fake.On("GET", "/auth/v1/refresh-token", {200, nlohmann::json({{"refresh_token", kRefresh}}).dump()});
+    fake.On("GET", "/auth/v1/refresh-token", {200, nlohmann::json({{"refresh_token", kWebRefresh}}).dump()});
   }
 
   // Starts the command headless and reads the port of the redirect address it prints.
@@ -72,7 +72,7 @@ TEST_F(WebLogin, ACallbackWithATokenCompletesTheSignIn) {
   EXPECT_EQ(Core("cloudid"), "cloud-1");
   const auto stored = Stored();
   EXPECT_EQ(stored.access, kToken);
-  EXPECT_EQ(stored.refresh, kRefresh);
+  EXPECT_EQ(stored.refresh, kWebRefresh);
   EXPECT_EQ(stored.type, "Bearer");
   // An hour after the hand-over, moved by the 100 seconds the service's clock is behind.
   ASSERT_TRUE(stored.unixSeconds);
@@ -81,7 +81,7 @@ TEST_F(WebLogin, ACallbackWithATokenCompletesTheSignIn) {
   auto refresh = fake.Requests().front();
   EXPECT_EQ(refresh.path, "/auth/v1/refresh-token");
   EXPECT_EQ(*refresh.Header("Authorization"), std::string("Bearer ") + kToken);
-  ExpectNoSecrets(r, {kToken, kRefresh});
+  ExpectNoSecrets(r, {kToken, kWebRefresh});
 }
 
 TEST_F(WebLogin, FailedCallbacksEndTheLoginAtOnce) {

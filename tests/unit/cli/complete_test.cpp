@@ -18,11 +18,11 @@ using platform::cli::testing::Ok;
 using platform::cli::testing::Silent;
 
 // app > {volume > {create, delete}, shell [bash|zsh], secret (hidden), help}
-struct Tree {
+struct CompletionTree {
   std::unique_ptr<Command> root = std::make_unique<Command>("app");
   std::vector<std::string> seenArgs;
   std::string seenWord;
-  Tree() {
+  CompletionTree() {
     root->run = Ok();
     root->PersistentFlags().String("format", "F", "", "Output format.\n Second line.");
     root->PersistentFlags().Bool("quiet", "q", false, "say less");
@@ -100,7 +100,7 @@ TEST(CompleteWords, Cases) {
       {{"volume", "create", ""}, {}, kCompleteDefault},
       {{"secret", ""}, {}, kCompleteDefault},
   };
-  Tree t;
+  CompletionTree t;
   for (const auto& c : cases) {
     Completions got = CompleteWords(*t.root, c.words);
     std::string label = c.words.empty() ? "" : c.words.back();
@@ -111,7 +111,7 @@ TEST(CompleteWords, Cases) {
 }
 
 TEST(CompleteWords, TheFunctionGetsTheArgumentsSoFarAndTheWord) {
-  Tree t;
+  CompletionTree t;
   CompleteWords(*t.root, {"volume", "--format", "x", "delete", "one", "--force", "two", "tw"});
   EXPECT_EQ(t.seenArgs, (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(t.seenWord, "tw");
@@ -120,7 +120,7 @@ TEST(CompleteWords, TheFunctionGetsTheArgumentsSoFarAndTheWord) {
 }
 
 TEST(CompletionRequest, IsHiddenAndPrintsCandidatesThenTheDirective) {
-  Tree t;
+  CompletionTree t;
   Command* request = t.root->FindChild(kCompletionRequestName);
   ASSERT_NE(request, nullptr);
   EXPECT_FALSE(request->IsAvailable());
@@ -130,7 +130,7 @@ TEST(CompletionRequest, IsHiddenAndPrintsCandidatesThenTheDirective) {
 }
 
 TEST(CompletionScripts, NameTheProgramAndTheRequest) {
-  Tree t;
+  CompletionTree t;
   const std::vector<std::pair<std::string, std::string>> scripts = {
       {BashCompletionScript(*t.root), "complete -F _app app\n"},
       {ZshCompletionScript(*t.root), "#compdef app\n"},

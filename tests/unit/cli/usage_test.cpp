@@ -13,11 +13,11 @@ namespace {
 using platform::cli::testing::Ok;
 
 // root (two persistent flags) > group > leaf, plus a hidden command and a help topic.
-struct Tree {
+struct UsageTree {
   std::unique_ptr<Command> root = std::make_unique<Command>("app");
   Command* group;
   Command* leaf;
-  Tree() {
+  UsageTree() {
     root->shortText = "the app";
     root->run = Ok();
     root->PersistentFlags().String("format", "F", "", "Output format.\n Second line.");
@@ -48,7 +48,7 @@ struct Tree {
 }  // namespace
 
 TEST(Usage, LeafHasEverySectionInOrder) {
-  Tree t;
+  UsageTree t;
   EXPECT_EQ(t.leaf->UsageString(),
             "Usage:\n"
             "  app group leaf <Name> [flags]\n"
@@ -71,7 +71,7 @@ TEST(Usage, LeafHasEverySectionInOrder) {
 }
 
 TEST(Usage, GroupListsVisibleSubCommandsAndTopics) {
-  Tree t;
+  UsageTree t;
   EXPECT_EQ(t.group->UsageString(),
             "Usage:\n"
             "  app group [command]\n"
@@ -93,13 +93,13 @@ TEST(Usage, GroupListsVisibleSubCommandsAndTopics) {
 }
 
 TEST(Usage, HelpIsTrimmedLongTextThenUsage) {
-  Tree t;
+  UsageTree t;
   EXPECT_EQ(t.leaf->HelpString(), "A leaf command.\n\n" + t.leaf->UsageString());
   EXPECT_EQ(t.group->HelpString(), "a group\n\n" + t.group->UsageString());
 }
 
 TEST(Usage, HeadingsAreInheritedFromTheRoot) {
-  Tree t;
+  UsageTree t;
   t.root->SetUsageHeadings({.usage = "Uso:", .aliases = "Alias:", .availableCommands = "Comandos:",
                             .globalFlags = "Globales:", .flags = "Opciones:"});
   std::string u = t.leaf->UsageString();
@@ -119,7 +119,7 @@ struct Captured {
 }  // namespace
 
 // Flags keep their values, so every run gets a tree of its own.
-struct RunTree : Tree {
+struct RunTree : UsageTree {
   std::vector<std::string> seen;
   RunTree() {
     leaf->args = ExactArgs(1);
@@ -197,7 +197,7 @@ TEST(Execute, PreRunComesBetweenTheArgumentAndRequiredFlagChecks) {
 }
 
 TEST(Execute, UnknownCommandAtTheRootSuggests) {
-  Tree t;
+  UsageTree t;
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"grup"}, c.io()), 1);
   EXPECT_EQ(c.err,
@@ -209,7 +209,7 @@ TEST(Execute, UnknownCommandAtTheRootSuggests) {
 }
 
 TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
-  Tree t;
+  UsageTree t;
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"help", "group", "leaf"}, c.io()), 0);
   EXPECT_EQ(c.out, t.leaf->HelpString());
@@ -222,7 +222,7 @@ TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
 }
 
 TEST(Execute, HandlerErrorIsPrintedWithUsage) {
-  Tree t;
+  UsageTree t;
   t.leaf->run = [](Command&, const std::vector<std::string>&) -> RunResult { return std::unexpected("boom"); };
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"group", "leaf"}, c.io()), 1);

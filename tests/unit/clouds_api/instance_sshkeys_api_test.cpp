@@ -17,8 +17,8 @@ using namespace quorva::testing;
 
 namespace cik = client::quorva_instance_ssh_keys;
 
-constexpr const char* kKeys = "/quorva/v1/cloud-instances/ci-1/sshkeys";
-constexpr const char* kKey = "/quorva/v1/cloud-instances/ci-1/sshkeys/k1";
+constexpr const char* kCloudKeys = "/quorva/v1/cloud-instances/ci-1/sshkeys";
+constexpr const char* kCloudKey = "/quorva/v1/cloud-instances/ci-1/sshkeys/k1";
 
 class InstanceSSHKeysApi : public ApiTest {
  protected:
@@ -50,22 +50,22 @@ class InstanceSSHKeysApi : public ApiTest {
 // Unlisted error codes, redirects included, come back as the operation's default type.
 TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
   std::vector<DefaultCase> cases = {
-      {"delete 404", "DELETE", kKey, 404, [&] { return TextOf(Delete()); },
+      {"delete 404", "DELETE", kCloudKey, 404, [&] { return TextOf(Delete()); },
        AsResult<cik::QuorvaCloudinstancesSshkeysDeleteDefault>,
        "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][404] "
        "quorva.cloudinstances.sshkeys.delete default "},
-      {"getall 403", "GET", kKeys, 403, [&] { return TextOf(Getall()); },
+      {"getall 403", "GET", kCloudKeys, 403, [&] { return TextOf(Getall()); },
        AsResult<cik::QuorvaCloudinstancesSshkeysGetallDefault>,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][403] quorva.cloudinstances.sshkeys.getall default "},
-      {"put 409", "PUT", kKey, 409, [&] { return TextOf(Put()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPutDefault>,
+      {"put 409", "PUT", kCloudKey, 409, [&] { return TextOf(Put()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPutDefault>,
        "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][409] "
        "quorva.cloudinstances.sshkeys.put default "},
-      {"post 503", "POST", kKeys, 503, [&] { return TextOf(Post()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPostDefault>,
+      {"post 503", "POST", kCloudKeys, 503, [&] { return TextOf(Post()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPostDefault>,
        "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][503] quorva.cloudinstances.sshkeys.post default "},
-      {"get 302", "GET", kKey, 302, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+      {"get 302", "GET", kCloudKey, 302, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][302] "
        "quorva.cloudinstances.sshkeys.get default "},
-      {"get 300", "GET", kKey, 300, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+      {"get 300", "GET", kCloudKey, 300, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][300] "
        "quorva.cloudinstances.sshkeys.get default "},
   };
@@ -74,7 +74,7 @@ TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
 
 // A listed code keeps its own type even where a sister operation's code is the default.
 TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
-  fake.On("GET", kKey, {404, ""});
+  fake.On("GET", kCloudKey, {404, ""});
   auto get = Get();
   ASSERT_FALSE(get);
   EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysGetNotFound>(get.error()));
@@ -82,14 +82,14 @@ TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
             "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][404] "
             "quorvaCloudinstancesSshkeysGetNotFound {}");
 
-  fake.On("POST", kKeys, {409, R"({"error":"exists"})"});
+  fake.On("POST", kCloudKeys, {409, R"({"error":"exists"})"});
   auto post = Post();
   ASSERT_FALSE(post);
   EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysPostConflict>(post.error()));
   EXPECT_EQ(post.error().Text(),
             R"([POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][409] quorvaCloudinstancesSshkeysPostConflict {"error":"exists"})");
 
-  fake.On("DELETE", kKey, {410, ""});
+  fake.On("DELETE", kCloudKey, {410, ""});
   auto del = Delete();
   ASSERT_FALSE(del);
   EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysDeleteGone>(del.error()));
@@ -98,14 +98,14 @@ TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
 // An unlisted 2xx is the default answer handed back as the generic API error, never a success.
 TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault) {
   std::vector<DefaultCase> cases = {
-      {"post 202", "POST", kKeys, 202, [&] { return TextOf(Post()); }, nullptr,
+      {"post 202", "POST", kCloudKeys, 202, [&] { return TextOf(Post()); }, nullptr,
        "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][202] quorva.cloudinstances.sshkeys.post default {}"},
-      {"delete 202", "DELETE", kKey, 202, [&] { return TextOf(Delete()); }, nullptr,
+      {"delete 202", "DELETE", kCloudKey, 202, [&] { return TextOf(Delete()); }, nullptr,
        "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][202] "
        "quorva.cloudinstances.sshkeys.delete default {}"},
-      {"getall 204", "GET", kKeys, 204, [&] { return TextOf(Getall()); }, nullptr,
+      {"getall 204", "GET", kCloudKeys, 204, [&] { return TextOf(Getall()); }, nullptr,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][204] quorva.cloudinstances.sshkeys.getall default {}"},
-      {"put 299", "PUT", kKey, 299, [&] { return TextOf(Put()); }, nullptr,
+      {"put 299", "PUT", kCloudKey, 299, [&] { return TextOf(Put()); }, nullptr,
        "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][299] "
        "quorva.cloudinstances.sshkeys.put default {}"},
   };
@@ -113,7 +113,7 @@ TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault)
 }
 
 TEST_F(InstanceSSHKeysApi, TheGenericErrorOfAnUnlistedSuccessSanitisesToItsOwnText) {
-  fake.On("DELETE", kKey, {202, R"({"description":"deletion queued","message":"m"})"});
+  fake.On("DELETE", kCloudKey, {202, R"({"description":"deletion queued","message":"m"})"});
   auto del = Delete();
   ASSERT_FALSE(del);
   ASSERT_TRUE(del.error().As<platform::openapi::APIError>());
@@ -123,19 +123,19 @@ TEST_F(InstanceSSHKeysApi, TheGenericErrorOfAnUnlistedSuccessSanitisesToItsOwnTe
   EXPECT_EQ(quorva::SanitizeError(err).Text().find("unexpected success response"), 0u);
 
   // A typed error result still reads as the service's explanation.
-  fake.On("DELETE", kKey, {410, R"({"description":"gone for good"})"});
+  fake.On("DELETE", kCloudKey, {410, R"({"description":"gone for good"})"});
   EXPECT_EQ(quorva::SanitizeError(quorva::client::ToError(Delete().error())).Text(), "gone for good");
 }
 
 TEST_F(InstanceSSHKeysApi, CreationFillsTheSlotOfItsStatus) {
-  fake.On("POST", kKeys, {201, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  fake.On("POST", kCloudKeys, {201, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
   auto created = Post();
   ASSERT_TRUE(created) << created.error().Text();
   EXPECT_FALSE(created->OK);
   ASSERT_TRUE(created->Created);
   EXPECT_EQ(*created->Created->GetPayload()->Name, "k1");
 
-  fake.On("POST", kKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  fake.On("POST", kCloudKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
   auto ok = Post();
   ASSERT_TRUE(ok) << ok.error().Text();
   EXPECT_FALSE(ok->Created);
@@ -144,7 +144,7 @@ TEST_F(InstanceSSHKeysApi, CreationFillsTheSlotOfItsStatus) {
 }
 
 TEST_F(InstanceSSHKeysApi, BodiesOfAnswers) {
-  fake.On("DELETE", kKey, {200, ""});
+  fake.On("DELETE", kCloudKey, {200, ""});
   auto del = Delete();
   ASSERT_TRUE(del) << del.error().Text();
   EXPECT_TRUE((*del)->GetPayload().IsNull());
@@ -153,7 +153,7 @@ TEST_F(InstanceSSHKeysApi, BodiesOfAnswers) {
             "quorvaCloudinstancesSshkeysDeleteOK null");
 
   // A default answer whose body is not JSON: the decoder's failure and no default.
-  fake.On("GET", kKeys, {404, "<html>not here</html>"});
+  fake.On("GET", kCloudKeys, {404, "<html>not here</html>"});
   auto broken = Getall();
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error().Value(), nullptr);

@@ -17,8 +17,8 @@ using namespace quorva::testing;
 namespace tn = client::quorva_tenants;
 namespace tk = client::quorva_tenants_ssh_keys;
 
-constexpr const char* kKeys = "/quorva/v1/tenants/t-1/sshkeys";
-constexpr const char* kKey = "/quorva/v1/tenants/t-1/sshkeys/k1";
+constexpr const char* kTenantKeys = "/quorva/v1/tenants/t-1/sshkeys";
+constexpr const char* kTenantKey = "/quorva/v1/tenants/t-1/sshkeys/k1";
 constexpr const char* kKeyPattern = "/quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}";
 
 class TenantsApi : public ApiTest {
@@ -83,25 +83,25 @@ TEST_F(TenantsApi, ErrorCodesAreTypedOnlyWhereTheOperationDocumentsThem) {
       {"tenant put 422", "PUT", "/quorva/v1/tenants/t-1", 422, [&] { return TextOf(PutTenant()); },
        IsA<tn::QuorvaTenantsPutUnprocessableEntity>,
        "[PUT /quorva/v1/tenants/{tenant_id}][422] quorvaTenantsPutUnprocessableEntity {}"},
-      {"key delete 410", "DELETE", kKey, 410, [&] { return TextOf(Delete()); }, IsA<tk::QuorvaTenantsSshkeysDeleteGone>,
+      {"key delete 410", "DELETE", kTenantKey, 410, [&] { return TextOf(Delete()); }, IsA<tk::QuorvaTenantsSshkeysDeleteGone>,
        "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][410] quorvaTenantsSshkeysDeleteGone {}"},
-      {"key delete 404", "DELETE", kKey, 404, [&] { return TextOf(Delete()); }, nullptr,
+      {"key delete 404", "DELETE", kTenantKey, 404, [&] { return TextOf(Delete()); }, nullptr,
        GenericError("DELETE", kKeyPattern, "quorva.tenants.sshkeys.delete", 404)},
-      {"key delete 204", "DELETE", kKey, 204, [&] { return TextOf(Delete()); }, nullptr,
+      {"key delete 204", "DELETE", kTenantKey, 204, [&] { return TextOf(Delete()); }, nullptr,
        GenericError("DELETE", kKeyPattern, "quorva.tenants.sshkeys.delete", 204)},
-      {"key get 404", "GET", kKey, 404, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetNotFound>,
+      {"key get 404", "GET", kTenantKey, 404, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetNotFound>,
        "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][404] quorvaTenantsSshkeysGetNotFound {}"},
-      {"key get 401", "GET", kKey, 401, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetUnauthorized>,
+      {"key get 401", "GET", kTenantKey, 401, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetUnauthorized>,
        "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][401] quorvaTenantsSshkeysGetUnauthorized {}"},
-      {"key getall 409", "GET", kKeys, 409, [&] { return TextOf(Getall()); }, nullptr,
+      {"key getall 409", "GET", kTenantKeys, 409, [&] { return TextOf(Getall()); }, nullptr,
        GenericError("GET", "/quorva/v1/tenants/{tenant_id}/sshkeys", "quorva.tenants.sshkeys.getall", 409)},
-      {"key post 409", "POST", kKeys, 409, [&] { return TextOf(Post()); }, IsA<tk::QuorvaTenantsSshkeysPostConflict>,
+      {"key post 409", "POST", kTenantKeys, 409, [&] { return TextOf(Post()); }, IsA<tk::QuorvaTenantsSshkeysPostConflict>,
        "[POST /quorva/v1/tenants/{tenant_id}/sshkeys][409] quorvaTenantsSshkeysPostConflict {}"},
-      {"key post 202", "POST", kKeys, 202, [&] { return TextOf(Post()); }, nullptr,
+      {"key post 202", "POST", kTenantKeys, 202, [&] { return TextOf(Post()); }, nullptr,
        GenericError("POST", "/quorva/v1/tenants/{tenant_id}/sshkeys", "quorva.tenants.sshkeys.post", 202)},
-      {"key put 201", "PUT", kKey, 201, [&] { return TextOf(Put()); }, nullptr,
+      {"key put 201", "PUT", kTenantKey, 201, [&] { return TextOf(Put()); }, nullptr,
        GenericError("PUT", kKeyPattern, "quorva.tenants.sshkeys.put", 201)},
-      {"key put 404", "PUT", kKey, 404, [&] { return TextOf(Put()); }, nullptr,
+      {"key put 404", "PUT", kTenantKey, 404, [&] { return TextOf(Put()); }, nullptr,
        GenericError("PUT", kKeyPattern, "quorva.tenants.sshkeys.put", 404)},
   };
   for (const Case& c : cases) {
@@ -122,7 +122,7 @@ TEST_F(TenantsApi, ErrorCodesAreTypedOnlyWhereTheOperationDocumentsThem) {
 }
 
 TEST_F(TenantsApi, KeyCreationFillsTheSlotOfItsStatus) {
-  fake.On("POST", kKeys, {201, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  fake.On("POST", kTenantKeys, {201, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
   auto created = Post();
   ASSERT_TRUE(created) << created.error().Text();
   EXPECT_FALSE(created->OK);
@@ -130,7 +130,7 @@ TEST_F(TenantsApi, KeyCreationFillsTheSlotOfItsStatus) {
   EXPECT_EQ(created->Created->Error(),
             R"([POST /quorva/v1/tenants/{tenant_id}/sshkeys][201] quorvaTenantsSshkeysPostCreated {"name":"k1","sshKey":"ssh-rsa A"})");
 
-  fake.On("POST", kKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
+  fake.On("POST", kTenantKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
   auto ok = Post();
   ASSERT_TRUE(ok) << ok.error().Text();
   EXPECT_FALSE(ok->Created);
@@ -139,20 +139,20 @@ TEST_F(TenantsApi, KeyCreationFillsTheSlotOfItsStatus) {
 }
 
 TEST_F(TenantsApi, KeyPayloadsFromEmptyAndPartialBodies) {
-  fake.On("DELETE", kKey, {200, ""});
+  fake.On("DELETE", kTenantKey, {200, ""});
   auto gone = Delete();
   ASSERT_TRUE(gone) << gone.error().Text();
   EXPECT_TRUE((*gone)->GetPayload().IsNull());
   EXPECT_EQ((*gone)->Error(), "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][200] quorvaTenantsSshkeysDeleteOK null");
 
-  fake.On("DELETE", kKey, {200, "{}"});
+  fake.On("DELETE", kTenantKey, {200, "{}"});
   auto emptyObject = Delete();
   ASSERT_TRUE(emptyObject) << emptyObject.error().Text();
   ASSERT_TRUE((*emptyObject)->GetPayload().AsObject());
   EXPECT_TRUE((*emptyObject)->GetPayload().AsObject()->empty());
 
   // A list answer without its list is read as it is; only Validate rejects it.
-  fake.On("GET", kKeys, {200, "{}"});
+  fake.On("GET", kTenantKeys, {200, "{}"});
   auto keys = Getall();
   ASSERT_TRUE(keys) << keys.error().Text();
   ASSERT_TRUE((*keys)->GetPayload());
@@ -162,7 +162,7 @@ TEST_F(TenantsApi, KeyPayloadsFromEmptyAndPartialBodies) {
   ASSERT_FALSE(v);
   EXPECT_EQ(v.error().Text(), "validation failure list:\nsshKeys in body is required");
 
-  fake.On("GET", kKeys, {200, ""});
+  fake.On("GET", kTenantKeys, {200, ""});
   auto none = Getall();
   ASSERT_TRUE(none) << none.error().Text();
   ASSERT_TRUE((*none)->GetPayload());
@@ -171,7 +171,7 @@ TEST_F(TenantsApi, KeyPayloadsFromEmptyAndPartialBodies) {
 
 // A documented code whose body does not decode is the decoder's failure, not the typed result.
 TEST_F(TenantsApi, AnUndecodableErrorBodyIsTheDecodingFailure) {
-  fake.On("GET", kKey, {500, "{\"description\":"});
+  fake.On("GET", kTenantKey, {500, "{\"description\":"});
   auto res = Get();
   ASSERT_FALSE(res);
   EXPECT_EQ(res.error().Value(), nullptr);

@@ -14,7 +14,7 @@ using quorva::testing::Failures;
 using quorva::testing::Read;
 using quorva::testing::Written;
 
-const std::string kList = "validation failure list:\n";
+const std::string kFailureList = "validation failure list:\n";
 const std::string kFull =
     R"({"action":"create","eventID":"e","level":"info","message":"m","resource":"vm","time":"2024-05-19T10:00:00Z",)"
     R"("timestamp":5,"user":{"userID":"u"}})";
@@ -27,12 +27,12 @@ TEST(EventPayload, Checks) {
   std::vector<Case> cases = {
       {"valid", "", "", ""},
       {"a level with a capital letter", R"("level":"info")", R"("level":"Info")",
-       kList + "level in body should be one of [notice info warning error]"},
-      {"a null level is only missing", R"("level":"info")", R"("level":null)", kList + "level in body is required"},
+       kFailureList + "level in body should be one of [notice info warning error]"},
+      {"a null level is only missing", R"("level":"info")", R"("level":null)", kFailureList + "level in body is required"},
       {"no action and a bad level, in field order", R"("action":"create","eventID":"e","level":"info")",
        R"("eventID":"e","level":"fatal")",
-       kList + "action in body is required\nlevel in body should be one of [notice info warning error]"},
-      {"an empty user", R"({"userID":"u"})", "{}", kList + kList + "user.userID in body is required"},
+       kFailureList + "action in body is required\nlevel in body should be one of [notice info warning error]"},
+      {"an empty user", R"({"userID":"u"})", "{}", kFailureList + kFailureList + "user.userID in body is required"},
       {"no user", R"(,"user":{"userID":"u"})", "", ""},
       {"an empty message is present", R"("message":"m")", R"("message":"")", ""},
   };
@@ -42,7 +42,7 @@ TEST(EventPayload, Checks) {
     EXPECT_EQ(Failures(Read<models::Event>(json)), c.want) << c.what;
   }
   EXPECT_EQ(Failures(models::Event{}),
-            kList + "action in body is required\neventID in body is required\nlevel in body is required\n"
+            kFailureList + "action in body is required\neventID in body is required\nlevel in body is required\n"
                     "message in body is required\nresource in body is required\ntime in body is required\n"
                     "timestamp in body is required");
 }
@@ -55,11 +55,11 @@ TEST(EventsPayload, ChecksStopAtTheFirstFailingEntry) {
   };
   std::vector<Case> cases = {
       {"an empty list", R"({"events":[]})", ""},
-      {"a null list", R"({"events":null})", kList + "events in body is required"},
-      {"no list", "{}", kList + "events in body is required"},
+      {"a null list", R"({"events":null})", kFailureList + "events in body is required"},
+      {"no list", "{}", kFailureList + "events in body is required"},
       {"a null entry between valid ones", R"({"events":[)" + kFull + ",null," + kFull + "]}", ""},
       {"entries 1 and 3 invalid", R"({"events":[)" + kFull + "," + bad + "," + kFull + "," + R"({"level":"x"}]})",
-       kList + kList + "events.1.action in body is required\nevents.1.level in body is required\n"
+       kFailureList + kFailureList + "events.1.action in body is required\nevents.1.level in body is required\n"
                "events.1.message in body is required\nevents.1.resource in body is required\n"
                "events.1.time in body is required\nevents.1.timestamp in body is required"},
   };

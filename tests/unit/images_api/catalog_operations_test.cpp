@@ -32,7 +32,7 @@ auto ExportPost() {
   return qi::NewQuorvaV2ImagesExportPostParams().WithCloudInstanceID("ci-1").WithImageID("im-1");
 }
 
-std::vector<OpCase> Cases() {
+std::vector<OpCase> CatalogCases() {
   models::CreateCosImageImportJob job;
   job.BucketName = "b";
   job.ImageFilename = "f.ova";
@@ -89,7 +89,7 @@ std::vector<OpCase> Cases() {
 class CatalogOperations : public ApiTest {};
 
 TEST_F(CatalogOperations, EachOperationEndToEnd) {
-  auto cases = Cases();
+  auto cases = CatalogCases();
   ASSERT_EQ(cases.size(), 6u);
   RunOperations(fake, *api, bearer, cases);
 }

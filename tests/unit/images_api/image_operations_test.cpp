@@ -33,7 +33,7 @@ const std::string kNullImage =
 
 auto Get() { return qi::NewQuorvaCloudinstancesImagesGetParams().WithCloudInstanceID("ci-1").WithImageID("im-1"); }
 
-std::vector<OpCase> Cases() {
+std::vector<OpCase> ImageCases() {
   models::CreateImage create;
   create.ImageID = "stock-1";
   create.Source = "root-project";
@@ -101,7 +101,7 @@ std::vector<OpCase> Cases() {
 class ImageOperations : public ApiTest {};
 
 TEST_F(ImageOperations, EachOperationEndToEnd) {
-  auto cases = Cases();
+  auto cases = ImageCases();
   ASSERT_EQ(cases.size(), 7u);
   RunOperations(fake, *api, bearer, cases);
 }

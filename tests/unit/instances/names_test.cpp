@@ -18,7 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const std::string kVMs = "/quorva/v1/cloud-instances/ci-1/vvm-instances";
+const std::string kInstancesPath = "/quorva/v1/cloud-instances/ci-1/vvm-instances";
 
 class InstanceListing : public ::testing::Test {
  protected:
@@ -36,7 +36,7 @@ class InstanceListing : public ::testing::Test {
 };
 
 TEST_F(InstanceListing, IDsToNamesReadsTheTableOnce) {
-  fake.On("GET", kVMs,
+  fake.On("GET", kInstancesPath,
           {200, R"({"vvmInstances":[{"vvmInstanceID":"vm-1","serverName":"web1"},null,{"serverName":"no-id"},
                     {"vvmInstanceID":"vm-2"},{"vvmInstanceID":"vm-3","serverName":"old"},
                     {"vvmInstanceID":"vm-3","serverName":"db"}]})"});
@@ -48,7 +48,7 @@ TEST_F(InstanceListing, IDsToNamesReadsTheTableOnce) {
 }
 
 TEST_F(InstanceListing, IDsToNamesListsAgainWhileThereAreNoInstances) {
-  fake.On("GET", kVMs, {200, R"({"vvmInstances":[]})"});
+  fake.On("GET", kInstancesPath, {200, R"({"vvmInstances":[]})"});
   sbutil::InstanceNames table(configure, service);
   EXPECT_THAT(table.ToNames({"vm-1"}), ElementsAre("vm-1"));
   EXPECT_THAT(table.ToNames({"vm-1"}), ElementsAre("vm-1"));
@@ -69,7 +69,7 @@ TEST_F(InstanceListing, IDsToNamesEndsTheProcessWithoutAList) {
                     "<CloudID>\"\n"));
 
   prefs.cloud = "ci-1";
-  fake.On("GET", kVMs, {500, R"({"description":"down"})"});
+  fake.On("GET", kInstancesPath, {500, R"({"description":"down"})"});
   EXPECT_EXIT(
       {
         quorva::testing::ErrorLogToStderr errorLog;
@@ -81,7 +81,7 @@ TEST_F(InstanceListing, IDsToNamesEndsTheProcessWithoutAList) {
 
 TEST_F(InstanceListing, CompletionOffersServerNamesKeptForAWhile) {
   using util::completion::CachedList;
-  fake.On("GET", kVMs,
+  fake.On("GET", kInstancesPath,
           {200, R"({"vvmInstances":[{"serverName":"web1"},null,{"vvmInstanceID":"vm-2"},{"serverName":""},
                     {"serverName":"db"}]})"});
   CachedList list(util::completion::InstancesFetch(configure, service));
@@ -94,7 +94,7 @@ TEST_F(InstanceListing, CompletionOffersServerNamesKeptForAWhile) {
   CachedList noCloud(util::completion::InstancesFetch(configure, service));
   EXPECT_TRUE(util::completion::Offer(noCloud).candidates.empty());
   prefs.cloud = "ci-1";
-  fake.On("GET", kVMs, {500, "{}"});
+  fake.On("GET", kInstancesPath, {500, "{}"});
   CachedList failing(util::completion::InstancesFetch(configure, service));
   EXPECT_TRUE(util::completion::Offer(failing).candidates.empty());
   EXPECT_TRUE(util::completion::Offer(failing).candidates.empty());

@@ -41,7 +41,7 @@ pv::Value Of(T field) {
   return pv::From(One<T>{std::move(field)});
 }
 
-std::string Format(const pv::Value& object, std::string_view format) {
+std::string Rendered(const pv::Value& object, std::string_view format) {
   Formatter f;
   f.LoadObject(object);
   auto text = f.FormatObject(format);
@@ -83,13 +83,13 @@ TEST(OmitEmpty, ByKindOfFieldInEveryFormat) {
   };
   for (const auto& c : cases) {
     const std::string member = *c.json ? std::string(",\n  ") + c.json : "";
-    EXPECT_EQ(Format(c.record, "json"), "{\n  \"id\": \"r\"" + member + "\n}") << c.name;
+    EXPECT_EQ(Rendered(c.record, "json"), "{\n  \"id\": \"r\"" + member + "\n}") << c.name;
     const std::string line = *c.yaml ? std::string(c.yaml) + "\n" : "";
-    EXPECT_EQ(Format(c.record, "yaml"), "id: r\n" + line) << c.name;
-    EXPECT_EQ(Format(c.record, "csv"), std::string("id,field\nr,") + c.cell + "\n") << c.name;
+    EXPECT_EQ(Rendered(c.record, "yaml"), "id: r\n" + line) << c.name;
+    EXPECT_EQ(Rendered(c.record, "csv"), std::string("id,field\nr,") + c.cell + "\n") << c.name;
     const std::string cell = c.cell;
     const size_t width = std::max<size_t>(cell.size(), 5) + 2;
-    EXPECT_EQ(Format(c.record, "table"),
+    EXPECT_EQ(Rendered(c.record, "table"),
               "ID  Field" + std::string(width - 5, ' ') + "\nr   " + cell + std::string(width - cell.size(), ' ') + "\n")
         << c.name;
   }
@@ -106,10 +106,10 @@ TEST(OmitEmpty, ZeroDateTimeLeftOutUnderOmitzero) {
     }
   };
   Dated never{pv::MakeDateTime(1, 1, 1), pv::MakeDateTime(1, 1, 1)};
-  EXPECT_EQ(Format(pv::From(never), "json"), "{\n  \"seen\": \"0001-01-01T00:00:00.000Z\"\n}");
-  EXPECT_EQ(Format(pv::From(never), "yaml"), "seen: \"0001-01-01T00:00:00.000Z\"\n");
+  EXPECT_EQ(Rendered(pv::From(never), "json"), "{\n  \"seen\": \"0001-01-01T00:00:00.000Z\"\n}");
+  EXPECT_EQ(Rendered(pv::From(never), "yaml"), "seen: \"0001-01-01T00:00:00.000Z\"\n");
   Dated set{pv::MakeDateTime(2024, 5, 20), pv::MakeDateTime(2024, 5, 21)};
-  EXPECT_EQ(Format(pv::From(set), "yaml"), "at: \"2024-05-20T00:00:00.000Z\"\nseen: \"2024-05-21T00:00:00.000Z\"\n");
+  EXPECT_EQ(Rendered(pv::From(set), "yaml"), "at: \"2024-05-20T00:00:00.000Z\"\nseen: \"2024-05-21T00:00:00.000Z\"\n");
 }
 
 // A payload record in JSON follows its own rules: a field left out when empty is not written as null.
@@ -118,21 +118,21 @@ TEST(OmitEmpty, PayloadRecordsLeaveOutWhatTheirJSONLeavesOut) {
   limits.Instances = 2;
   limits.Memory = 0;
   limits.StorageSSD = 0;  // optional and present: written
-  EXPECT_EQ(Format(pv::From(limits), "json"),
+  EXPECT_EQ(Rendered(pv::From(limits), "json"),
             "{\n  \"instances\": 2,\n  \"memory\": 0,\n  \"procUnits\": null,\n  \"processors\": null,\n"
             "  \"storage\": null,\n  \"storageSSD\": 0\n}");
   // YAML shows every field of a payload record
-  EXPECT_EQ(Format(pv::From(limits), "yaml"),
+  EXPECT_EQ(Rendered(pv::From(limits), "yaml"),
             "instancememory: null\ninstanceprocunits: null\ninstances: 2\nmemory: 0\npeeringbandwidth: null\n"
             "peeringnetworks: null\nprocunits: null\nprocessors: null\nstorage: null\nstoragessd: 0\n"
             "storagestandard: null\nstoragetiers: []\n");
-  EXPECT_EQ(nlohmann::json::parse(Format(pv::From(limits), "json")), nlohmann::json::parse(*limits.MarshalBinary()));
+  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(limits), "json")), nlohmann::json::parse(*limits.MarshalBinary()));
 
   models::StorageMigrationJob job;  // plain fields and two date-times never set
   job.Name = "m1";
-  EXPECT_EQ(Format(pv::From(job), "json"), "{\n  \"Name\": \"m1\"\n}");
-  EXPECT_THAT(Format(pv::From(job), "yaml"), ::testing::StartsWith("cluster: false\ncreatedat: \"0001-01-01T00:00:00.000Z\"\n"));
-  EXPECT_EQ(nlohmann::json::parse(Format(pv::From(job), "json")), nlohmann::json::parse(*job.MarshalBinary()));
+  EXPECT_EQ(Rendered(pv::From(job), "json"), "{\n  \"Name\": \"m1\"\n}");
+  EXPECT_THAT(Rendered(pv::From(job), "yaml"), ::testing::StartsWith("cluster: false\ncreatedat: \"0001-01-01T00:00:00.000Z\"\n"));
+  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(job), "json")), nlohmann::json::parse(*job.MarshalBinary()));
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ namespace {
 
 namespace sm = client::quorva_storage_migration;
 
-const std::string kJobs = "/quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration";
-const std::string kJob = kJobs + "/{migration_id}";
-const std::string kPathData = kJob + "/vvm-instances/{vvm_id}/path-data";
-const std::string kJobsPath = "/quorva/v1/cloud-instances/ci-1/storage-migration";
-const std::string kJobPath = kJobsPath + "/m-1";
-const std::string kPathDataPath = kJobPath + "/vvm-instances/i-1/path-data";
+const std::string kMigrations = "/quorva/v1/cloud-instances/{cloud_instance_id}/storage-migration";
+const std::string kMigration = kMigrations + "/{migration_id}";
+const std::string kPathData = kMigration + "/vvm-instances/{vvm_id}/path-data";
+const std::string kMigrationsPath = "/quorva/v1/cloud-instances/ci-1/storage-migration";
+const std::string kMigrationPath = kMigrationsPath + "/m-1";
+const std::string kPathDataPath = kMigrationPath + "/vvm-instances/i-1/path-data";
 
 class MigrationApi : public ApiTest {
  protected:
@@ -65,7 +65,7 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
   models::StorageMigrationAction action;
   action.Action = "Pause";  // sent as filled, outside the five words
   std::vector<OpCase> cases = {
-      {"quorva.cloudinstances.storagemigration.action.post", "POST", kJobPath + "/action", "",
+      {"quorva.cloudinstances.storagemigration.action.post", "POST", kMigrationPath + "/action", "",
        "{\"Action\":\"Pause\"}\n", {200, R"({"migrationid":"m-1","Status":"paused"})"},
        [action](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationActionPost(
@@ -75,24 +75,24 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
                  .WithBody(action),
              auth));
        },
-       "[POST " + kJob + R"(/action][200] quorvaCloudinstancesStoragemigrationActionPostOK {"MigrationId":"m-1","Status":"paused"})"},
-      {"quorva.cloudinstances.storagemigration.get", "GET", kJobPath, "", "",
+       "[POST " + kMigration + R"(/action][200] quorvaCloudinstancesStoragemigrationActionPostOK {"MigrationId":"m-1","Status":"paused"})"},
+      {"quorva.cloudinstances.storagemigration.get", "GET", kMigrationPath, "", "",
        {200, R"({"MigrationId":"m-1","VolumeDetails":[{"VolumeId":"v-1","SourceVolumeID":"s-1","History":[]},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGet(
              sm::QuorvaCloudinstancesStoragemigrationGetParams().WithCloudInstanceID("ci-1").WithMigrationID("m-1"),
              auth));
        },
-       "[GET " + kJob +
+       "[GET " + kMigration +
            R"(][200] quorvaCloudinstancesStoragemigrationGetOK {"MigrationId":"m-1","VolumeDetails":[{"History":[],)"
            R"("SourceVolumeId":"s-1","VolumeID":"v-1"},null]})"},
-      {"quorva.cloudinstances.storagemigration.getall", "GET", kJobsPath, "", "",
+      {"quorva.cloudinstances.storagemigration.getall", "GET", kMigrationsPath, "", "",
        {200, R"([{"MigrationID":"m-1","Notes":"n","VolumeCount":2},null])"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGetall(
              sm::QuorvaCloudinstancesStoragemigrationGetallParams().WithCloudInstanceID("ci-1"), auth));
        },
-       "[GET " + kJobs +
+       "[GET " + kMigrations +
            R"(][200] quorvaCloudinstancesStoragemigrationGetallOK [{"MigrationId":"m-1","Notes":"n","VolumeCount":2},null])"},
       {"quorva.cloudinstances.storagemigration.pathdata.post", "POST", kPathDataPath, "", "\"paths <1>\"\n",
        {200, "this is no JSON"},
@@ -106,13 +106,13 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
              auth));
        },
        "[POST " + kPathData + "][200] quorvaCloudinstancesStoragemigrationPathdataPostOK"},
-      {"quorva.cloudinstances.storagemigration.post", "POST", kJobsPath, "",
+      {"quorva.cloudinstances.storagemigration.post", "POST", kMigrationsPath, "",
        "{\"AllVolumes\":true,\"Autostart\":false,\"Breakpoints\":null,\"VvmInstanceID\":\"i-1\"}\n", {200, ""},
        [create](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPost(
              sm::QuorvaCloudinstancesStoragemigrationPostParams().WithCloudInstanceID("ci-1").WithBody(create), auth));
        },
-       "[POST " + kJobs + R"(][200] quorvaCloudinstancesStoragemigrationPostOK {"VolumeDetails":null})"},
+       "[POST " + kMigrations + R"(][200] quorvaCloudinstancesStoragemigrationPostOK {"VolumeDetails":null})"},
   };
   RunOperations(fake, *api, bearer, cases);
 }
@@ -126,23 +126,23 @@ TEST_F(MigrationApi, Statuses) {
       {"path data 403", "POST", kPathDataPath, 403, [&] { return TextOf(PathData()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationPathdataPostForbidden>,
        "[POST " + kPathData + "][403] quorvaCloudinstancesStoragemigrationPathdataPostForbidden " + kErrorText},
-      {"create 500", "POST", kJobsPath, 500, [&] { return TextOf(Post()); }, nullptr,
-       GenericError("POST", kJobs, "quorva.cloudinstances.storagemigration.post", 500)},
-      {"create 501", "POST", kJobsPath, 501, [&] { return TextOf(Post()); },
+      {"create 500", "POST", kMigrationsPath, 500, [&] { return TextOf(Post()); }, nullptr,
+       GenericError("POST", kMigrations, "quorva.cloudinstances.storagemigration.post", 500)},
+      {"create 501", "POST", kMigrationsPath, 501, [&] { return TextOf(Post()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationPostNotImplemented>,
-       "[POST " + kJobs + "][501] quorvaCloudinstancesStoragemigrationPostNotImplemented " + kErrorText},
-      {"create 201", "POST", kJobsPath, 201, [&] { return TextOf(Post()); }, nullptr,
-       GenericError("POST", kJobs, "quorva.cloudinstances.storagemigration.post", 201)},
-      {"list 400", "GET", kJobsPath, 400, [&] { return TextOf(Getall()); }, nullptr,
-       GenericError("GET", kJobs, "quorva.cloudinstances.storagemigration.getall", 400)},
-      {"list 404", "GET", kJobsPath, 404, [&] { return TextOf(Getall()); },
+       "[POST " + kMigrations + "][501] quorvaCloudinstancesStoragemigrationPostNotImplemented " + kErrorText},
+      {"create 201", "POST", kMigrationsPath, 201, [&] { return TextOf(Post()); }, nullptr,
+       GenericError("POST", kMigrations, "quorva.cloudinstances.storagemigration.post", 201)},
+      {"list 400", "GET", kMigrationsPath, 400, [&] { return TextOf(Getall()); }, nullptr,
+       GenericError("GET", kMigrations, "quorva.cloudinstances.storagemigration.getall", 400)},
+      {"list 404", "GET", kMigrationsPath, 404, [&] { return TextOf(Getall()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationGetallNotFound>,
-       "[GET " + kJobs + "][404] quorvaCloudinstancesStoragemigrationGetallNotFound " + kErrorText},
-      {"read 500", "GET", kJobPath, 500, [&] { return TextOf(Get()); },
+       "[GET " + kMigrations + "][404] quorvaCloudinstancesStoragemigrationGetallNotFound " + kErrorText},
+      {"read 500", "GET", kMigrationPath, 500, [&] { return TextOf(Get()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationGetInternalServerError>,
-       "[GET " + kJob + "][500] quorvaCloudinstancesStoragemigrationGetInternalServerError " + kErrorText},
-      {"action 500", "POST", kJobPath + "/action", 500, [&] { return TextOf(Action()); }, nullptr,
-       GenericError("POST", kJob + "/action", "quorva.cloudinstances.storagemigration.action.post", 500)},
+       "[GET " + kMigration + "][500] quorvaCloudinstancesStoragemigrationGetInternalServerError " + kErrorText},
+      {"action 500", "POST", kMigrationPath + "/action", 500, [&] { return TextOf(Action()); }, nullptr,
+       GenericError("POST", kMigration + "/action", "quorva.cloudinstances.storagemigration.action.post", 500)},
   };
   RunStatuses(fake, cases);
 }
@@ -151,14 +151,14 @@ TEST_F(MigrationApi, AnswersAndBodies) {
   // The listing's payload is the list itself: null and [] list nothing.
   for (std::string body : {"null", "[]", ""}) {
     SCOPED_TRACE(body);
-    fake.On("GET", kJobsPath, {200, body});
+    fake.On("GET", kMigrationsPath, {200, body});
     auto res = Getall();
     ASSERT_TRUE(res) << res.error().Text();
     const auto& list = (*res)->GetPayload();
     EXPECT_TRUE(!list || list->empty());
   }
   // No body set: none sent.
-  fake.On("POST", kJobsPath, {200, "{}"});
+  fake.On("POST", kMigrationsPath, {200, "{}"});
   ASSERT_TRUE(Post());
   EXPECT_EQ(fake.LastRequest().body, "");
   fake.On("POST", kPathDataPath, {200, ""});
@@ -168,9 +168,9 @@ TEST_F(MigrationApi, AnswersAndBodies) {
   EXPECT_EQ(fake.LastRequest().body, "{\"a\":null,\"b\":[1,2.50]}\n");
 
   // A date-time that is no date-time makes the answer unreadable.
-  fake.On("GET", kJobPath, {200, R"({"CreatedAt":"yesterday"})"});
+  fake.On("GET", kMigrationPath, {200, R"({"CreatedAt":"yesterday"})"});
   EXPECT_FALSE(Get());
-  fake.On("GET", kJobsPath, {200, R"([{"VolumeCount":"2"}])"});
+  fake.On("GET", kMigrationsPath, {200, R"([{"VolumeCount":"2"}])"});
   EXPECT_FALSE(Getall());
 }
 

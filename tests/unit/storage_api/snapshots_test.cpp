@@ -14,9 +14,9 @@ namespace {
 namespace snap = client::quorva_snapshots;
 
 const std::string kSnaps = "/quorva/v1/cloud-instances/{cloud_instance_id}/snapshots";
-const std::string kOne = kSnaps + "/{snapshot_id}";
+const std::string kSnapshot = kSnaps + "/{snapshot_id}";
 const std::string kListPath = "/quorva/v1/cloud-instances/ci-1/snapshots";
-const std::string kOnePath = kListPath + "/s-1";
+const std::string kSnapshotPath = kListPath + "/s-1";
 
 class SnapshotsApi : public ApiTest {
  protected:
@@ -44,14 +44,14 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
   rename.Name = "new";
   rename.Description = "";
   std::vector<OpCase> cases = {
-      {"quorva.cloudinstances.snapshots.delete", "DELETE", kOnePath, "", "", {202, R"({"b":1,"a":"x"})"},
+      {"quorva.cloudinstances.snapshots.delete", "DELETE", kSnapshotPath, "", "", {202, R"({"b":1,"a":"x"})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaSnapshots->QuorvaCloudinstancesSnapshotsDelete(
              snap::QuorvaCloudinstancesSnapshotsDeleteParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"),
              auth));
        },
-       "[DELETE " + kOne + R"(][202] quorvaCloudinstancesSnapshotsDeleteAccepted {"a":"x","b":1})"},
-      {"quorva.cloudinstances.snapshots.get", "GET", kOnePath, "", "",
+       "[DELETE " + kSnapshot + R"(][202] quorvaCloudinstancesSnapshotsDeleteAccepted {"a":"x","b":1})"},
+      {"quorva.cloudinstances.snapshots.get", "GET", kSnapshotPath, "", "",
        {200, R"({"snapshotID":"s-1","name":"n","vvmInstanceID":"i-1","volumeSnapshots":{"v-1":"vs-1"},)"
              R"("pendingTasks":{},"percentComplete":40,"creationDate":"2024-05-06T07:08:09+00:00"})"},
        [](auto& api, auto& auth) {
@@ -59,7 +59,7 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
              snap::QuorvaCloudinstancesSnapshotsGetParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"),
              auth));
        },
-       "[GET " + kOne +
+       "[GET " + kSnapshot +
            R"(][200] quorvaCloudinstancesSnapshotsGetOK {"creationDate":"2024-05-06T07:08:09.000Z","name":"n",)"
            R"("percentComplete":40,"vvmInstanceID":"i-1","snapshotID":"s-1","volumeSnapshots":{"v-1":"vs-1"}})"},
       {"quorva.cloudinstances.snapshots.getall", "GET", kListPath, "", "",
@@ -71,7 +71,7 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
        "[GET " + kSnaps +
            R"(][200] quorvaCloudinstancesSnapshotsGetallOK {"snapshots":[null,{"name":null,"vvmInstanceID":null,)"
            R"("snapshotID":"s-1","volumeSnapshots":null}]})"},
-      {"quorva.cloudinstances.snapshots.put", "PUT", kOnePath, "", "{\"name\":\"new\"}\n", {200, "{}"},
+      {"quorva.cloudinstances.snapshots.put", "PUT", kSnapshotPath, "", "{\"name\":\"new\"}\n", {200, "{}"},
        [rename](auto& api, auto& auth) {
          return TextOf(api.QuorvaSnapshots->QuorvaCloudinstancesSnapshotsPut(
              snap::QuorvaCloudinstancesSnapshotsPutParams()
@@ -80,7 +80,7 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
                  .WithBody(rename),
              auth));
        },
-       "[PUT " + kOne + "][200] quorvaCloudinstancesSnapshotsPutOK {}"},
+       "[PUT " + kSnapshot + "][200] quorvaCloudinstancesSnapshotsPutOK {}"},
   };
   RunOperations(fake, *api, bearer, cases);
 }
@@ -88,48 +88,48 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
 // Delete succeeds on 202 only and documents 410; the listing documents no 404.
 TEST_F(SnapshotsApi, Statuses) {
   std::vector<StatusCase> cases = {
-      {"delete 200", "DELETE", kOnePath, 200, [&] { return TextOf(Delete()); }, nullptr,
-       GenericError("DELETE", kOne, "quorva.cloudinstances.snapshots.delete", 200)},
-      {"delete 410", "DELETE", kOnePath, 410, [&] { return TextOf(Delete()); },
+      {"delete 200", "DELETE", kSnapshotPath, 200, [&] { return TextOf(Delete()); }, nullptr,
+       GenericError("DELETE", kSnapshot, "quorva.cloudinstances.snapshots.delete", 200)},
+      {"delete 410", "DELETE", kSnapshotPath, 410, [&] { return TextOf(Delete()); },
        IsA<snap::QuorvaCloudinstancesSnapshotsDeleteGone>,
-       "[DELETE " + kOne + "][410] quorvaCloudinstancesSnapshotsDeleteGone " + kErrorText},
+       "[DELETE " + kSnapshot + "][410] quorvaCloudinstancesSnapshotsDeleteGone " + kErrorText},
       {"list 404", "GET", kListPath, 404, [&] { return TextOf(Getall()); }, nullptr,
        GenericError("GET", kSnaps, "quorva.cloudinstances.snapshots.getall", 404)},
       {"list 401", "GET", kListPath, 401, [&] { return TextOf(Getall()); },
        IsA<snap::QuorvaCloudinstancesSnapshotsGetallUnauthorized>,
        "[GET " + kSnaps + "][401] quorvaCloudinstancesSnapshotsGetallUnauthorized " + kErrorText},
-      {"read 404", "GET", kOnePath, 404, [&] { return TextOf(Get()); },
+      {"read 404", "GET", kSnapshotPath, 404, [&] { return TextOf(Get()); },
        IsA<snap::QuorvaCloudinstancesSnapshotsGetNotFound>,
-       "[GET " + kOne + "][404] quorvaCloudinstancesSnapshotsGetNotFound " + kErrorText},
-      {"update 500", "PUT", kOnePath, 500, [&] { return TextOf(Put()); },
+       "[GET " + kSnapshot + "][404] quorvaCloudinstancesSnapshotsGetNotFound " + kErrorText},
+      {"update 500", "PUT", kSnapshotPath, 500, [&] { return TextOf(Put()); },
        IsA<snap::QuorvaCloudinstancesSnapshotsPutInternalServerError>,
-       "[PUT " + kOne + "][500] quorvaCloudinstancesSnapshotsPutInternalServerError " + kErrorText},
-      {"update 202", "PUT", kOnePath, 202, [&] { return TextOf(Put()); }, nullptr,
-       GenericError("PUT", kOne, "quorva.cloudinstances.snapshots.put", 202)},
+       "[PUT " + kSnapshot + "][500] quorvaCloudinstancesSnapshotsPutInternalServerError " + kErrorText},
+      {"update 202", "PUT", kSnapshotPath, 202, [&] { return TextOf(Put()); }, nullptr,
+       GenericError("PUT", kSnapshot, "quorva.cloudinstances.snapshots.put", 202)},
   };
   RunStatuses(fake, cases);
 
   // 204 carries no body.
-  fake.On("DELETE", kOnePath, {204, ""});
+  fake.On("DELETE", kSnapshotPath, {204, ""});
   auto none = Delete();
   ASSERT_FALSE(none);
-  EXPECT_EQ(none.error().Text(), GenericError("DELETE", kOne, "quorva.cloudinstances.snapshots.delete", 204));
+  EXPECT_EQ(none.error().Text(), GenericError("DELETE", kSnapshot, "quorva.cloudinstances.snapshots.delete", 204));
 }
 
 TEST_F(SnapshotsApi, EmptyBodiesAndNoBody) {
-  fake.On("DELETE", kOnePath, {202, ""});
+  fake.On("DELETE", kSnapshotPath, {202, ""});
   auto deleted = Delete();
   ASSERT_TRUE(deleted) << deleted.error().Text();
   EXPECT_TRUE((*deleted)->GetPayload().IsNull());
-  EXPECT_EQ((*deleted)->Error(), "[DELETE " + kOne + "][202] quorvaCloudinstancesSnapshotsDeleteAccepted null");
+  EXPECT_EQ((*deleted)->Error(), "[DELETE " + kSnapshot + "][202] quorvaCloudinstancesSnapshotsDeleteAccepted null");
 
-  fake.On("PUT", kOnePath, {200, ""});
+  fake.On("PUT", kSnapshotPath, {200, ""});
   auto updated = Put();
   ASSERT_TRUE(updated) << updated.error().Text();
   EXPECT_TRUE((*updated)->GetPayload().IsNull());
   EXPECT_EQ(fake.LastRequest().body, "");
 
-  fake.On("GET", kOnePath, {200, ""});
+  fake.On("GET", kSnapshotPath, {200, ""});
   auto read = Get();
   ASSERT_TRUE(read) << read.error().Text();
   EXPECT_TRUE((*read)->GetPayload()->IsZero());
@@ -139,7 +139,7 @@ TEST_F(SnapshotsApi, EmptyBodiesAndNoBody) {
   ASSERT_TRUE(listed) << listed.error().Text();
   EXPECT_FALSE((*listed)->GetPayload()->Snapshots);
 
-  fake.On("GET", kOnePath, {200, R"({"creationDate":"soon"})"});
+  fake.On("GET", kSnapshotPath, {200, R"({"creationDate":"soon"})"});
   EXPECT_FALSE(Get());
 }
 

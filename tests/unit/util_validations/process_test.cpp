@@ -107,8 +107,8 @@ TEST(Exit, FlushesPendingOutputAndEndsWithTheStatus) {
         std::printf("pending");
         Exit(3);
       },
-      testing::ExitedWithCode(3), "^pending$");
-  EXPECT_EXIT(Common().Exit(0), testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(3), "^pending$");
+  EXPECT_EXIT(Common().Exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

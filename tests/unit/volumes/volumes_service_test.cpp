@@ -35,17 +35,17 @@ std::string Outcome(const std::expected<models::Volume, Error>& r) {
   return r ? "ok:" + r->MarshalBinary().value_or("?") : "error:" + r.error().Text();
 }
 std::string Outcome(const std::expected<void, Error>& r) { return r ? "ok" : "error:" + r.error().Text(); }
-std::string IDs(const VolumeRefs& refs) {
+std::string ReadIDs(const VolumeRefs& refs) {
   std::string out;
   for (const auto& r : refs) out += (r ? r->VolumeID.value_or("?") : "null") + ",";
   return out;
 }
 std::string Outcome(const std::expected<VolumeRefs, Error>& r) {
-  return r ? "ok:" + IDs(*r) : "error:" + r.error().Text();
+  return r ? "ok:" + ReadIDs(*r) : "error:" + r.error().Text();
 }
 std::string Outcome(const std::expected<std::optional<VolumeRefs>, Error>& r) {
   if (!r) return "error:" + r.error().Text();
-  return *r ? "ok:" + IDs(**r) : "ok:no list";
+  return *r ? "ok:" + ReadIDs(**r) : "ok:no list";
 }
 std::string Outcome(const std::expected<std::vector<std::optional<models::StoragePoolCapacity>>, Error>& r) {
   if (!r) return "error:" + r.error().Text();

@@ -11,10 +11,6 @@
 namespace volumes_api_test {
 namespace {
 
-const std::string kGroupsPath = "/quorva/v1/cloud-instances/ci-1/volume-groups";
-const std::string kGroups = "/quorva/v1/cloud-instances/{cloud_instance_id}/volume-groups";
-const std::string kClonesPath = "/quorva/v2/cloud-instances/ci-1/volumes-clone";
-const std::string kClones = "/quorva/v2/cloud-instances/{cloud_instance_id}/volumes-clone";
 
 class GroupsAndClonesApi : public ApiTest {
  protected:

@@ -8,19 +8,14 @@
 namespace volumes_api_test {
 namespace {
 
-const std::string kGroups = "/quorva/v1/cloud-instances/{cloud_instance_id}/volume-groups";
 const std::string kGroup = kGroups + "/{volume_group_id}";
-const std::string kGroupsPath = "/quorva/v1/cloud-instances/ci-1/volume-groups";
-const std::string kClones = "/quorva/v2/cloud-instances/{cloud_instance_id}/volumes-clone";
 const std::string kClone = kClones + "/{volumes_clone_id}";
-const std::string kClonesPath = "/quorva/v2/cloud-instances/ci-1/volumes-clone";
-const std::string kZero = "0001-01-01T00:00:00.000Z";
 
 std::vector<std::string> Ids(std::initializer_list<const char*> ids) {
   return {ids.begin(), ids.end()};
 }
 
-std::vector<OpCase> Cases() {
+std::vector<OpCase> GroupCloneCases() {
   models::VolumeGroupAction action;
   action.Action = "resize";
   action.Parameters = std::vector<std::string>{};
@@ -366,7 +361,7 @@ std::vector<OpCase> Cases() {
 class GroupAndCloneOperations : public ApiTest {};
 
 TEST_F(GroupAndCloneOperations, EachOperationEndToEnd) {
-  auto cases = Cases();
+  auto cases = GroupCloneCases();
   ASSERT_EQ(cases.size(), 21u);
   RunOperations(fake, *api, bearer, cases);
 }

@@ -33,7 +33,6 @@
 namespace volumes_api_test {
 namespace {
 
-const std::string kZero = "0001-01-01T00:00:00.000Z";
 
 TEST(GroupAndClonePayloads, ChecksAndWrittenForms) {
   struct Case {

@@ -15,9 +15,6 @@ namespace {
 const std::string kVolumesPath = "/quorva/v1/cloud-instances/ci-1/volumes";
 const std::string kVolumePath = kVolumesPath + "/v-1";
 const std::string kAttachedPath = "/quorva/v1/cloud-instances/ci-1/vvm-instances/i-1/volumes";
-const std::string kVolumes = "/quorva/v1/cloud-instances/{cloud_instance_id}/volumes";
-const std::string kAttached =
-    "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes";
 
 class VolumesApi : public ApiTest {
  protected:

@@ -8,12 +8,9 @@
 namespace volumes_api_test {
 namespace {
 
-const std::string kVolumes = "/quorva/v1/cloud-instances/{cloud_instance_id}/volumes";
 const std::string kVolume = kVolumes + "/{volume_id}";
-const std::string kAttached =
-    "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes";
 
-std::vector<OpCase> Cases() {
+std::vector<OpCase> VolumeCases() {
   models::VolumeAction action;
   action.ReplicationEnabled = false;
   action.StorageType = "tier3";
@@ -278,7 +275,7 @@ std::vector<OpCase> Cases() {
 class VolumeOperations : public ApiTest {};
 
 TEST_F(VolumeOperations, EachOperationEndToEnd) {
-  auto cases = Cases();
+  auto cases = VolumeCases();
   ASSERT_EQ(cases.size(), 15u);
   RunOperations(fake, *api, bearer, cases);
 }

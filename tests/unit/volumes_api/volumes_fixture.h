@@ -37,6 +37,18 @@ using quorva::testing::Written;
 
 namespace vol = client::quorva_volumes;
 
+// The paths the tag's operations are declared under, and those the tests' calls reach.
+inline const std::string kVolumes = "/quorva/v1/cloud-instances/{cloud_instance_id}/volumes";
+inline const std::string kAttached =
+    "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}/volumes";
+inline const std::string kGroups = "/quorva/v1/cloud-instances/{cloud_instance_id}/volume-groups";
+inline const std::string kGroupsPath = "/quorva/v1/cloud-instances/ci-1/volume-groups";
+inline const std::string kClones = "/quorva/v2/cloud-instances/{cloud_instance_id}/volumes-clone";
+inline const std::string kClonesPath = "/quorva/v2/cloud-instances/ci-1/volumes-clone";
+
+// A date left at its zero value, as the payloads write it.
+inline const std::string kZero = "0001-01-01T00:00:00.000Z";
+
 // The text of a two-slot call's one success result, or its failure; exactly one slot must be set.
 template <class S, class A, class B>
 std::expected<std::string, Failure> SlotText(const std::expected<S, Failure>& res,
