@@ -28,7 +28,8 @@ void RemoveFolder() {
 // system offers a folder for it; removed at the end.
 const std::string& ConfigPath() {
   static const std::string path = [] {
-    folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/quorva-config-fuzz-XXXXXX" : "/tmp/quorva-config-fuzz-XXXXXX";
+    folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/quorva-config-fuzz-XXXXXX"
+                                             : "/tmp/quorva-config-fuzz-XXXXXX";
     if (!::mkdtemp(folder.data())) std::abort();
     std::atexit(RemoveFolder);
     return folder + "/config.json";
@@ -38,7 +39,8 @@ const std::string& ConfigPath() {
 
 void WriteFile(const std::string& path, std::string_view content) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f || std::fwrite(content.data(), 1, content.size(), f) != content.size() || std::fclose(f) != 0) std::abort();
+  if (!f || std::fwrite(content.data(), 1, content.size(), f) != content.size() || std::fclose(f) != 0)
+    std::abort();
 }
 
 ConfigStore Loaded(std::string_view content, bool& read) {
@@ -61,7 +63,8 @@ void ReadPreferences(ConfigStore& store) {
   (void)prefs.GetServiceBasePath();
   (void)prefs.GetServiceHost();
   (void)prefs.GetServiceProtocol();
-  for (const FeatureBinding& b : kFeatureBindings) (void)prefs.IsFeatureEnabled(b.key.substr(b.key.find('.') + 1));
+  for (const FeatureBinding& b : kFeatureBindings)
+    (void)prefs.IsFeatureEnabled(b.key.substr(b.key.find('.') + 1));
   (void)ToTextList(store.Get("debug"));
 }
 

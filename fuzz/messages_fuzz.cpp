@@ -14,10 +14,12 @@ namespace {
 using namespace quorva::msgs;
 
 // Message IDs the seeds and the dictionary use, with fields like the program's own.
-constexpr std::string_view kIds[] = {"ErrorSettingConfig", "Created", "Deleted", "ErrorFilter", "ActionCanceled"};
+constexpr std::string_view kIds[] = {"ErrorSettingConfig", "Created", "Deleted", "ErrorFilter",
+                                     "ActionCanceled"};
 
 const Fields& SomeFields() {
-  static const Fields fields = {{"Key", "core.cloudID"}, {"Value", "c-1"}, {"Err", "disk full"}, {"Count", 3}};
+  static const Fields fields = {
+      {"Key", "core.cloudID"}, {"Value", "c-1"}, {"Err", "disk full"}, {"Count", 3}};
   return fields;
 }
 

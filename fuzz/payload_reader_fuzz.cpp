@@ -12,12 +12,11 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "models/cloud_instance.h"
 #include "models/error.h"
@@ -54,9 +53,12 @@ bool ReadsAs(std::string_view text, Int want) {
 bool Same(const Tok& ours, const Tok& lib) {
   if (ours.kind != lib.kind || ours.count != lib.count) return false;
   switch (lib.number) {
-    case Tok::kSigned: return ReadsAs(ours.text, lib.i);
-    case Tok::kUnsigned: return ReadsAs(ours.text, lib.u);
-    default: return ours.text == lib.text;
+    case Tok::kSigned:
+      return ReadsAs(ours.text, lib.i);
+    case Tok::kUnsigned:
+      return ReadsAs(ours.text, lib.u);
+    default:
+      return ours.text == lib.text;
   }
 }
 
@@ -77,7 +79,9 @@ class LibraryTokens {
     t.u = v;
     return Value(std::move(t));
   }
-  bool number_float(json::number_float_t, const json::string_t& text) { return Value({Token::kNumber, text}); }
+  bool number_float(json::number_float_t, const json::string_t& text) {
+    return Value({Token::kNumber, text});
+  }
   bool string(json::string_t& v) { return Value({Token::kString, v}); }
   bool binary(json::binary_t&) { return false; }
   bool key(json::string_t& v) {
@@ -122,7 +126,10 @@ int HexValue(std::string_view s, std::size_t at) {
   if (at + 4 > s.size()) return -1;
   int v = 0;
   for (char c : s.substr(at, 4)) {
-    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    const int d = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
     if (d < 0) return -1;
     v = v * 16 + d;
   }
@@ -150,7 +157,8 @@ std::string Repaired(std::string_view input) {
       i += unit < 0 ? 1 : 5;
       continue;
     }
-    const int low = unit <= 0xDBFF && i + 8 <= s.size() && s.compare(i + 6, 2, "\\u") == 0 ? HexValue(s, i + 8) : -1;
+    const int low =
+        unit <= 0xDBFF && i + 8 <= s.size() && s.compare(i + 6, 2, "\\u") == 0 ? HexValue(s, i + 8) : -1;
     if (low >= 0xDC00 && low <= 0xDFFF) {
       i += 11;
       continue;
@@ -166,13 +174,15 @@ std::string Repaired(std::string_view input) {
   return s;
 }
 
-bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool IsBlank(std::string_view s) {
+  return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 // Held against the library's strict parse; with allowTrailing against its parse of the first value.
 void Differential(std::string_view input, const std::string& repaired, bool allowTrailing) {
   LibraryTokens lib;
-  bool libOK = nlohmann::json::sax_parse(repaired.begin(), repaired.end(), &lib, nlohmann::json::input_format_t::json,
-                                         !allowTrailing, false);
+  bool libOK = nlohmann::json::sax_parse(repaired.begin(), repaired.end(), &lib,
+                                         nlohmann::json::input_format_t::json, !allowTrailing, false);
   // The library passes over a byte order mark at the start; the reader, as RFC 8259 lets it, does not.
   if (repaired.starts_with("\xEF\xBB\xBF")) libOK = false;
 
@@ -200,7 +210,8 @@ void Differential(std::string_view input, const std::string& repaired, bool allo
 // The value with its date-times in their written form.
 Value AsWritten(const Value& v) {
   switch (v.kind()) {
-    case Kind::DateTime: return Value::Text(platform::values::FormatDateTime(v.AsDateTime()));
+    case Kind::DateTime:
+      return Value::Text(platform::values::FormatDateTime(v.AsDateTime()));
     case Kind::List: {
       platform::values::List items;
       for (const Value& item : v.AsList()) items.push_back(AsWritten(item));
@@ -216,11 +227,14 @@ Value AsWritten(const Value& v) {
       for (const Value& field : v.AsRecord().values) fields.push_back(AsWritten(field));
       return Value::MakeRecord(v.AsRecord().type, std::move(fields));
     }
-    default: return v;
+    default:
+      return v;
   }
 }
 
-Value Generic(const models::Object& v) { return platform::payload::ToValue(v); }
+Value Generic(const models::Object& v) {
+  return platform::payload::ToValue(v);
+}
 template <class T>
 Value Generic(const T& v) {
   (void)v.Validate();

@@ -88,7 +88,8 @@ Rows Expected(const Value& object) {
   for (std::size_t r = 0; r < object.AsList().size(); ++r) {
     const auto& values = object.AsList()[r].AsRecord().values;
     for (std::size_t i = 0; i < std::size(fuzz::kRowFields); ++i) {
-      if (fuzz::kRowFields[i].csv) rows[r + 1].push_back(quorva::util::renderer::CellText(values[i], fuzz::kRowFields[i].open));
+      if (fuzz::kRowFields[i].csv)
+        rows[r + 1].push_back(quorva::util::renderer::CellText(values[i], fuzz::kRowFields[i].open));
     }
   }
   if (object.AsList().empty()) rows.clear();  // no rows, no titles either

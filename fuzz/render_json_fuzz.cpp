@@ -6,9 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "utf8.h"
 #include "value_tree.h"
@@ -21,7 +20,8 @@ using Json = nlohmann::json;
 
 bool HasNonFinite(const Value& v) {
   switch (v.kind()) {
-    case Kind::Float: return !std::isfinite(v.AsFloat());
+    case Kind::Float:
+      return !std::isfinite(v.AsFloat());
     case Kind::List:
       for (const Value& item : v.AsList())
         if (HasNonFinite(item)) return true;
@@ -34,7 +34,8 @@ bool HasNonFinite(const Value& v) {
       for (const Value& field : v.AsRecord().values)
         if (HasNonFinite(field)) return true;
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -53,13 +54,18 @@ bool SameMembers(const Json& j, const std::map<std::string, const Value*>& membe
 
 bool Same(const Json& j, const Value& v) {
   switch (v.kind()) {
-    case Kind::Null: return j.is_null();
-    case Kind::Bool: return j.is_boolean() && j.get<bool>() == v.AsBool();
+    case Kind::Null:
+      return j.is_null();
+    case Kind::Bool:
+      return j.is_boolean() && j.get<bool>() == v.AsBool();
     case Kind::Int:
-      if (j.is_number_unsigned()) return v.AsInt() >= 0 && j.get<std::uint64_t>() == static_cast<std::uint64_t>(v.AsInt());
+      if (j.is_number_unsigned())
+        return v.AsInt() >= 0 && j.get<std::uint64_t>() == static_cast<std::uint64_t>(v.AsInt());
       return j.is_number_integer() && j.get<std::int64_t>() == v.AsInt();
-    case Kind::Float: return j.is_number() && j.get<double>() == v.AsFloat();
-    case Kind::Text: return j.is_string() && j.get<std::string>() == fuzz::ValidUTF8(v.AsText());
+    case Kind::Float:
+      return j.is_number() && j.get<double>() == v.AsFloat();
+    case Kind::Text:
+      return j.is_string() && j.get<std::string>() == fuzz::ValidUTF8(v.AsText());
     case Kind::List: {
       if (!j.is_array() || j.size() != v.AsList().size()) return false;
       for (std::size_t i = 0; i < j.size(); ++i)
@@ -69,10 +75,12 @@ bool Same(const Json& j, const Value& v) {
     case Kind::Map:
     case Kind::Record: {
       std::map<std::string, const Value*> members;
-      for (const auto& [key, value] : fuzz::MembersOf(v, &fuzz::RowField::json)) members[fuzz::ValidUTF8(key)] = value;
+      for (const auto& [key, value] : fuzz::MembersOf(v, &fuzz::RowField::json))
+        members[fuzz::ValidUTF8(key)] = value;
       return SameMembers(j, members);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -3,14 +3,14 @@
 // numbers, booleans and nulls. A text written without quotes must not read as a number, a boolean,
 // a date or null, neither to yaml-cpp nor by the patterns of YAML 1.1 and 1.2.
 
+#include <yaml-cpp/yaml.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <yaml-cpp/yaml.h>
 
 #include "utf8.h"
 #include "value_tree.h"
@@ -44,7 +44,9 @@ bool ResolvesAsNonText(const std::string& s) {
   return s.empty() || std::regex_match(s, patterns);
 }
 
-bool IsPlain(const YAML::Node& n) { return n.Tag() == "?"; }
+bool IsPlain(const YAML::Node& n) {
+  return n.Tag() == "?";
+}
 
 // A scalar's text. yaml-cpp 0.7 decodes the escapes \N and \_ (U+0085, U+00A0) to one Latin-1 byte
 // each; the writers give nothing but valid UTF-8, so such a byte is read as that code point.
@@ -93,7 +95,8 @@ bool SamePairs(const YAML::Node& n, const fuzz::Members& pairs) {
 
 bool Same(const YAML::Node& n, const Value& v) {
   switch (v.kind()) {
-    case Kind::Null: return n.IsNull();
+    case Kind::Null:
+      return n.IsNull();
     case Kind::Bool: {
       bool b;
       return Decodes(n, b) && b == v.AsBool();
@@ -106,7 +109,8 @@ bool Same(const YAML::Node& n, const Value& v) {
       double d;
       return Decodes(n, d) && (d == v.AsFloat() || (std::isnan(d) && std::isnan(v.AsFloat())));
     }
-    case Kind::Text: return SameText(n, v.AsText());
+    case Kind::Text:
+      return SameText(n, v.AsText());
     case Kind::List: {
       if (!n.IsSequence() || n.size() != v.AsList().size()) return false;
       for (std::size_t i = 0; i < n.size(); ++i)
@@ -114,8 +118,10 @@ bool Same(const YAML::Node& n, const Value& v) {
       return true;
     }
     case Kind::Map:
-    case Kind::Record: return SamePairs(n, fuzz::MembersOf(v, &fuzz::RowField::yaml));
-    default: return false;
+    case Kind::Record:
+      return SamePairs(n, fuzz::MembersOf(v, &fuzz::RowField::yaml));
+    default:
+      return false;
   }
 }
 

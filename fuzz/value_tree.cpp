@@ -1,13 +1,13 @@
 #include "value_tree.h"
 
-#include "quorva/util/renderer/formatter.h"
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "quorva/util/renderer/formatter.h"
 
 namespace fuzz {
 
@@ -16,27 +16,145 @@ namespace {
 using platform::values::Value;
 
 constexpr std::string_view kTrickyTexts[] = {
-    "", " ", "null", "Null", "~", "true", "False", "yes", "No", "on", "OFF", "y", "n", "0", "-0", "+1", "007", "0x1F",
-    "0o17", "0b101", "1_000", "1:30", "190:20:30", "1e3", "1.5E-7", ".5", "5.", ".inf", "-.Inf", ".NaN", "NaN",
-    "inf", "2024-05-06", "2024-5-6", "2024-05-06T07:08:09Z", "2024-05-06 07:08:09.5 +02:00", "2024-05-89",
-    "2024-13-01 25:00:00", "0x1Fbbbbbbbbbbbbbbbbbbbbbbbb", "0b_", "._", "- a", "-", "? x",
-    "?", ":", "a: b", "a:b", "a #b", "#c", "'", "\"", "''", "\\", "&a", "*a", "!t", "!!str", "|", ">", "%TAG", "@",
-    "`", "{}", "[]", "{a: 1}", "[1, 2]", ",", "---", "...", "<<", "=", " lead", "trail ", "\t", "\n", "\n\n",
-    "a\nb", "a\n", "\na", "  indented\nline", "\r", "\r\n", "\x85", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9",
-    "\xEF\xBB\xBF", "\xEF\xBF\xBE", "\x7F", "\x1B", "\x1B[31m", "\xC2\x9B", std::string_view("\0", 1), "\xFF", "\xC3", "\xED\xA0\x80",
-    "\xF4\x90\x80\x80", "\xC0\xAF", "caf\xC3\xA9", "\xF0\x9F\x98\x80", "\"quoted\"", "a,b", "a\"b", "=1+2",
+    "",
+    " ",
+    "null",
+    "Null",
+    "~",
+    "true",
+    "False",
+    "yes",
+    "No",
+    "on",
+    "OFF",
+    "y",
+    "n",
+    "0",
+    "-0",
+    "+1",
+    "007",
+    "0x1F",
+    "0o17",
+    "0b101",
+    "1_000",
+    "1:30",
+    "190:20:30",
+    "1e3",
+    "1.5E-7",
+    ".5",
+    "5.",
+    ".inf",
+    "-.Inf",
+    ".NaN",
+    "NaN",
+    "inf",
+    "2024-05-06",
+    "2024-5-6",
+    "2024-05-06T07:08:09Z",
+    "2024-05-06 07:08:09.5 +02:00",
+    "2024-05-89",
+    "2024-13-01 25:00:00",
+    "0x1Fbbbbbbbbbbbbbbbbbbbbbbbb",
+    "0b_",
+    "._",
+    "- a",
+    "-",
+    "? x",
+    "?",
+    ":",
+    "a: b",
+    "a:b",
+    "a #b",
+    "#c",
+    "'",
+    "\"",
+    "''",
+    "\\",
+    "&a",
+    "*a",
+    "!t",
+    "!!str",
+    "|",
+    ">",
+    "%TAG",
+    "@",
+    "`",
+    "{}",
+    "[]",
+    "{a: 1}",
+    "[1, 2]",
+    ",",
+    "---",
+    "...",
+    "<<",
+    "=",
+    " lead",
+    "trail ",
+    "\t",
+    "\n",
+    "\n\n",
+    "a\nb",
+    "a\n",
+    "\na",
+    "  indented\nline",
+    "\r",
+    "\r\n",
+    "\x85",
+    "\xC2\x85",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xEF\xBB\xBF",
+    "\xEF\xBF\xBE",
+    "\x7F",
+    "\x1B",
+    "\x1B[31m",
+    "\xC2\x9B",
+    std::string_view("\0", 1),
+    "\xFF",
+    "\xC3",
+    "\xED\xA0\x80",
+    "\xF4\x90\x80\x80",
+    "\xC0\xAF",
+    "caf\xC3\xA9",
+    "\xF0\x9F\x98\x80",
+    "\"quoted\"",
+    "a,b",
+    "a\"b",
+    "=1+2",
 };
 
-constexpr std::int64_t kEdgeInts[] = {0, 1, -1, std::numeric_limits<std::int64_t>::min(),
-                                      std::numeric_limits<std::int64_t>::max(), 1LL << 53, (1LL << 53) + 1, -(1LL << 53) - 1,
-                                      1000000, 2024};
+constexpr std::int64_t kEdgeInts[] = {0,
+                                      1,
+                                      -1,
+                                      std::numeric_limits<std::int64_t>::min(),
+                                      std::numeric_limits<std::int64_t>::max(),
+                                      1LL << 53,
+                                      (1LL << 53) + 1,
+                                      -(1LL << 53) - 1,
+                                      1000000,
+                                      2024};
 
-constexpr double kEdgeFloats[] = {0.0, -0.0, 0.1, 0.5, 1.5, 100.0, 1e20, 1e21, 1e-6, 1e-7, 123456789.0,
-                                  9007199254740993.0, std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::lowest(), std::numeric_limits<double>::min(),
-                                  std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
-                                  std::numeric_limits<double>::epsilon(), std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+constexpr double kEdgeFloats[] = {0.0,
+                                  -0.0,
+                                  0.1,
+                                  0.5,
+                                  1.5,
+                                  100.0,
+                                  1e20,
+                                  1e21,
+                                  1e-6,
+                                  1e-7,
+                                  123456789.0,
+                                  9007199254740993.0,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::epsilon(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
 
 std::string Piece(FuzzedDataProvider& in) {
   if (in.ConsumeBool()) return std::string(in.PickValueInArray(kTrickyTexts));
@@ -45,9 +163,12 @@ std::string Piece(FuzzedDataProvider& in) {
 
 double Float(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: return in.PickValueInArray(kEdgeFloats);
-    case 1: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-    default: return in.ConsumeFloatingPoint<double>();
+    case 0:
+      return in.PickValueInArray(kEdgeFloats);
+    case 1:
+      return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+    default:
+      return in.ConsumeFloatingPoint<double>();
   }
 }
 
@@ -71,7 +192,8 @@ std::shared_ptr<const platform::values::RecordType> RowType() {
 
 std::string BuildText(FuzzedDataProvider& in) {
   std::string text = Piece(in);
-  while (text.size() < 64 && in.remaining_bytes() > 0 && in.ConsumeIntegralInRange(0, 3) == 0) text += Piece(in);
+  while (text.size() < 64 && in.remaining_bytes() > 0 && in.ConsumeIntegralInRange(0, 3) == 0)
+    text += Piece(in);
   return text;
 }
 
@@ -79,11 +201,16 @@ Value BuildValue(FuzzedDataProvider& in, int depth) {
   enum Kind { kNull, kBool, kInt, kFloat, kText, kList, kMap, kRow, kLast = kRow };
   int kind = in.ConsumeIntegralInRange<int>(0, depth > 0 ? kLast : kText);
   switch (kind) {
-    case kNull: return Value();
-    case kBool: return Value::Bool(in.ConsumeBool());
-    case kInt: return Value::Int(Int(in));
-    case kFloat: return Value::Float(Float(in));
-    case kText: return Value::Text(BuildText(in));
+    case kNull:
+      return Value();
+    case kBool:
+      return Value::Bool(in.ConsumeBool());
+    case kInt:
+      return Value::Int(Int(in));
+    case kFloat:
+      return Value::Float(Float(in));
+    case kText:
+      return Value::Text(BuildText(in));
     case kList: {
       platform::values::List items(in.ConsumeIntegralInRange<std::size_t>(0, 4));
       for (Value& item : items) item = BuildValue(in, depth - 1);
@@ -97,7 +224,8 @@ Value BuildValue(FuzzedDataProvider& in, int depth) {
       }
       return Value::MakeMap(std::move(entries));
     }
-    default: return BuildRow(in, depth - 1);
+    default:
+      return BuildRow(in, depth - 1);
   }
 }
 
@@ -124,7 +252,9 @@ Members MembersOf(const Value& v, const char* RowField::*format) {
 Value BuildRow(FuzzedDataProvider& in, int depth) {
   std::vector<Value> values;
   for (const RowField& f : kRowFields) {
-    values.push_back(f.open ? BuildValue(in, depth) : in.ConsumeBool() ? Value::Text(BuildText(in)) : Value::Int(Int(in)));
+    values.push_back(f.open             ? BuildValue(in, depth)
+                     : in.ConsumeBool() ? Value::Text(BuildText(in))
+                                        : Value::Int(Int(in)));
   }
   return Value::MakeRecord(RowType(), std::move(values));
 }

@@ -27,8 +27,8 @@
 #include "quorva/cmd/instances/instances.h"
 #include "quorva/cmd/networks/networks.h"
 #include "quorva/cmd/pgroups/pgroups.h"
-#include "quorva/cmd/replication/replication.h"
 #include "quorva/cmd/private_connections/private_connections.h"
+#include "quorva/cmd/replication/replication.h"
 #include "quorva/cmd/root/root.h"
 #include "quorva/cmd/root/version.h"
 #include "quorva/cmd/snapshots/snapshots.h"
@@ -73,7 +73,9 @@
 namespace {
 
 // The feature gates ask the preferences (config.json and the environment).
-bool FeatureEnabled(std::string_view feature) { return quorva::userprefs::Prefs().IsFeatureEnabled(feature); }
+bool FeatureEnabled(std::string_view feature) {
+  return quorva::userprefs::Prefs().IsFeatureEnabled(feature);
+}
 
 }  // namespace
 

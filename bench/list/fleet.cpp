@@ -32,53 +32,61 @@ nlohmann::json Network(int i, int n) {
 nlohmann::json Common(int i) {
   const std::string id = InstanceID(i);
   nlohmann::json networks = {Network(i, 0), Network(i, 1)};
-  return {{"addresses", networks},
-          {"consoleLanguage", {{"code", "037"}, {"language", "English (United States)"}}},
-          {"creationDate", Date(i, 8)},
-          {"diskSize", 120 + i % 400},
-          {"fault",
-           {{"code", 500},
-            {"created", Date(i, 9)},
-            {"details", "Build of instance aborted: the host could not allocate the requested memory"},
-            {"message", "No valid host was found. There are not enough hosts available."}}},
-          {"health", {{"reason", i % 6 == 5 ? "Instance in error state" : ""}, {"status", i % 6 == 5 ? "CRITICAL" : "OK"}}},
-          {"hostID", 1000 + i % 64},
-          {"imageID", fmt::format("img-{:04}-7.5-tl2", i % 37)},
-          {"licenseRepositoryCapacity", i % 3},
-          {"maxmem", 256},
-          {"maxproc", 16},
-          {"memory", 4 << (i % 5)},
-          {"minmem", 2},
-          {"minproc", 0.25},
-          {"networks", networks},
-          {"operatingSystem", fmt::format("{} 7.{} TL{}", kOSes[i % 3], i % 4, i % 9)},
-          {"osType", kOSes[i % 3]},
-          {"pinPolicy", i % 4 == 0 ? "hard" : "none"},
-          {"placementGroup", fmt::format("pg-{:03}", i % 50)},
-          {"procType", kProcTypes[i % 3]},
-          {"processors", 0.25 * (1 + i % 16)},
-          {"progress", i % 6 == 4 ? 42.5 : 100},
-          {"vvmInstanceID", id},
-          {"sapProfile", {{"href", "/quorva/v1/cloud-instances/ci-1/sap/ush1-4x128"}, {"profileID", "ush1-4x128"}}},
-          {"serverName", fmt::format("app-server-{}-{:05}", i % 2 ? "east" : "west", i)},
-          {"softwareLicenses", {{"tarsiKVA", i % 2 == 0}, {"tarsiLQM", false}, {"tarsiHXV", true}, {"tarsiDWS", false}}},
-          {"srcs",
-           {{{{"src", fmt::format("B2{:06X}", i)}, {"timestamp", Date(i, 10)}}},
-            {{{"src", "C6004031"}, {"timestamp", Date(i, 11)}}}}},
-          {"status", kStates[i % 6]},
-          {"storagePool", fmt::format("Tier{}-Flash-{}", 1 + i % 3, 1 + i % 8)},
-          {"storagePoolAffinity", true},
-          {"storageType", i % 3 == 0 ? "tier3" : "tier1"},
-          {"sysType", kSystems[i % 4]},
-          {"taskState", i % 6 == 4 ? "spawning" : ""},
-          {"updatedDate", Date(i, 12)},
-          {"virtualCores", {{"assigned", 1 + i % 8}, {"max", 16}, {"min", 1}}}};
+  return {
+      {"addresses", networks},
+      {"consoleLanguage", {{"code", "037"}, {"language", "English (United States)"}}},
+      {"creationDate", Date(i, 8)},
+      {"diskSize", 120 + i % 400},
+      {"fault",
+       {{"code", 500},
+        {"created", Date(i, 9)},
+        {"details", "Build of instance aborted: the host could not allocate the requested memory"},
+        {"message", "No valid host was found. There are not enough hosts available."}}},
+      {"health",
+       {{"reason", i % 6 == 5 ? "Instance in error state" : ""}, {"status", i % 6 == 5 ? "CRITICAL" : "OK"}}},
+      {"hostID", 1000 + i % 64},
+      {"imageID", fmt::format("img-{:04}-7.5-tl2", i % 37)},
+      {"licenseRepositoryCapacity", i % 3},
+      {"maxmem", 256},
+      {"maxproc", 16},
+      {"memory", 4 << (i % 5)},
+      {"minmem", 2},
+      {"minproc", 0.25},
+      {"networks", networks},
+      {"operatingSystem", fmt::format("{} 7.{} TL{}", kOSes[i % 3], i % 4, i % 9)},
+      {"osType", kOSes[i % 3]},
+      {"pinPolicy", i % 4 == 0 ? "hard" : "none"},
+      {"placementGroup", fmt::format("pg-{:03}", i % 50)},
+      {"procType", kProcTypes[i % 3]},
+      {"processors", 0.25 * (1 + i % 16)},
+      {"progress", i % 6 == 4 ? 42.5 : 100},
+      {"vvmInstanceID", id},
+      {"sapProfile",
+       {{"href", "/quorva/v1/cloud-instances/ci-1/sap/ush1-4x128"}, {"profileID", "ush1-4x128"}}},
+      {"serverName", fmt::format("app-server-{}-{:05}", i % 2 ? "east" : "west", i)},
+      {"softwareLicenses",
+       {{"tarsiKVA", i % 2 == 0}, {"tarsiLQM", false}, {"tarsiHXV", true}, {"tarsiDWS", false}}},
+      {"srcs",
+       {{{{"src", fmt::format("B2{:06X}", i)}, {"timestamp", Date(i, 10)}}},
+        {{{"src", "C6004031"}, {"timestamp", Date(i, 11)}}}}},
+      {"status", kStates[i % 6]},
+      {"storagePool", fmt::format("Tier{}-Flash-{}", 1 + i % 3, 1 + i % 8)},
+      {"storagePoolAffinity", true},
+      {"storageType", i % 3 == 0 ? "tier3" : "tier1"},
+      {"sysType", kSystems[i % 4]},
+      {"taskState", i % 6 == 4 ? "spawning" : ""},
+      {"updatedDate", Date(i, 12)},
+      {"virtualCores", {{"assigned", 1 + i % 8}, {"max", 16}, {"min", 1}}}};
 }
 
 }  // namespace
 
-std::string InstanceID(int i) { return fmt::format("vm-{:06}", i); }
-std::string VolumeID(int i) { return fmt::format("vol-{:06}", i); }
+std::string InstanceID(int i) {
+  return fmt::format("vm-{:06}", i);
+}
+std::string VolumeID(int i) {
+  return fmt::format("vol-{:06}", i);
+}
 
 nlohmann::json InstanceRef(int i) {
   nlohmann::json ref = Common(i);

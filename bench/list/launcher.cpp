@@ -88,8 +88,11 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     int status = 0;
     rusage usage{};
     if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-      result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+      result.wallMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+      };
       result.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
       result.peakRssKiB = usage.ru_maxrss;
       result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -125,7 +128,8 @@ Launcher::~Launcher() {
 }
 
 Outcome Launcher::Run(const std::string& program, const std::vector<std::string>& argv,
-                      const std::vector<std::string>& env, const std::string& outFile, const std::string& errFile) {
+                      const std::vector<std::string>& env, const std::string& outFile,
+                      const std::string& errFile) {
   WriteTexts(toChild_, {program, outFile, errFile});
   WriteTexts(toChild_, argv);
   WriteTexts(toChild_, env);

@@ -26,8 +26,8 @@ class Launcher {
   Launcher& operator=(const Launcher&) = delete;
 
   // Runs program with argv (argv[0] first) and env; stdout and stderr go to the files named.
-  Outcome Run(const std::string& program, const std::vector<std::string>& argv, const std::vector<std::string>& env,
-              const std::string& outFile, const std::string& errFile);
+  Outcome Run(const std::string& program, const std::vector<std::string>& argv,
+              const std::vector<std::string>& env, const std::string& outFile, const std::string& errFile);
 
  private:
   pid_t pid_ = -1;

@@ -45,7 +45,8 @@ struct Case {
 
 // Serves the first n instances: their listing, their full records and their attached volumes, each
 // answer after the delay given.
-void ServeInstances(FakeService& fake, int n, std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+void ServeInstances(FakeService& fake, int n,
+                    std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
   auto answer = [&](std::string body) {
     return quorva::testing::CannedAnswer(200, std::move(body), "application/json", {}, delay);
   };
@@ -73,7 +74,8 @@ struct Received {
 };
 
 Received Of(FakeService& fake) {
-  return {[&fake] { fake.Clear(); }, [&fake] { return fake.Connections(); }, [&fake] { return fake.Requests().size(); }};
+  return {[&fake] { fake.Clear(); }, [&fake] { return fake.Connections(); },
+          [&fake] { return fake.Requests().size(); }};
 }
 
 // The raw server answers one request a connection.
@@ -89,8 +91,8 @@ void SignIn(const Sandbox& sb, const std::string& host) {
   nlohmann::json config = {{"debug", {{"servicehost", host}}},
                            {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}}};
   sb.WriteFile("quorva/config.json", config.dump());
-  sb.WriteFile("quorva/credentials",
-               Credentials("at-1", "Bearer", "rt-1", std::chrono::system_clock::now() + std::chrono::hours(24)));
+  sb.WriteFile("quorva/credentials", Credentials("at-1", "Bearer", "rt-1",
+                                                 std::chrono::system_clock::now() + std::chrono::hours(24)));
   sb.WriteFile("quorva/userinfo", UserInfo("Ann", "ann@example.com", {"t-1"}));
 }
 
@@ -135,14 +137,16 @@ bool Measure(bench::Launcher& launcher, const Received& fake, const Sandbox& sb,
     connections = std::max(connections, fake.connections());
     requests = fake.requests();
   }
-  fmt::print("{:<38} N={:<6} wall {:7.1f} ms  cpu {:7.1f} ms  peak RSS {:5.1f} MiB  connections {}  requests {}  "
-             "load {}\n",
-             c.name, c.n, Median(walls), Median(cpus), static_cast<double>(peak) / 1024, connections, requests,
-             LoadAverage());
+  fmt::print(
+      "{:<38} N={:<6} wall {:7.1f} ms  cpu {:7.1f} ms  peak RSS {:5.1f} MiB  connections {}  requests {}  "
+      "load {}\n",
+      c.name, c.n, Median(walls), Median(cpus), static_cast<double>(peak) / 1024, connections, requests,
+      LoadAverage());
   if (delay.count() > 0) {
     const double floor = static_cast<double>(requests) * static_cast<double>(delay.count());
-    fmt::print("{:<38} {} ms per answer: wall {:.1f} ms beside a sequential floor of {:.1f} ms ({:.2f} of it)\n", "",
-               delay.count(), Median(walls), floor, Median(walls) / floor);
+    fmt::print(
+        "{:<38} {} ms per answer: wall {:.1f} ms beside a sequential floor of {:.1f} ms ({:.2f} of it)\n", "",
+        delay.count(), Median(walls), floor, Median(walls) / floor);
   }
   return true;
 }
@@ -162,31 +166,42 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   ServeVolumes(fake, 10'000);
-  ok &= Measure(launcher, Of(fake), sb, program, {"compute volumes list -F csv", 10'000,
-                {"compute", "volumes", "list", "-F", "csv"}, 10'001}, runs);
+  ok &= Measure(launcher, Of(fake), sb, program,
+                {"compute volumes list -F csv", 10'000, {"compute", "volumes", "list", "-F", "csv"}, 10'001},
+                runs);
 
   // The instance listing is measured where the binary has it.
   const std::string help = (sb.root() / "help").string();
   launcher.Run(program, {program, "compute", "instances", "list", "--help"}, sb.Environment(), help, help);
   std::ifstream helpText(help);
-  if (std::string(std::istreambuf_iterator<char>(helpText), {}).find("compute instances list") == std::string::npos) {
+  if (std::string(std::istreambuf_iterator<char>(helpText), {}).find("compute instances list") ==
+      std::string::npos) {
     fmt::print("compute instances list: not in this binary, not measured\n");
     return ok ? 0 : 1;
   }
   ServeInstances(fake, 10'000);
-  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list", 10'000,
-                {"compute", "instances", "list"}, 10'001}, runs);
-  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list -F json", 10'000,
-                {"compute", "instances", "list", "-F", "json"}, 0}, runs);
+  ok &= Measure(launcher, Of(fake), sb, program,
+                {"compute instances list", 10'000, {"compute", "instances", "list"}, 10'001}, runs);
+  ok &= Measure(launcher, Of(fake), sb, program,
+                {"compute instances list -F json", 10'000, {"compute", "instances", "list", "-F", "json"}, 0},
+                runs);
   ServeInstances(fake, 1'000);
-  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list --long -F json", 1'000,
-                {"compute", "instances", "list", "--long", "-F", "json"}, 0}, std::max(1, runs / 3));
+  ok &= Measure(launcher, Of(fake), sb, program,
+                {"compute instances list --long -F json",
+                 1'000,
+                 {"compute", "instances", "list", "--long", "-F", "json"},
+                 0},
+                std::max(1, runs / 3));
   // A service some distance away: every answer takes 50 ms, so the reads of the records and their
   // volumes are worth doing side by side.
   constexpr std::chrono::milliseconds kDelay(50);
   ServeInstances(fake, 200, kDelay);
-  ok &= Measure(launcher, Of(fake), sb, program, {"compute instances list --long -F json (50 ms)", 200,
-                {"compute", "instances", "list", "--long", "-F", "json"}, 0}, std::max(1, runs / 3), kDelay);
+  ok &= Measure(launcher, Of(fake), sb, program,
+                {"compute instances list --long -F json (50 ms)",
+                 200,
+                 {"compute", "instances", "list", "--long", "-F", "json"},
+                 0},
+                std::max(1, runs / 3), kDelay);
 
   // One large answer (about 17 and 189 MB), announced by Content-Length or sent in chunks: its peak
   // RSS against the answer's size.
@@ -198,10 +213,11 @@ int main(int argc, char** argv) {
       RawServer raw(RawServer::JSONAnswer(body, chunked));
       Sandbox one;
       SignIn(one, raw.HostPort());
-      const std::string name = fmt::format("instances list -F json, {:.0f} MB {}", static_cast<double>(body.size()) / 1e6,
-                                           chunked ? "chunked" : "with length");
-      ok &= Measure(launcher, Of(raw), one, program, {name, n, {"compute", "instances", "list", "-F", "json"}, 0},
-                    std::max(1, runs / 5));
+      const std::string name =
+          fmt::format("instances list -F json, {:.0f} MB {}", static_cast<double>(body.size()) / 1e6,
+                      chunked ? "chunked" : "with length");
+      ok &= Measure(launcher, Of(raw), one, program,
+                    {name, n, {"compute", "instances", "list", "-F", "json"}, 0}, std::max(1, runs / 5));
     }
   }
   return ok ? 0 : 1;

@@ -27,21 +27,33 @@ struct Row {
   pv::Value ToValue() const {
     static const auto schema =
         pv::RecordSchema<Row>("bench.Row")
-            .Field("InstanceID", &Row::InstanceID, R"(yaml:"instanceID" json:"instanceID" csv:"instance_id" table:"InstanceID")")
-            .Field("ServerName", &Row::ServerName, R"(yaml:"serverName" json:"serverName" csv:"server_name" table:"ServerName")")
+            .Field("InstanceID", &Row::InstanceID,
+                   R"(yaml:"instanceID" json:"instanceID" csv:"instance_id" table:"InstanceID")")
+            .Field("ServerName", &Row::ServerName,
+                   R"(yaml:"serverName" json:"serverName" csv:"server_name" table:"ServerName")")
             .Field("Status", &Row::Status, R"(yaml:"status" json:"status" csv:"status" table:"Status")")
-            .Field("ProcType", &Row::ProcType, R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
-            .Field("ImageID", &Row::ImageID, R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
-            .Field("StorageType", &Row::StorageType, R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
+            .Field("ProcType", &Row::ProcType,
+                   R"(yaml:"procType" json:"procType" csv:"proc_type" table:"ProcType")")
+            .Field("ImageID", &Row::ImageID,
+                   R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
+            .Field("StorageType", &Row::StorageType,
+                   R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
             .Field("OsType", &Row::OsType, R"(yaml:"osType" json:"osType" csv:"os_type" table:"OsType")")
             .Field("HostID", &Row::HostID, R"(yaml:"hostID" json:"hostID" csv:"host_id" table:"-")")
             .Field("Memory", &Row::Memory, R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
-            .Field("Processors", &Row::Processors, R"(yaml:"processors" json:"processors" csv:"processors" table:"Processors")")
-            .Field("DiskSize", &Row::DiskSize, R"(yaml:"diskSize" json:"diskSize" csv:"disk_size" table:"DiskSize")")
-            .Field("Bootable", &Row::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
-            .Field("PlacementGroup", &Row::PlacementGroup, R"(yaml:"placementGroup" json:"placementGroup" csv:"placement_group" table:"PlacementGroup")")
-            .Field("Networks", &Row::Networks, R"(yaml:"networks" json:"networks" csv:"networks" table:"Networks")")
-            .Field("CreationDate", &Row::CreationDate, R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")");
+            .Field("Processors", &Row::Processors,
+                   R"(yaml:"processors" json:"processors" csv:"processors" table:"Processors")")
+            .Field("DiskSize", &Row::DiskSize,
+                   R"(yaml:"diskSize" json:"diskSize" csv:"disk_size" table:"DiskSize")")
+            .Field("Bootable", &Row::Bootable,
+                   R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
+            .Field(
+                "PlacementGroup", &Row::PlacementGroup,
+                R"(yaml:"placementGroup" json:"placementGroup" csv:"placement_group" table:"PlacementGroup")")
+            .Field("Networks", &Row::Networks,
+                   R"(yaml:"networks" json:"networks" csv:"networks" table:"Networks")")
+            .Field("CreationDate", &Row::CreationDate,
+                   R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")");
     return schema.Make(*this);
   }
 };
@@ -65,7 +77,8 @@ std::vector<Row> MakeRows(size_t n) {
     r.Bootable = i % 2 == 0;
     if (i % 3 == 0) r.PlacementGroup = "pg-" + std::to_string(i % 7);
     r.Networks = {"net-a", "net-" + std::to_string(i % 9)};
-    r.CreationDate = pv::MakeDateTime(2024, 5, 1 + static_cast<unsigned>(i % 28), static_cast<unsigned>(i % 24));
+    r.CreationDate =
+        pv::MakeDateTime(2024, 5, 1 + static_cast<unsigned>(i % 28), static_cast<unsigned>(i % 24));
   }
   return rows;
 }
@@ -88,17 +101,26 @@ void Format(benchmark::State& state, const char* format) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void BM_JSON(benchmark::State& s) { Format(s, "json"); }
-void BM_YAML(benchmark::State& s) { Format(s, "yaml"); }
-void BM_Table(benchmark::State& s) { Format(s, "table"); }
-void BM_CSV(benchmark::State& s) { Format(s, "csv"); }
+void BM_JSON(benchmark::State& s) {
+  Format(s, "json");
+}
+void BM_YAML(benchmark::State& s) {
+  Format(s, "yaml");
+}
+void BM_Table(benchmark::State& s) {
+  Format(s, "table");
+}
+void BM_CSV(benchmark::State& s) {
+  Format(s, "csv");
+}
 
 // Parse once, then per record: its generic form, the named fields bound, one evaluation.
 void BM_Filter(benchmark::State& state) {
   const auto& rows = Rows();
   size_t kept = 0;
   for (auto _ : state) {
-    auto expr = platform::expr::Expression::Parse("Status == \"ACTIVE\" && Memory >= 8 && ServerName =~ \"^web-\"");
+    auto expr =
+        platform::expr::Expression::Parse("Status == \"ACTIVE\" && Memory >= 8 && ServerName =~ \"^web-\"");
     kept = 0;
     for (const Row& r : rows) {
       pv::Value record = r.ToValue();

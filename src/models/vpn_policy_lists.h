@@ -37,7 +37,8 @@ using Lists = IKEPolicyLists;
 struct IPSecPolicyLists {
   static constexpr std::array<std::int64_t, 7> kDhGroupValues = {1, 2, 5, 14, 19, 20, 24};
   static constexpr std::array<std::string_view, 8> kEncryptionValues = {
-      "3des-cbc", "aes-128-cbc", "aes-128-gcm", "aes-192-cbc", "aes-192-gcm", "aes-256-cbc", "aes-256-gcm", "des-cbc"};
+      "3des-cbc",    "aes-128-cbc", "aes-128-gcm", "aes-192-cbc",
+      "aes-192-gcm", "aes-256-cbc", "aes-256-gcm", "des-cbc"};
 };
 namespace ip_sec_policy {
 using Lists = IPSecPolicyLists;

@@ -21,7 +21,8 @@ using Failure = platform::openapi::Error;
 class ApiTest : public ::testing::Test {
  protected:
   FakeService fake;
-  std::shared_ptr<::client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
+  std::shared_ptr<::client::VantorIaasAPI> api =
+      quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
   platform::openapi::AuthInfoWriter bearer = platform::openapi::BearerToken("tok-123");
 };
 
@@ -56,7 +57,8 @@ bool IsA(const Failure& f) {
 }
 
 // The text of the generic API error for an undocumented status, its raw response written as {}.
-inline std::string GenericError(const std::string& method, const std::string& path, const std::string& id, int code) {
+inline std::string GenericError(const std::string& method, const std::string& path, const std::string& id,
+                                int code) {
   return "[" + method + " " + path + "] " + id + " (status " + std::to_string(code) + "): {}";
 }
 

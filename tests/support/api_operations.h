@@ -32,8 +32,8 @@ struct OpCase {
 
 // Runs each case against the fake alone and checks the request that went out and the text. The
 // calls send the bearer token "tok-123".
-inline void RunOperations(FakeService& fake, ::client::VantorIaasAPI& api, const platform::openapi::AuthInfoWriter& bearer,
-                          const std::vector<OpCase>& cases) {
+inline void RunOperations(FakeService& fake, ::client::VantorIaasAPI& api,
+                          const platform::openapi::AuthInfoWriter& bearer, const std::vector<OpCase>& cases) {
   for (const OpCase& c : cases) {
     SCOPED_TRACE(c.id);
     fake.Clear();
@@ -77,7 +77,8 @@ inline const std::string kErrorText = R"({"code":7,"description":"a\u003cb"})";
 
 // The text of a typed error result answered with kErrorBody: the method and path pattern, the
 // status, the result type's name with a small first letter, then the payload.
-inline std::string TypedError(const std::string& method, const std::string& pattern, int code, const std::string& name) {
+inline std::string TypedError(const std::string& method, const std::string& pattern, int code,
+                              const std::string& name) {
   return "[" + method + " " + pattern + "][" + std::to_string(code) + "] " + name + " " + kErrorText;
 }
 

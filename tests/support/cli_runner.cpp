@@ -23,8 +23,8 @@ namespace {
 // Starts program with the arguments and environment, its standard streams on the three descriptors;
 // the child closes the others listed and enters workDir (when given) before it runs the program.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::vector<std::string>& environment, const int (&stdio)[3], const std::vector<int>& closeInChild,
-            const fs::path& workDir) {
+            const std::vector<std::string>& environment, const int (&stdio)[3],
+            const std::vector<int>& closeInChild, const fs::path& workDir) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -90,23 +90,26 @@ std::vector<std::string> Sandbox::Environment() const {
     if (eq == std::string::npos) continue;
     vars[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
-  for (const char* name : {"SPP_ENABLED", "SM_ENABLED", "SRT_ENABLED", "WEBLOGIN_ENABLED", "LC_ALL",
-                           "LC_MESSAGES", "LANG", "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY",
-                           "ALL_PROXY", "all_proxy"}) {
+  for (const char* name :
+       {"SPP_ENABLED", "SM_ENABLED", "SRT_ENABLED", "WEBLOGIN_ENABLED", "LC_ALL", "LC_MESSAGES", "LANG",
+        "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
     vars.erase(name);
   }
   vars["APPDATA"] = root_.string();
   vars["HOME"] = root_.string();
   for (const auto& [k, v] : env) {
-    if (v) vars[k] = *v;
-    else vars.erase(k);
+    if (v)
+      vars[k] = *v;
+    else
+      vars.erase(k);
   }
   std::vector<std::string> environment;
   for (const auto& [k, v] : vars) environment.push_back(k + "=" + v);
   return environment;
 }
 
-std::unique_ptr<Running> Sandbox::Start(const std::vector<std::string>& args, const std::string& stdinText) const {
+std::unique_ptr<Running> Sandbox::Start(const std::vector<std::string>& args,
+                                        const std::string& stdinText) const {
   static int runs = 0;
   const std::string tag = std::to_string(++runs);
   const fs::path out = root_ / ("running-" + tag + ".out"), err = root_ / ("running-" + tag + ".err"),
@@ -139,7 +142,9 @@ Running::~Running() {
   }
 }
 
-std::string Running::Out() const { return Slurp(out_); }
+std::string Running::Out() const {
+  return Slurp(out_);
+}
 
 bool Running::WaitForOut(const std::string& needle, std::chrono::milliseconds timeout) const {
   const auto end = std::chrono::steady_clock::now() + timeout;
@@ -178,7 +183,9 @@ RunResult Running::Wait(std::chrono::milliseconds timeout) {
 }
 
 namespace {
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void SetNonBlocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 }  // namespace
 
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
@@ -188,7 +195,8 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
   if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
 
   const int stdio[3] = {in[0], out[1], err[1]};
-  const pid_t pid = Spawn(program, args, environment, stdio, {in[0], in[1], out[0], out[1], err[0], err[1]}, workDir);
+  const pid_t pid =
+      Spawn(program, args, environment, stdio, {in[0], in[1], out[0], out[1], err[0], err[1]}, workDir);
   close(in[0]);
   close(out[1]);
   close(err[1]);

@@ -12,9 +12,9 @@
 namespace quorva::testing {
 
 struct RunResult {
-  std::string out;   // standard output
-  std::string err;   // standard error
-  int status = -1;   // exit status (128 + signal when killed)
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status = -1;  // exit status (128 + signal when killed)
 };
 
 // A quorva run still going: its standard output and error go to files that the test can read while
@@ -30,7 +30,8 @@ class Running {
   // Standard output so far.
   std::string Out() const;
   // Waits until standard output holds needle (true), or the process ended or timeout passed (false).
-  bool WaitForOut(const std::string& needle, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+  bool WaitForOut(const std::string& needle,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
   // Waits for the end (killed after timeout) and gives everything it wrote.
   RunResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
@@ -67,7 +68,8 @@ class Sandbox {
   std::vector<std::string> Environment() const;
 
   // Starts quorva with the arguments and standard input, without waiting for it.
-  std::unique_ptr<Running> Start(const std::vector<std::string>& args, const std::string& stdinText = "") const;
+  std::unique_ptr<Running> Start(const std::vector<std::string>& args,
+                                 const std::string& stdinText = "") const;
 
   // Writes a file below the sandbox root (folders created), returns its path.
   std::filesystem::path WriteFile(const std::string& relative, const std::string& content) const;

@@ -37,7 +37,9 @@ std::string TestData(const char* name) {
 }
 }  // namespace
 
-std::string FakeService::CertificateFile() { return TestData("localhost.pem"); }
+std::string FakeService::CertificateFile() {
+  return TestData("localhost.pem");
+}
 
 struct FakeService::Impl {
   std::unique_ptr<httplib::Server> owned;
@@ -113,14 +115,17 @@ FakeService::~FakeService() {
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::string FakeService::HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string FakeService::HostPort() const {
+  return "127.0.0.1:" + std::to_string(port_);
+}
 
 void FakeService::On(const std::string& method, const std::string& path, CannedAnswer answer) {
   std::lock_guard lock(impl_->mu);
   impl_->answers[{method, path}] = std::move(answer);
 }
 
-void FakeService::OnSequence(const std::string& method, const std::string& path, std::vector<CannedAnswer> answers) {
+void FakeService::OnSequence(const std::string& method, const std::string& path,
+                             std::vector<CannedAnswer> answers) {
   std::lock_guard lock(impl_->mu);
   if (answers.empty()) return;
   impl_->sequences[{method, path}] = std::deque<CannedAnswer>(answers.begin(), answers.end());

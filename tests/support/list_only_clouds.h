@@ -15,7 +15,8 @@ class ListOnlyClouds final : public clouds::Clouds {
     ++calls;
     return answer;
   }
-  std::expected<models::CloudInstance, Error> Create(std::string_view, const models::CloudInstancePublicCreate&) override {
+  std::expected<models::CloudInstance, Error> Create(std::string_view,
+                                                     const models::CloudInstancePublicCreate&) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<std::optional<models::Object>, Error> Delete(std::string_view) override {
@@ -25,8 +26,11 @@ class ListOnlyClouds final : public clouds::Clouds {
     return std::unexpected(Error("unused"));
   }
   clouds::CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>&) override { return {}; }
-  std::expected<std::string, Error> GetKCN(std::string_view) override { return std::unexpected(Error("unused")); }
-  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(std::string_view) override {
+  std::expected<std::string, Error> GetKCN(std::string_view) override {
+    return std::unexpected(Error("unused"));
+  }
+  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
+      std::string_view) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view) override {

@@ -23,7 +23,8 @@ RawServer::RawServer(std::string answer) : answer_(std::make_shared<const std::s
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof addr;
   if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      ::listen(listener_, 16) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     throw std::runtime_error("raw server: cannot listen on 127.0.0.1");
   }
   port_ = ntohs(addr.sin_port);
@@ -36,7 +37,9 @@ RawServer::~RawServer() {
   ::close(listener_);
 }
 
-std::string RawServer::HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string RawServer::HostPort() const {
+  return "127.0.0.1:" + std::to_string(port_);
+}
 
 void RawServer::SetAnswer(std::string answer) {
   std::lock_guard lock(mu_);
@@ -45,7 +48,8 @@ void RawServer::SetAnswer(std::string answer) {
 
 std::string RawServer::JSONAnswer(std::string_view body, bool chunked, std::size_t chunkSize) {
   std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
-  if (!chunked) return answer + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+  if (!chunked)
+    return answer + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
   answer += "Transfer-Encoding: chunked\r\n\r\n";
   answer.reserve(answer.size() + body.size() + body.size() / chunkSize * 12 + 16);
   char size[24];

@@ -72,8 +72,8 @@ ArgsFunc OnlyValidArgs() {
 }
 
 ArgsFunc MatchAll(std::vector<ArgsFunc> checks) {
-  return [checks = std::move(checks)](Command& cmd,
-                                      const std::vector<std::string>& args) -> std::expected<void, std::string> {
+  return [checks = std::move(checks)](
+             Command& cmd, const std::vector<std::string>& args) -> std::expected<void, std::string> {
     for (const auto& c : checks)
       if (auto r = c(cmd, args); !r) return r;
     return {};

@@ -68,6 +68,8 @@ complete -F @FUNCTION@ @PROGRAM@
 
 }  // namespace
 
-std::string BashCompletionScript(const Command& root) { return FillScript(kBashScript, root, "_"); }
+std::string BashCompletionScript(const Command& root) {
+  return FillScript(kBashScript, root, "_");
+}
 
 }  // namespace platform::cli

@@ -24,7 +24,9 @@ std::string Command::UseLine() const {
   return line;
 }
 
-bool IsHelpCommand(const Command& c) { return c.Parent() && !c.Parent()->Parent() && c.Name() == "help"; }
+bool IsHelpCommand(const Command& c) {
+  return c.Parent() && !c.Parent()->Parent() && c.Name() == "help";
+}
 
 bool Command::IsAvailable() const {
   if (hidden || IsHelpCommand(*this)) return false;
@@ -81,7 +83,9 @@ std::vector<Command*> Command::Commands() const {
   return out;
 }
 
-Command& Command::Root() { return parent_ ? parent_->Root() : *this; }
+Command& Command::Root() {
+  return parent_ ? parent_->Root() : *this;
+}
 
 Command* Command::FindChild(std::string_view word) const {
   for (const auto& c : children_) {

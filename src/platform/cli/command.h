@@ -19,7 +19,8 @@ using RunResult = std::expected<int, std::string>;
 using RunFunc = std::function<RunResult(Command&, const std::vector<std::string>& args)>;
 
 // A positional-argument check: nothing when the words are acceptable, else the error text.
-using ArgsFunc = std::function<std::expected<void, std::string>(Command&, const std::vector<std::string>& args)>;
+using ArgsFunc =
+    std::function<std::expected<void, std::string>(Command&, const std::vector<std::string>& args)>;
 
 // A step run once the positional words pass their check and before required flags are checked,
 // so that it may still mark flags required from what the command line holds.
@@ -51,9 +52,9 @@ class Command {
   bool disableFlagsInUseLine = false;
 
   // Behaviour.
-  RunFunc run;                   // none: a pure group, whose help is printed
-  ArgsFunc args;                 // none: the framework's default check
-  PreRunFunc preRun;             // none: nothing runs before the required-flag check
+  RunFunc run;        // none: a pure group, whose help is printed
+  ArgsFunc args;      // none: the framework's default check
+  PreRunFunc preRun;  // none: nothing runs before the required-flag check
   std::vector<std::string> validArgs;
   CompletionFunc validArgsFunction;
   // Every word after the command word reaches the handler as it stands, flags included.

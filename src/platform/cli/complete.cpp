@@ -36,8 +36,8 @@ Flag* FlagTakingNextWord(const FlagView& flags, std::string_view word) {
 
 // The words after the command words, read the way the parser reads them.
 struct Scan {
-  Flag* awaitingValue = nullptr;         // the last word is a flag whose value is being typed
-  bool afterDashes = false;              // "--" ended the flags
+  Flag* awaitingValue = nullptr;        // the last word is a flag whose value is being typed
+  bool afterDashes = false;             // "--" ended the flags
   std::vector<std::string> positional;  // the arguments so far
 };
 
@@ -77,8 +77,8 @@ Completions FlagNames(const Command& cmd, std::string_view toComplete) {
     if (f->IsHidden()) continue;
     if (std::string name = "--" + f->Name(); name.starts_with(toComplete))
       out.candidates.push_back(Candidate(name, f->Usage()));
-    if (std::string letter = "-" + f->Shorthand(); !f->Shorthand().empty() && !toComplete.starts_with("--") &&
-                                                    letter.starts_with(toComplete))
+    if (std::string letter = "-" + f->Shorthand();
+        !f->Shorthand().empty() && !toComplete.starts_with("--") && letter.starts_with(toComplete))
       out.candidates.push_back(Candidate(letter, f->Usage()));
   }
   return out;
@@ -97,7 +97,8 @@ Completions Arguments(Command& root, Command& cmd, const std::vector<std::string
   if (IsHelpCommand(cmd)) {
     // "help" takes a command path.
     Found topic = FindCommand(root, args);
-    if (PositionalWords(*topic.cmd, topic.rest).empty()) AddSubCommands(*topic.cmd, toComplete, out.candidates);
+    if (PositionalWords(*topic.cmd, topic.rest).empty())
+      AddSubCommands(*topic.cmd, toComplete, out.candidates);
     return out;
   }
   bool offered = false;
@@ -149,7 +150,8 @@ std::string FormatCompletions(const Completions& result) {
   std::string out;
   for (std::string c : result.candidates) {
     if (c.empty()) continue;
-    std::replace_if(c.begin(), c.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
+    std::replace_if(
+        c.begin(), c.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
     out += c + "\n";
   }
   return out + ":" + std::to_string(result.directive) + "\n";
@@ -157,7 +159,8 @@ std::string FormatCompletions(const Completions& result) {
 
 void AddCompletionRequestCommand(Command& root) {
   if (root.FindChild(kCompletionRequestName) || root.Commands().empty()) return;
-  auto cmd = std::make_unique<Command>(std::string(kCompletionRequestName) + " [words] [word being completed]");
+  auto cmd =
+      std::make_unique<Command>(std::string(kCompletionRequestName) + " [words] [word being completed]");
   cmd->shortText = "Print the completion candidates of a command line";
   cmd->hidden = true;
   cmd->disableFlagParsing = true;

@@ -35,7 +35,8 @@ std::expected<std::vector<std::string>, std::string> ReadCsvLine(std::string_vie
     } else {
       const size_t end = line.find(',', i);
       const std::string_view text = line.substr(i, end == std::string_view::npos ? line.size() - i : end - i);
-      if (size_t q = text.find('"'); q != std::string_view::npos) return Refuse("quote in unquoted field", i + q);
+      if (size_t q = text.find('"'); q != std::string_view::npos)
+        return Refuse("quote in unquoted field", i + q);
       field = text;
       i += text.size();
     }

@@ -33,7 +33,9 @@ void AddHelpCommand(Command& root) {
   if (root.FindChild("help") || root.Commands().empty()) return;
   auto help = std::make_unique<Command>("help [command]");
   help->shortText = "Help about any command";
-  help->run = [](Command&, const std::vector<std::string>&) -> RunResult { return 0; };  // answered by Execute
+  help->run = [](Command&, const std::vector<std::string>&) -> RunResult {
+    return 0;
+  };  // answered by Execute
   help->longText = "Help provides help for any command in the application.\nSimply type " + root.Name() +
                    " help [path to command] for full details.";
   root.Add(std::move(help));
@@ -59,17 +61,24 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
 }
 
 Streams& InstalledStreams() {
-  static Streams io = {[](std::string_view t) { WriteAll(1, t); }, [](std::string_view t) { WriteAll(2, t); }};
+  static Streams io = {[](std::string_view t) { WriteAll(1, t); },
+                       [](std::string_view t) { WriteAll(2, t); }};
   return io;
 }
 
 }  // namespace
 
-Streams StdStreams() { return InstalledStreams(); }
+Streams StdStreams() {
+  return InstalledStreams();
+}
 
-void SetStdStreams(Streams io) { InstalledStreams() = std::move(io); }
+void SetStdStreams(Streams io) {
+  InstalledStreams() = std::move(io);
+}
 
-void OnInitialize(std::function<void()> init) { Initializers().push_back(std::move(init)); }
+void OnInitialize(std::function<void()> init) {
+  Initializers().push_back(std::move(init));
+}
 
 int Execute(Command& root, const std::vector<std::string>& args, const Streams& io) {
   AddHelpCommand(root);
@@ -81,8 +90,8 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
   if (!cmd.args && &cmd == &root && !cmd.Commands().empty()) {
     auto words = PositionalWords(cmd, found.rest);
     if (!words.empty()) {
-      io.err("Error: unknown command " + values::Quote(words[0]) + " for " + values::Quote(cmd.CommandPath()) +
-             SuggestionsText(cmd, words[0]) + "\n");
+      io.err("Error: unknown command " + values::Quote(words[0]) + " for " +
+             values::Quote(cmd.CommandPath()) + SuggestionsText(cmd, words[0]) + "\n");
       io.err("Run '" + cmd.CommandPath() + " --help' for usage.\n");
       return 1;
     }

@@ -45,15 +45,20 @@ std::expected<std::int64_t, std::string> ParseInt(std::string_view text) {
   int base = 10;
   if (s.size() > 1 && s[0] == '0') {
     char p = static_cast<char>(s[1] | 0x20);
-    if (p == 'x') base = 16, s.remove_prefix(2);
-    else if (p == 'o') base = 8, s.remove_prefix(2);
-    else if (p == 'b') base = 2, s.remove_prefix(2);
-    else base = 8, s.remove_prefix(1);
+    if (p == 'x')
+      base = 16, s.remove_prefix(2);
+    else if (p == 'o')
+      base = 8, s.remove_prefix(2);
+    else if (p == 'b')
+      base = 2, s.remove_prefix(2);
+    else
+      base = 8, s.remove_prefix(1);
   }
   std::string digits;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '_') {
-      if (i == 0 || i + 1 == s.size() || s[i + 1] == '_') return std::unexpected(SyntaxError("ParseInt", text, "invalid syntax"));
+      if (i == 0 || i + 1 == s.size() || s[i + 1] == '_')
+        return std::unexpected(SyntaxError("ParseInt", text, "invalid syntax"));
       continue;
     }
     digits += s[i];
@@ -77,9 +82,12 @@ std::expected<double, std::string> ParseFloat(std::string_view text) {
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) ok = false;
-    else if (errno == ERANGE && std::isinf(v)) return std::unexpected(SyntaxError("ParseFloat", text, "value out of range"));
-    else return v;
+    if (end != s.c_str() + s.size())
+      ok = false;
+    else if (errno == ERANGE && std::isinf(v))
+      return std::unexpected(SyntaxError("ParseFloat", text, "value out of range"));
+    else
+      return v;
   }
   return std::unexpected(SyntaxError("ParseFloat", text, "invalid syntax"));
 }
@@ -89,40 +97,56 @@ Flag::Flag(std::string name, std::string shorthand, FlagKind kind, std::string u
 
 std::string_view Flag::TypeName() const {
   switch (kind_) {
-    case FlagKind::String: return "string";
-    case FlagKind::Bool: return "bool";
-    case FlagKind::Int: return "int";
-    case FlagKind::Float: return "float64";
-    case FlagKind::StringList: return whole_ ? "stringArray" : "stringSlice";
+    case FlagKind::String:
+      return "string";
+    case FlagKind::Bool:
+      return "bool";
+    case FlagKind::Int:
+      return "int";
+    case FlagKind::Float:
+      return "float64";
+    case FlagKind::StringList:
+      return whole_ ? "stringArray" : "stringSlice";
   }
   return "string";
 }
 
 bool Flag::DefaultIsZero() const {
   switch (kind_) {
-    case FlagKind::String: return defValue_.empty();
-    case FlagKind::Bool: return defValue_ == "false";
+    case FlagKind::String:
+      return defValue_.empty();
+    case FlagKind::Bool:
+      return defValue_ == "false";
     case FlagKind::Int:
-    case FlagKind::Float: return defValue_ == "0";
-    case FlagKind::StringList: return defValue_ == "[]";
+    case FlagKind::Float:
+      return defValue_ == "0";
+    case FlagKind::StringList:
+      return defValue_ == "[]";
   }
   return false;
 }
 
 std::string Flag::ValueText() const {
   switch (kind_) {
-    case FlagKind::String: return str_;
-    case FlagKind::Bool: return bool_ ? "true" : "false";
-    case FlagKind::Int: return std::to_string(int_);
-    case FlagKind::Float: return values::ShortestFloat(float_);
-    case FlagKind::StringList: return JoinList(list_);
+    case FlagKind::String:
+      return str_;
+    case FlagKind::Bool:
+      return bool_ ? "true" : "false";
+    case FlagKind::Int:
+      return std::to_string(int_);
+    case FlagKind::Float:
+      return values::ShortestFloat(float_);
+    case FlagKind::StringList:
+      return JoinList(list_);
   }
   return {};
 }
 
 std::expected<void, std::string> Flag::Set(std::string_view text) {
   switch (kind_) {
-    case FlagKind::String: str_ = text; break;
+    case FlagKind::String:
+      str_ = text;
+      break;
     case FlagKind::Bool: {
       auto v = ParseBool(text);
       if (!v) return std::unexpected(v.error());
@@ -161,10 +185,25 @@ std::expected<void, std::string> Flag::Set(std::string_view text) {
   return {};
 }
 
-void Flag::InitString(std::string v) { str_ = v; defValue_ = std::move(v); }
-void Flag::InitBool(bool v) { bool_ = v; defValue_ = v ? "true" : "false"; }
-void Flag::InitInt(std::int64_t v) { int_ = v; defValue_ = std::to_string(v); }
-void Flag::InitFloat(double v) { float_ = v; defValue_ = values::ShortestFloat(v); }
-void Flag::InitStringList(std::vector<std::string> v) { defValue_ = JoinList(v); list_ = std::move(v); }
+void Flag::InitString(std::string v) {
+  str_ = v;
+  defValue_ = std::move(v);
+}
+void Flag::InitBool(bool v) {
+  bool_ = v;
+  defValue_ = v ? "true" : "false";
+}
+void Flag::InitInt(std::int64_t v) {
+  int_ = v;
+  defValue_ = std::to_string(v);
+}
+void Flag::InitFloat(double v) {
+  float_ = v;
+  defValue_ = values::ShortestFloat(v);
+}
+void Flag::InitStringList(std::vector<std::string> v) {
+  defValue_ = JoinList(v);
+  list_ = std::move(v);
+}
 
 }  // namespace platform::cli

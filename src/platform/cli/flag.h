@@ -59,11 +59,23 @@ class Flag {
   // The current value as text, in the same form as DefValue.
   std::string ValueText() const;
 
-  Flag& Required(bool v = true) { required_ = v; return *this; }
-  Flag& Hidden(bool v = true) { hidden_ = v; return *this; }
-  Flag& Complete(CompletionFunc f) { completion_ = std::move(f); return *this; }
+  Flag& Required(bool v = true) {
+    required_ = v;
+    return *this;
+  }
+  Flag& Hidden(bool v = true) {
+    hidden_ = v;
+    return *this;
+  }
+  Flag& Complete(CompletionFunc f) {
+    completion_ = std::move(f);
+    return *this;
+  }
   // A list flag whose every use adds its text as one item, commas included ("stringArray").
-  Flag& Whole(bool v = true) { whole_ = v; return *this; }
+  Flag& Whole(bool v = true) {
+    whole_ = v;
+    return *this;
+  }
   bool IsRequired() const { return required_; }
   bool IsHidden() const { return hidden_; }
   const CompletionFunc& Completion() const { return completion_; }

@@ -12,33 +12,37 @@ Flag& FlagSet::Add(std::unique_ptr<Flag> flag) {
 }
 
 Flag& FlagSet::String(std::string name, std::string shorthand, std::string def, std::string usage) {
-  Flag& f = Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::String, std::move(usage)));
+  Flag& f =
+      Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::String, std::move(usage)));
   f.InitString(std::move(def));
   return f;
 }
 
 Flag& FlagSet::Bool(std::string name, std::string shorthand, bool def, std::string usage) {
-  Flag& f = Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Bool, std::move(usage)));
+  Flag& f =
+      Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Bool, std::move(usage)));
   f.InitBool(def);
   return f;
 }
 
 Flag& FlagSet::Int(std::string name, std::string shorthand, std::int64_t def, std::string usage) {
-  Flag& f = Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Int, std::move(usage)));
+  Flag& f =
+      Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Int, std::move(usage)));
   f.InitInt(def);
   return f;
 }
 
 Flag& FlagSet::Float(std::string name, std::string shorthand, double def, std::string usage) {
-  Flag& f = Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Float, std::move(usage)));
+  Flag& f =
+      Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::Float, std::move(usage)));
   f.InitFloat(def);
   return f;
 }
 
 Flag& FlagSet::StringList(std::string name, std::string shorthand, std::vector<std::string> def,
                           std::string usage) {
-  Flag& f =
-      Add(std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::StringList, std::move(usage)));
+  Flag& f = Add(
+      std::make_unique<Flag>(std::move(name), std::move(shorthand), FlagKind::StringList, std::move(usage)));
   f.InitStringList(std::move(def));
   return f;
 }
@@ -92,8 +96,8 @@ std::string FlagLabel(const Flag& f) {
 
 std::expected<void, std::string> SetFlag(Flag& f, std::string_view value) {
   if (auto r = f.Set(value); !r) {
-    return std::unexpected("invalid argument " + values::Quote(value) + " for " + values::Quote(FlagLabel(f)) +
-                           " flag: " + r.error());
+    return std::unexpected("invalid argument " + values::Quote(value) + " for " +
+                           values::Quote(FlagLabel(f)) + " flag: " + r.error());
   }
   return {};
 }
@@ -117,8 +121,7 @@ std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& 
       std::string_view body = std::string_view(w).substr(2);
       auto eq = body.find('=');
       std::string_view name = body.substr(0, eq);
-      if (name.empty() || name[0] == '-' || name[0] == '=')
-        return std::unexpected("bad flag syntax: " + w);
+      if (name.empty() || name[0] == '-' || name[0] == '=') return std::unexpected("bad flag syntax: " + w);
       Flag* f = flags.Lookup(name);
       if (!f) return std::unexpected("unknown flag: --" + std::string(name));
       if (eq != std::string_view::npos) {

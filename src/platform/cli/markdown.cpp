@@ -15,7 +15,9 @@ std::string Section(std::string_view title, const std::string& body) {
   return "### " + std::string(title) + "\n\n" + body + "\n\n";
 }
 
-std::string CodeBlock(const std::string& text) { return "```\n" + TrimRight(text) + "\n```"; }
+std::string CodeBlock(const std::string& text) {
+  return "```\n" + TrimRight(text) + "\n```";
+}
 
 std::string Link(const Command& c) {
   std::string line = "* [" + c.CommandPath() + "](" + MarkdownFileName(c) + ")";
@@ -41,7 +43,8 @@ std::string MarkdownPage(const Command& cmd) {
   if (!cmd.longText.empty()) page += Section("Description", TrimRight(cmd.longText));
   if (cmd.Runnable()) page += Section("Usage", CodeBlock(cmd.UseLine()));
   if (!cmd.example.empty()) page += Section("Examples", CodeBlock(cmd.example));
-  if (auto local = cmd.LocalFlags(); HasVisible(local)) page += Section("Flags", CodeBlock(FlagUsages(local)));
+  if (auto local = cmd.LocalFlags(); HasVisible(local))
+    page += Section("Flags", CodeBlock(FlagUsages(local)));
   if (auto inherited = cmd.InheritedFlags(); HasVisible(inherited))
     page += Section("Global flags", CodeBlock(FlagUsages(inherited)));
 

@@ -48,6 +48,8 @@ Register-ArgumentCompleter -Native -CommandName '@PROGRAM@' -ScriptBlock {
 
 }  // namespace
 
-std::string PowerShellCompletionScript(const Command& root) { return FillScript(kPowerShellScript, root, ""); }
+std::string PowerShellCompletionScript(const Command& root) {
+  return FillScript(kPowerShellScript, root, "");
+}
 
 }  // namespace platform::cli

@@ -25,17 +25,22 @@ std::pair<std::string, std::string> UnquoteUsage(const Flag& f) {
     }
   }
   switch (f.Kind()) {
-    case FlagKind::Bool: return {"", usage};
-    case FlagKind::Float: return {"float", usage};
-    case FlagKind::StringList: return {"strings", usage};
-    default: return {std::string(f.TypeName()), usage};
+    case FlagKind::Bool:
+      return {"", usage};
+    case FlagKind::Float:
+      return {"float", usage};
+    case FlagKind::StringList:
+      return {"strings", usage};
+    default:
+      return {std::string(f.TypeName()), usage};
   }
 }
 
 }  // namespace
 
 std::string TrimRight(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.pop_back();
   return s;
 }
 
@@ -47,7 +52,8 @@ std::string FlagUsages(const std::vector<Flag*>& flags) {
   size_t width = 0;
   for (const Flag* f : flags) {
     if (f->IsHidden()) continue;
-    std::string head = f->Shorthand().empty() ? "      --" + f->Name() : "  -" + f->Shorthand() + ", --" + f->Name();
+    std::string head =
+        f->Shorthand().empty() ? "      --" + f->Name() : "  -" + f->Shorthand() + ", --" + f->Name();
     auto [varname, usage] = UnquoteUsage(*f);
     if (!varname.empty()) head += " " + varname;
     width = std::max(width, head.size());
@@ -63,8 +69,10 @@ std::string FlagUsages(const std::vector<Flag*>& flags) {
   for (const auto& l : lines) {
     std::string usage;
     for (char c : l.usage) {
-      if (c == '\n') usage += continuation;
-      else usage += c;
+      if (c == '\n')
+        usage += continuation;
+      else
+        usage += c;
     }
     out += Pad(l.head, width) + "   " + usage + "\n";
   }
@@ -106,7 +114,8 @@ std::string Command::UsageString() const {
       if (c->IsAdditionalHelpTopic()) out += "\n  " + Pad(c->CommandPath(), pad) + " " + c->shortText;
     }
   }
-  if (hasSubs) out += "\n\nUse \"" + CommandPath() + " [command] --help\" for more information about a command.";
+  if (hasSubs)
+    out += "\n\nUse \"" + CommandPath() + " [command] --help\" for more information about a command.";
   return out + "\n";
 }
 

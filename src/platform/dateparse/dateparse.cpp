@@ -13,7 +13,9 @@ using namespace std::chrono;
 
 constexpr std::string_view kUnknown = "not a date in a known form";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A cursor over the text with the few readings the forms need.
 class Cursor {
@@ -67,8 +69,8 @@ std::expected<values::DateTime, std::string> Build(const Civil& c) {
   if (c.hour > 23) return std::unexpected("hour out of range");
   if (c.minute > 59) return std::unexpected("minute out of range");
   if (c.second > 59) return std::unexpected("second out of range");
-  values::Micros local = sys_days{ymd} + hours{c.hour} + minutes{c.minute} + seconds{c.second} +
-                         microseconds{c.micros};
+  values::Micros local =
+      sys_days{ymd} + hours{c.hour} + minutes{c.minute} + seconds{c.second} + microseconds{c.micros};
   return values::DateTime{local - minutes{c.offset}, c.offset, c.offset == 0};
 }
 
@@ -93,7 +95,8 @@ std::expected<values::DateTime, std::string> IsoForm(std::string_view text) {
   }
   if (!r.AtEnd()) {
     if (!r.Take('T') && !r.Take(' ')) return std::unexpected(std::string(kUnknown));
-    if (!r.Digits(2, c.hour) || !r.Take(':') || !r.Digits(2, c.minute)) return std::unexpected(std::string(kUnknown));
+    if (!r.Digits(2, c.hour) || !r.Take(':') || !r.Digits(2, c.minute))
+      return std::unexpected(std::string(kUnknown));
     if (r.Take(':')) {
       if (!r.Digits(2, c.second)) return std::unexpected(std::string(kUnknown));
       if (r.Take('.') && !r.Fraction(c.micros)) return std::unexpected(std::string(kUnknown));
@@ -113,8 +116,8 @@ std::expected<values::DateTime, std::string> SlashForm(std::string_view text) {
   Cursor r(text);
   int first = 0, second = 0;
   Civil c;
-  if (!r.Number(1, 2, first) || !r.Take('/') || !r.Number(1, 2, second) || !r.Take('/') || !r.Digits(4, c.year) ||
-      !r.AtEnd()) {
+  if (!r.Number(1, 2, first) || !r.Take('/') || !r.Number(1, 2, second) || !r.Take('/') ||
+      !r.Digits(4, c.year) || !r.AtEnd()) {
     return std::unexpected(std::string(kUnknown));
   }
   if (first == 0 || second == 0) return std::unexpected("day out of range");
@@ -135,7 +138,7 @@ std::expected<values::DateTime, std::string> EpochForm(std::string_view text) {
   int64_t secs = 0;
   for (char ch : text) secs = secs * 10 + (ch - '0');
   const time_t t = static_cast<time_t>(secs);
-  struct tm local{};
+  struct tm local {};
   if (localtime_r(&t, &local) == nullptr) return std::unexpected("time out of range");
   const int offset = static_cast<int>(local.tm_gmtoff / 60);
   return values::DateTime{values::Micros(seconds{secs}), offset, offset == 0};

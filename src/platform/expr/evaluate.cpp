@@ -16,29 +16,50 @@ using values::Value;
 using Result = std::expected<Value, Error>;
 using Lookup = std::function<const Value*(std::string_view)>;
 
-std::unexpected<Error> Fail(std::string message) { return std::unexpected(Error{std::move(message)}); }
+std::unexpected<Error> Fail(std::string message) {
+  return std::unexpected(Error{std::move(message)});
+}
 
 const char* OpText(Op op) {
   switch (op) {
-    case Op::Eq: return "==";
-    case Op::Ne: return "!=";
-    case Op::Lt: return "<";
-    case Op::Le: return "<=";
-    case Op::Gt: return ">";
-    case Op::Ge: return ">=";
-    case Op::Match: return "=~";
-    case Op::NotMatch: return "!~";
-    case Op::In: return "in";
-    case Op::And: return "&&";
-    case Op::Or: return "||";
-    case Op::Not: return "!";
-    case Op::Negate: return "-";
-    case Op::Add: return "+";
-    case Op::Sub: return "-";
-    case Op::Mul: return "*";
-    case Op::Div: return "/";
-    case Op::Mod: return "%";
-    default: return "?";
+    case Op::Eq:
+      return "==";
+    case Op::Ne:
+      return "!=";
+    case Op::Lt:
+      return "<";
+    case Op::Le:
+      return "<=";
+    case Op::Gt:
+      return ">";
+    case Op::Ge:
+      return ">=";
+    case Op::Match:
+      return "=~";
+    case Op::NotMatch:
+      return "!~";
+    case Op::In:
+      return "in";
+    case Op::And:
+      return "&&";
+    case Op::Or:
+      return "||";
+    case Op::Not:
+      return "!";
+    case Op::Negate:
+      return "-";
+    case Op::Add:
+      return "+";
+    case Op::Sub:
+      return "-";
+    case Op::Mul:
+      return "*";
+    case Op::Div:
+      return "/";
+    case Op::Mod:
+      return "%";
+    default:
+      return "?";
   }
 }
 
@@ -48,11 +69,14 @@ std::string Shown(const Value& v) {
   return values::TypeName(v) + " " + (v.kind() == Kind::Text ? values::Sprintf("%q", text) : text);
 }
 
-bool IsNumber(const Value& v) { return v.kind() == Kind::Int || v.kind() == Kind::Float; }
+bool IsNumber(const Value& v) {
+  return v.kind() == Kind::Int || v.kind() == Kind::Float;
+}
 
 // -1, 0, 1, or 2 when unordered (NaN).
 int CompareNumbers(const Value& a, const Value& b) {
-  if (a.kind() == Kind::Int && b.kind() == Kind::Int) return a.AsInt() < b.AsInt() ? -1 : a.AsInt() > b.AsInt();
+  if (a.kind() == Kind::Int && b.kind() == Kind::Int)
+    return a.AsInt() < b.AsInt() ? -1 : a.AsInt() > b.AsInt();
   if (a.kind() == Kind::Float && b.kind() == Kind::Float) {
     double x = a.AsFloat(), y = b.AsFloat();
     if (std::isnan(x) || std::isnan(y)) return 2;
@@ -64,13 +88,17 @@ int CompareNumbers(const Value& a, const Value& b) {
   double d = swapped ? a.AsFloat() : b.AsFloat();
   int r;
   if (std::isnan(d)) return 2;
-  if (d >= 9223372036854775808.0) r = -1;
-  else if (d < -9223372036854775808.0) r = 1;
+  if (d >= 9223372036854775808.0)
+    r = -1;
+  else if (d < -9223372036854775808.0)
+    r = 1;
   else {
     double t = std::trunc(d);
     int64_t ti = static_cast<int64_t>(t);
-    if (i != ti) r = i < ti ? -1 : 1;
-    else r = d > t ? -1 : (d < t ? 1 : 0);
+    if (i != ti)
+      r = i < ti ? -1 : 1;
+    else
+      r = d > t ? -1 : (d < t ? 1 : 0);
   }
   return swapped ? -r : r;
 }
@@ -113,7 +141,8 @@ bool LooseEqual(const Value& a, const Value& b) {
         if (!LooseEqual(x.values[i], y.values[i])) return false;
       return true;
     }
-    default: return a == b;
+    default:
+      return a == b;
   }
 }
 
@@ -151,47 +180,66 @@ Result Compare(Op op, const Value& a, const Value& b) {
     c = LooseEqual(a, b) ? 0 : 1;
   }
   switch (op) {
-    case Op::Eq: return Value::Bool(c == 0);
-    case Op::Ne: return Value::Bool(c != 0);
-    case Op::Lt: return Value::Bool(c < 0);
-    case Op::Le: return Value::Bool(c <= 0);
-    case Op::Gt: return Value::Bool(c > 0);
-    default: return Value::Bool(c >= 0);
+    case Op::Eq:
+      return Value::Bool(c == 0);
+    case Op::Ne:
+      return Value::Bool(c != 0);
+    case Op::Lt:
+      return Value::Bool(c < 0);
+    case Op::Le:
+      return Value::Bool(c <= 0);
+    case Op::Gt:
+      return Value::Bool(c > 0);
+    default:
+      return Value::Bool(c >= 0);
   }
 }
 
-double AsDouble(const Value& v) { return v.kind() == Kind::Int ? static_cast<double>(v.AsInt()) : v.AsFloat(); }
+double AsDouble(const Value& v) {
+  return v.kind() == Kind::Int ? static_cast<double>(v.AsInt()) : v.AsFloat();
+}
 
 // a op b on whole numbers, when the result is a whole number that fits (b is not 0).
 std::optional<int64_t> WholeResult(Op op, int64_t a, int64_t b) {
   int64_t r = 0;
   switch (op) {
-    case Op::Add: return __builtin_add_overflow(a, b, &r) ? std::nullopt : std::optional(r);
-    case Op::Sub: return __builtin_sub_overflow(a, b, &r) ? std::nullopt : std::optional(r);
-    case Op::Mul: return __builtin_mul_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Add:
+      return __builtin_add_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Sub:
+      return __builtin_sub_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+    case Op::Mul:
+      return __builtin_mul_overflow(a, b, &r) ? std::nullopt : std::optional(r);
     case Op::Div:
       if (b == -1) return a == INT64_MIN ? std::nullopt : std::optional(-a);
       return a % b == 0 ? std::optional(a / b) : std::nullopt;
-    default: return b == -1 ? 0 : a % b;
+    default:
+      return b == -1 ? 0 : a % b;
   }
 }
 
 double FloatResult(Op op, double a, double b) {
   switch (op) {
-    case Op::Add: return a + b;
-    case Op::Sub: return a - b;
-    case Op::Mul: return a * b;
-    case Op::Div: return a / b;
-    default: return std::fmod(a, b);
+    case Op::Add:
+      return a + b;
+    case Op::Sub:
+      return a - b;
+    case Op::Mul:
+      return a * b;
+    case Op::Div:
+      return a / b;
+    default:
+      return std::fmod(a, b);
   }
 }
 
 Result Arithmetic(Op op, const Value& a, const Value& b) {
   if (a.IsNull() || b.IsNull()) return Value();
-  if (op == Op::Add && a.kind() == Kind::Text && b.kind() == Kind::Text) return Value::Text(a.AsText() + b.AsText());
+  if (op == Op::Add && a.kind() == Kind::Text && b.kind() == Kind::Text)
+    return Value::Text(a.AsText() + b.AsText());
   if (!IsNumber(a) || !IsNumber(b)) {
     return Fail(std::string("operator ") + OpText(op) + " needs " +
-                (op == Op::Add ? "two numbers or two texts" : "numbers") + ", not " + Shown(a) + " and " + Shown(b));
+                (op == Op::Add ? "two numbers or two texts" : "numbers") + ", not " + Shown(a) + " and " +
+                Shown(b));
   }
   if ((op == Op::Div || op == Op::Mod) && AsDouble(b) == 0) return Fail("division by zero");
   if (a.kind() == Kind::Int && b.kind() == Kind::Int) {
@@ -207,7 +255,8 @@ class Evaluator {
   Result Eval(int index) {
     const Node& n = p_.nodes[static_cast<size_t>(index)];
     switch (n.op) {
-      case Op::Literal: return n.literal;
+      case Op::Literal:
+        return n.literal;
       case Op::Variable: {
         const Value* v = lookup_(n.name);
         if (!v) return Fail("no value for \"" + n.name + "\"");
@@ -246,10 +295,13 @@ class Evaluator {
         }
         return Value::Bool(!stopOn);
       }
-      case Op::Arithmetic: return Chain(n);
+      case Op::Arithmetic:
+        return Chain(n);
       case Op::Match:
-      case Op::NotMatch: return Match(n);
-      case Op::In: return In(n);
+      case Op::NotMatch:
+        return Match(n);
+      case Op::In:
+        return In(n);
       default: {
         auto a = Eval(n.children[0]);
         if (!a) return a;
@@ -264,7 +316,8 @@ class Evaluator {
   std::expected<bool, Error> Boolean(int index, Op op) {
     auto v = Eval(index);
     if (!v) return std::unexpected(v.error());
-    if (v->kind() != Kind::Bool) return Fail(std::string("operator ") + OpText(op) + " needs booleans, not " + Shown(*v));
+    if (v->kind() != Kind::Bool)
+      return Fail(std::string("operator ") + OpText(op) + " needs booleans, not " + Shown(*v));
     return v->AsBool();
   }
 
@@ -295,13 +348,15 @@ class Evaluator {
     auto text = Eval(n.children[0]);
     if (!text) return text;
     if (text->IsNull()) return Value::Bool(negate);
-    if (text->kind() != Kind::Text) return Fail(std::string("operator ") + OpText(n.op) + " needs a text, not " + Shown(*text));
+    if (text->kind() != Kind::Text)
+      return Fail(std::string("operator ") + OpText(n.op) + " needs a text, not " + Shown(*text));
     std::shared_ptr<const RE2> re = n.regex;
     if (!re) {
       auto pattern = Eval(n.children[1]);
       if (!pattern) return pattern;
       if (pattern->kind() != Kind::Text)
-        return Fail(std::string("operator ") + OpText(n.op) + " needs a text pattern, not " + Shown(*pattern));
+        return Fail(std::string("operator ") + OpText(n.op) + " needs a text pattern, not " +
+                    Shown(*pattern));
       RE2::Options options;
       options.set_log_errors(false);
       re = std::make_shared<const RE2>(pattern->AsText(), options);

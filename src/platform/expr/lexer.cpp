@@ -7,26 +7,43 @@ namespace platform::expr {
 
 namespace {
 
-bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
+bool IsIdentStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsIdentChar(char c) {
+  return IsIdentStart(c) || IsDigit(c);
+}
 
 // The token that the character is on its own, or Tok::End when it is none.
 Tok SingleCharToken(char c) {
   switch (c) {
-    case '+': return Tok::Plus;
-    case '-': return Tok::Minus;
-    case '*': return Tok::Star;
-    case '/': return Tok::Slash;
-    case '%': return Tok::Percent;
-    case '(': return Tok::LParen;
-    case ')': return Tok::RParen;
-    case ',': return Tok::Comma;
-    default: return Tok::End;
+    case '+':
+      return Tok::Plus;
+    case '-':
+      return Tok::Minus;
+    case '*':
+      return Tok::Star;
+    case '/':
+      return Tok::Slash;
+    case '%':
+      return Tok::Percent;
+    case '(':
+      return Tok::LParen;
+    case ')':
+      return Tok::RParen;
+    case ',':
+      return Tok::Comma;
+    default:
+      return Tok::End;
   }
 }
 
-std::string At(size_t pos) { return " at position " + std::to_string(pos + 1); }
+std::string At(size_t pos) {
+  return " at position " + std::to_string(pos + 1);
+}
 
 }  // namespace
 
@@ -52,7 +69,10 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
       size_t start = i;
       while (i < s.size() && IsIdentChar(s[i])) ++i;
       t.text = std::string(s.substr(start, i - start));
-      t.kind = t.text == "true" ? Tok::True : t.text == "false" ? Tok::False : t.text == "in" ? Tok::In : Tok::Ident;
+      t.kind = t.text == "true"    ? Tok::True
+               : t.text == "false" ? Tok::False
+               : t.text == "in"    ? Tok::In
+                                   : Tok::Ident;
     } else if (IsDigit(c)) {
       size_t start = i;
       bool isFloat = false;
@@ -72,7 +92,8 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
         }
       }
       if (i < s.size() && IsIdentChar(s[i]))
-        return std::unexpected("malformed number \"" + std::string(s.substr(start, i - start + 1)) + "\"" + At(start));
+        return std::unexpected("malformed number \"" + std::string(s.substr(start, i - start + 1)) + "\"" +
+                               At(start));
       t.text = std::string(s.substr(start, i - start));
       if (!isFloat) {
         errno = 0;
@@ -100,12 +121,20 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
         if (d == '\\' && i < s.size()) {
           char e = s[i++];
           switch (e) {
-            case 'n': t.text += '\n'; break;
-            case 't': t.text += '\t'; break;
-            case 'r': t.text += '\r'; break;
+            case 'n':
+              t.text += '\n';
+              break;
+            case 't':
+              t.text += '\t';
+              break;
+            case 'r':
+              t.text += '\r';
+              break;
             case '"':
             case '\'':
-            case '\\': t.text += e; break;
+            case '\\':
+              t.text += e;
+              break;
             // Any other escape is kept whole, so that "\d" reaches a regular expression as written.
             default:
               t.text += '\\';
@@ -156,12 +185,17 @@ std::expected<std::vector<Token>, std::string> Tokenize(std::string_view s) {
 
 std::string Describe(const Token& t) {
   switch (t.kind) {
-    case Tok::End: return "end of expression";
-    case Tok::Ident: return "name " + t.text;
-    case Tok::String: return "text literal";
+    case Tok::End:
+      return "end of expression";
+    case Tok::Ident:
+      return "name " + t.text;
+    case Tok::String:
+      return "text literal";
     case Tok::Int:
-    case Tok::Float: return "number " + t.text;
-    default: return "\"" + t.text + "\"";
+    case Tok::Float:
+      return "number " + t.text;
+    default:
+      return "\"" + t.text + "\"";
   }
 }
 

@@ -10,9 +10,33 @@
 namespace platform::expr {
 
 enum class Tok {
-  End, Ident, Int, Float, String, True, False, In,
-  Eq, Ne, Lt, Le, Gt, Ge, Match, NotMatch, And, Or, Not, Plus, Minus, Star, Slash, Percent,
-  LParen, RParen, Comma,
+  End,
+  Ident,
+  Int,
+  Float,
+  String,
+  True,
+  False,
+  In,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  Match,
+  NotMatch,
+  And,
+  Or,
+  Not,
+  Plus,
+  Minus,
+  Star,
+  Slash,
+  Percent,
+  LParen,
+  RParen,
+  Comma,
 };
 
 struct Token {

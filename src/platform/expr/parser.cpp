@@ -46,7 +46,8 @@ class Parser {
   std::expected<int, std::string> ParseOr() { return ParseChain(Tok::Or, Op::Or, &Parser::ParseAnd); }
   std::expected<int, std::string> ParseAnd() { return ParseChain(Tok::And, Op::And, &Parser::ParseCompare); }
 
-  std::expected<int, std::string> ParseChain(Tok tok, Op op, std::expected<int, std::string> (Parser::*next)()) {
+  std::expected<int, std::string> ParseChain(Tok tok, Op op,
+                                             std::expected<int, std::string> (Parser::*next)()) {
     auto first = (this->*next)();
     if (!first || Cur().kind != tok) return first;
     Node n;
@@ -62,16 +63,35 @@ class Parser {
 
   static bool CompareOp(Tok t, Op& op) {
     switch (t) {
-      case Tok::Eq: op = Op::Eq; return true;
-      case Tok::Ne: op = Op::Ne; return true;
-      case Tok::Lt: op = Op::Lt; return true;
-      case Tok::Le: op = Op::Le; return true;
-      case Tok::Gt: op = Op::Gt; return true;
-      case Tok::Ge: op = Op::Ge; return true;
-      case Tok::Match: op = Op::Match; return true;
-      case Tok::NotMatch: op = Op::NotMatch; return true;
-      case Tok::In: op = Op::In; return true;
-      default: return false;
+      case Tok::Eq:
+        op = Op::Eq;
+        return true;
+      case Tok::Ne:
+        op = Op::Ne;
+        return true;
+      case Tok::Lt:
+        op = Op::Lt;
+        return true;
+      case Tok::Le:
+        op = Op::Le;
+        return true;
+      case Tok::Gt:
+        op = Op::Gt;
+        return true;
+      case Tok::Ge:
+        op = Op::Ge;
+        return true;
+      case Tok::Match:
+        op = Op::Match;
+        return true;
+      case Tok::NotMatch:
+        op = Op::NotMatch;
+        return true;
+      case Tok::In:
+        op = Op::In;
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -104,24 +124,40 @@ class Parser {
 
   static bool SumOp(Tok t, Op& op) {
     switch (t) {
-      case Tok::Plus: op = Op::Add; return true;
-      case Tok::Minus: op = Op::Sub; return true;
-      default: return false;
+      case Tok::Plus:
+        op = Op::Add;
+        return true;
+      case Tok::Minus:
+        op = Op::Sub;
+        return true;
+      default:
+        return false;
     }
   }
 
   static bool ProductOp(Tok t, Op& op) {
     switch (t) {
-      case Tok::Star: op = Op::Mul; return true;
-      case Tok::Slash: op = Op::Div; return true;
-      case Tok::Percent: op = Op::Mod; return true;
-      default: return false;
+      case Tok::Star:
+        op = Op::Mul;
+        return true;
+      case Tok::Slash:
+        op = Op::Div;
+        return true;
+      case Tok::Percent:
+        op = Op::Mod;
+        return true;
+      default:
+        return false;
     }
   }
 
   // a + b - c and a * b / c become one node each, worked out left to right, so long sums add no depth.
-  std::expected<int, std::string> ParseSum() { return ParseArithmetic(&Parser::SumOp, &Parser::ParseProduct); }
-  std::expected<int, std::string> ParseProduct() { return ParseArithmetic(&Parser::ProductOp, &Parser::ParseUnary); }
+  std::expected<int, std::string> ParseSum() {
+    return ParseArithmetic(&Parser::SumOp, &Parser::ParseProduct);
+  }
+  std::expected<int, std::string> ParseProduct() {
+    return ParseArithmetic(&Parser::ProductOp, &Parser::ParseUnary);
+  }
 
   std::expected<int, std::string> ParseArithmetic(bool (*isOp)(Tok, Op&),
                                                   std::expected<int, std::string> (Parser::*next)()) {
@@ -208,11 +244,16 @@ class Parser {
   std::expected<int, std::string> ParsePrimary() {
     const Token& t = Cur();
     switch (t.kind) {
-      case Tok::Int: return Literal(Value::Int(t.i));
-      case Tok::Float: return Literal(Value::Float(t.f));
-      case Tok::String: return Literal(Value::Text(t.text));
-      case Tok::True: return Literal(Value::Bool(true));
-      case Tok::False: return Literal(Value::Bool(false));
+      case Tok::Int:
+        return Literal(Value::Int(t.i));
+      case Tok::Float:
+        return Literal(Value::Float(t.f));
+      case Tok::String:
+        return Literal(Value::Text(t.text));
+      case Tok::True:
+        return Literal(Value::Bool(true));
+      case Tok::False:
+        return Literal(Value::Bool(false));
       case Tok::Ident: {
         if (toks_[pos_ + 1].kind == Tok::LParen) return Fail("unknown function \"" + t.text + "\"");
         Node n;
@@ -232,8 +273,10 @@ class Parser {
         }
         return inner;
       }
-      case Tok::End: return Fail("unexpected end of expression");
-      default: return Fail("unexpected " + Describe(t));
+      case Tok::End:
+        return Fail("unexpected end of expression");
+      default:
+        return Fail("unexpected " + Describe(t));
     }
   }
 
@@ -258,6 +301,8 @@ std::expected<Expression, Error> Expression::Parse(std::string_view text) {
   return e;
 }
 
-const std::vector<std::string>& Expression::Variables() const { return program_->variables; }
+const std::vector<std::string>& Expression::Variables() const {
+  return program_->variables;
+}
 
 }  // namespace platform::expr

@@ -121,7 +121,8 @@ mode_t CreationMode(mode_t perms) {
     char line[256];
     unsigned mask = 0;
     bool found = false;
-    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
     std::fclose(status);
     if (found) return perms & ~static_cast<mode_t>(mask) & 07777;
   }

@@ -12,6 +12,8 @@ std::string ErrnoText(int err, Reason form) {
   return text;
 }
 
-std::string Failure::Text(Reason form) const { return op + " " + path + ": " + ErrnoText(err, form); }
+std::string Failure::Text(Reason form) const {
+  return op + " " + path + ": " + ErrnoText(err, form);
+}
 
 }  // namespace platform::files

@@ -21,9 +21,9 @@ struct WireType {
   Form form = Form::kRecord;
   std::string name;
   std::vector<std::pair<std::string, std::int64_t>> fields;  // records: name and type id
-  std::int64_t elem = 0;                                      // arrays, lists and maps
-  std::int64_t key = 0;                                       // maps
-  std::int64_t length = 0;                                    // arrays
+  std::int64_t elem = 0;                                     // arrays, lists and maps
+  std::int64_t key = 0;                                      // maps
+  std::int64_t length = 0;                                   // arrays
 };
 
 // How deep values of nested types may go before a stream counts as damaged.
@@ -103,8 +103,8 @@ Decoded Parser::Run(std::string_view data) {
     }
     // The smallest integer has no positive twin: no type can carry it.
     bool ok = id == std::numeric_limits<std::int64_t>::min() ? Fail("a type id out of range")
-              : id < 0                                        ? TypeMessage(-id, r)
-                                                              : ValueMessage(id, r, result.record);
+              : id < 0                                       ? TypeMessage(-id, r)
+                                                             : ValueMessage(id, r, result.record);
     if (ok && !r.AtEnd()) ok = Fail("a message holds more than its content");
     if (!ok) {
       result.error = error_;
@@ -289,7 +289,8 @@ bool Parser::ValueMessage(std::int64_t id, Reader& r, Record& out) {
       if (type_.fields[j].name == name) target[i] = j;
     }
     if (target[i] != kSkip) {
-      if (!Fits(type_.fields[target[i]].kind, fieldId)) return Fail("field " + name + " is described with another type");
+      if (!Fits(type_.fields[target[i]].kind, fieldId))
+        return Fail("field " + name + " is described with another type");
     } else {
       std::set<std::int64_t> seen;
       if (!Known(fieldId, seen, 0)) return Fail("field " + name + " uses an undescribed type id");
@@ -340,6 +341,8 @@ bool Parser::ValueMessage(std::int64_t id, Reader& r, Record& out) {
 
 }  // namespace
 
-Decoded Decode(std::string_view data, const RecordType& type) { return Parser(type).Run(data); }
+Decoded Decode(std::string_view data, const RecordType& type) {
+  return Parser(type).Run(data);
+}
 
 }  // namespace platform::gob

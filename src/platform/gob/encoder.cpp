@@ -15,7 +15,9 @@ using wire::PutText;
 using wire::PutUint;
 
 // Type keys of the numbering: record types by name, and the two types that fields may use.
-std::string RecordKey(const RecordType& type) { return "record " + type.name; }
+std::string RecordKey(const RecordType& type) {
+  return "record " + type.name;
+}
 constexpr const char* kTimeKey = "Time";
 constexpr const char* kTextListKey = "[]string";
 
@@ -68,7 +70,8 @@ std::int64_t FieldTypeId(Kind kind, TypeIds& ids) {
   return kTextId;
 }
 
-std::string RecordDescription(const RecordType& type, std::int64_t id, const std::vector<std::int64_t>& fieldIds) {
+std::string RecordDescription(const RecordType& type, std::int64_t id,
+                              const std::vector<std::int64_t>& fieldIds) {
   std::string body;
   PutInt(body, -id);
   StructWriter wireType(body);

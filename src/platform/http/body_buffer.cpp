@@ -7,7 +7,9 @@
 
 namespace platform::http {
 
-BodyBuffer::~BodyBuffer() { Release(); }
+BodyBuffer::~BodyBuffer() {
+  Release();
+}
 
 void BodyBuffer::Release() {
   for (const Block& b : blocks_) ::munmap(b.data, b.capacity);

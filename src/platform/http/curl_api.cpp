@@ -21,8 +21,9 @@ dynlib::Loaded<Api> LoadOnce() {
       lib->Resolve("curl_easy_getinfo", a.easy_getinfo) &&
       lib->Resolve("curl_easy_strerror", a.easy_strerror) &&
       lib->Resolve("curl_slist_append", a.slist_append) &&
-      lib->Resolve("curl_slist_free_all", a.slist_free_all) && lib->Resolve("curl_multi_init", a.multi_init) &&
-      lib->Resolve("curl_multi_cleanup", a.multi_cleanup) && lib->Resolve("curl_multi_setopt", a.multi_setopt) &&
+      lib->Resolve("curl_slist_free_all", a.slist_free_all) &&
+      lib->Resolve("curl_multi_init", a.multi_init) && lib->Resolve("curl_multi_cleanup", a.multi_cleanup) &&
+      lib->Resolve("curl_multi_setopt", a.multi_setopt) &&
       lib->Resolve("curl_multi_add_handle", a.multi_add_handle) &&
       lib->Resolve("curl_multi_remove_handle", a.multi_remove_handle) &&
       lib->Resolve("curl_multi_perform", a.multi_perform) && lib->Resolve("curl_multi_poll", a.multi_poll) &&

@@ -44,10 +44,10 @@ class CurlMulti {
   CURLM* multi_ = nullptr;
   std::mutex mu_;
   std::condition_variable finished_;
-  std::vector<Transfer*> incoming_;      // handed over, not yet added
-  std::map<CURL*, Transfer*> running_;   // driving thread only
+  std::vector<Transfer*> incoming_;     // handed over, not yet added
+  std::map<CURL*, Transfer*> running_;  // driving thread only
   bool stop_ = false;
-  std::thread driver_;                   // started by the first transfer
+  std::thread driver_;  // started by the first transfer
 };
 
 }  // namespace platform::http

@@ -1,15 +1,16 @@
 #include "platform/http/curl_transport.h"
 
-#include "platform/http/body_buffer.h"
-#include "platform/http/curl_api.h"
-#include "platform/http/curl_multi.h"
-#include "platform/http/proxy.h"
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/http/body_buffer.h"
+#include "platform/http/curl_api.h"
+#include "platform/http/curl_multi.h"
+#include "platform/http/proxy.h"
 
 namespace platform::http {
 
@@ -218,7 +219,8 @@ Result CurlTransport::RoundTrip(Request& req) {
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
     }
-    if (cutInHeaders) return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
+    if (cutInHeaders)
+      return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
     std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);
   }

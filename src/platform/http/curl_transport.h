@@ -35,9 +35,9 @@ class CurlTransport final : public RoundTripper {
   void GiveBack(void* handle);
 
   std::mutex mu_;
-  const curl::Api* api_ = nullptr;       // loaded by the first request
-  std::unique_ptr<CurlMulti> multi_;     // with it; holds the connections
-  std::vector<void*> idle_;              // easy handles between requests
+  const curl::Api* api_ = nullptr;    // loaded by the first request
+  std::unique_ptr<CurlMulti> multi_;  // with it; holds the connections
+  std::vector<void*> idle_;           // easy handles between requests
 };
 
 }  // namespace platform::http

@@ -33,7 +33,9 @@ void Headers::Set(std::string_view name, std::string_view value) {
   Add(name, value);
 }
 
-void Headers::Add(std::string_view name, std::string_view value) { fields_.emplace_back(name, value); }
+void Headers::Add(std::string_view name, std::string_view value) {
+  fields_.emplace_back(name, value);
+}
 
 void Headers::Remove(std::string_view name) {
   std::erase_if(fields_, [&](const auto& f) { return EqualFoldAscii(f.first, name); });

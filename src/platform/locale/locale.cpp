@@ -28,7 +28,9 @@ bool AllAlpha(std::string_view s) {
 
 }  // namespace
 
-std::string Locale::Tag() const { return territory.empty() ? language : language + "-" + territory; }
+std::string Locale::Tag() const {
+  return territory.empty() ? language : language + "-" + territory;
+}
 
 std::optional<Locale> Parse(std::string_view value) {
   // language[_territory][.codeset][@modifier]

@@ -205,7 +205,8 @@ void Listener::ServeConnection(int conn, const Handler& handler) {
   HeadReader reader;
   char buf[2048];
   for (HeadReader::State state = HeadReader::State::More; state != HeadReader::State::Done;) {
-    if (state == HeadReader::State::TooLarge) return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
+    if (state == HeadReader::State::TooLarge)
+      return Answer(conn, {400, "text/plain; charset=utf-8", "Bad Request"});
     const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;

@@ -15,9 +15,9 @@ namespace platform::loopback {
 
 struct Request {
   std::string method;
-  std::string path;  // percent-decoded, without the query
+  std::string path;                                        // percent-decoded, without the query
   std::vector<std::pair<std::string, std::string>> query;  // decoded, in order
-  std::string host;  // the Host header, empty when absent
+  std::string host;                                        // the Host header, empty when absent
 };
 
 struct Response {

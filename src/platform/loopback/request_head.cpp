@@ -16,9 +16,13 @@ bool IsTokenChar(char c) {
   return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
-bool IsToken(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsTokenChar); }
+bool IsToken(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), IsTokenChar);
+}
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
 
 std::string_view TrimBlanks(std::string_view v) {
   while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
@@ -26,7 +30,9 @@ std::string_view TrimBlanks(std::string_view v) {
   return v;
 }
 
-std::unexpected<std::string> Refuse(std::string why) { return std::unexpected(std::move(why)); }
+std::unexpected<std::string> Refuse(std::string why) {
+  return std::unexpected(std::move(why));
+}
 
 }  // namespace
 
@@ -73,7 +79,8 @@ std::expected<Request, std::string> ParseRequestHead(std::string_view head) {
     lineEnd = head.find("\r\n", at);
     const std::string_view field = head.substr(at, lineEnd - at);
     const std::size_t colon = field.find(':');
-    if (colon == std::string_view::npos || !IsToken(field.substr(0, colon))) return Refuse("malformed header line");
+    if (colon == std::string_view::npos || !IsToken(field.substr(0, colon)))
+      return Refuse("malformed header line");
     const std::string_view value = TrimBlanks(field.substr(colon + 1));
     if (std::any_of(value.begin(), value.end(), [](char c) { return c != '\t' && IsControl(c); }))
       return Refuse("control character in a header value");

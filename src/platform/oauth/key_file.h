@@ -3,10 +3,9 @@
 // never quote its content: the file holds a private key.
 
 #include <expected>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace platform::oauth {
 

@@ -34,7 +34,8 @@ std::string TypeName(const Result& r) {
 
 std::string ContractText(std::string_view who, const Result& got) {
   return fmt::format(
-      "unexpected success response for {}: API contract not enforced by server. Client expected to get an error, "
+      "unexpected success response for {}: API contract not enforced by server. Client expected to get an "
+      "error, "
       "but got: {}",
       who, TypeName(got));
 }
@@ -54,7 +55,8 @@ void ContractStop(std::string_view who, const Result& got) {
 Error UnexpectedDefaultSuccess(std::shared_ptr<Result> result) {
   int code = result->Code();
   return Error(std::make_shared<APIError>(
-      "unexpected success response: content available as default response in error", std::move(result), code));
+      "unexpected success response: content available as default response in error", std::move(result),
+      code));
 }
 
 }  // namespace platform::openapi

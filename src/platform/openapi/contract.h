@@ -28,7 +28,8 @@ std::string TypeName(const Result& r);
 // The success result of a method with one success type: an error passes unchanged; a result of
 // the expected type is returned; anything else stops the program.
 template <class Success>
-std::expected<std::shared_ptr<Success>, Error> ExpectSuccess(ReadOutcome outcome, std::string_view operationID) {
+std::expected<std::shared_ptr<Success>, Error> ExpectSuccess(ReadOutcome outcome,
+                                                             std::string_view operationID) {
   if (!outcome) return std::unexpected(std::move(outcome.error()));
   if (auto ok = std::dynamic_pointer_cast<Success>(*outcome)) return ok;
   ContractStop(operationID, **outcome);

@@ -15,7 +15,8 @@ payload::ReadStatus TextConsumer::Consume(std::string_view body, const ReadFn&, 
   if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return std::unexpected(payload::DecodeError{std::string(payload::kEndOfInput)});
   }
-  return std::unexpected(payload::DecodeError{fmt::format("cannot read a {} answer as a JSON payload", mediaType_)});
+  return std::unexpected(
+      payload::DecodeError{fmt::format("cannot read a {} answer as a JSON payload", mediaType_)});
 }
 
 std::string ResultText(std::string_view method, std::string_view path, int code, std::string_view name) {

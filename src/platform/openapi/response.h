@@ -103,7 +103,8 @@ ReadOutcome ReadDefault(const ClientResponse& response, const Consumer& consumer
 // Any other status of an operation without a default answer: the generic API error, named
 // "[METHOD path] operationID", over the raw response.
 inline ReadOutcome UnexpectedStatus(std::string operationName, const ClientResponse& response) {
-  return std::unexpected(Error(std::make_shared<APIError>(std::move(operationName), nullptr, response.Code())));
+  return std::unexpected(
+      Error(std::make_shared<APIError>(std::move(operationName), nullptr, response.Code())));
 }
 
 // ---- result texts ----
@@ -123,8 +124,8 @@ std::string ResultText(std::string_view method, std::string_view path, int code,
 
 // "[METHOD path][code] operationID default payload-JSON".
 template <class P>
-std::string DefaultResultText(std::string_view method, std::string_view path, int code, std::string_view operationID,
-                              const P& payload) {
+std::string DefaultResultText(std::string_view method, std::string_view path, int code,
+                              std::string_view operationID, const P& payload) {
   return ResultText(method, path, code, std::string(operationID) + " default", payload);
 }
 

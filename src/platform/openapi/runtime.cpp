@@ -39,7 +39,8 @@ std::string QueryEscape(std::string_view s) {
 }
 
 bool IsTokenChar(unsigned char c) {
-  return c > 0x20 && c < 0x7F && std::string_view("()<>@,;:\\\"/[]?=").find(static_cast<char>(c)) == std::string_view::npos;
+  return c > 0x20 && c < 0x7F &&
+         std::string_view("()<>@,;:\\\"/[]?=").find(static_cast<char>(c)) == std::string_view::npos;
 }
 
 std::string_view TrimSpace(std::string_view s) {
@@ -193,7 +194,8 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   request.SetTimeout(kDefaultTimeout);
   Formats formats;
   if (op.Params) {
-    if (Status st = op.Params->WriteToRequest(request, formats); !st) return std::unexpected(std::move(st.error()));
+    if (Status st = op.Params->WriteToRequest(request, formats); !st)
+      return std::unexpected(std::move(st.error()));
   }
 
   http::Request out;
@@ -204,15 +206,16 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
     if (!body) return std::unexpected(Error(std::move(body.error())));
     out.body = std::move(*body);
     out.hasBody = true;
-    out.headers.Set("Content-Type", op.ConsumesMediaTypes.empty() ? std::string(kJSONMime)
-                                                                  : op.ConsumesMediaTypes.front());
+    out.headers.Set("Content-Type",
+                    op.ConsumesMediaTypes.empty() ? std::string(kJSONMime) : op.ConsumesMediaTypes.front());
   }
   if (op.AuthInfo) {
     if (Status st = op.AuthInfo(request, formats); !st) return std::unexpected(std::move(st.error()));
   }
   for (const auto& [name, value] : request.Headers().All()) out.headers.Set(name, value);
 
-  out.url = PickScheme(op.Schemes) + "://" + host_ + BuildPath(basePath_, op.PathPattern, request.PathParams());
+  out.url =
+      PickScheme(op.Schemes) + "://" + host_ + BuildPath(basePath_, op.PathPattern, request.PathParams());
   if (std::string q = EncodeQuery(request.QueryParams()); !q.empty()) out.url += "?" + q;
 
   // The request's own time-out always bounds the exchange; a context's deadline and cancellation
@@ -227,7 +230,9 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   if (!answer) return std::unexpected(Error(std::move(answer.error().text)));
   // Whatever is made of an error answer is shown or logged: a service that repeats the request
   // there must not bring its secrets along. A success is the caller's own data and stays whole.
-  const auto secrets = [&] { return RequestSecrets(sentBody, request.Headers().Get("Authorization").value_or("")); };
+  const auto secrets = [&] {
+    return RequestSecrets(sentBody, request.Headers().Get("Authorization").value_or(""));
+  };
   const bool success = answer->status / 100 == 2;
   if (!success) answer->body = MaskSecrets(std::move(answer->body), secrets());
 

@@ -26,7 +26,7 @@ class RequestWriter {
 struct ClientOperation {
   std::string ID;
   std::string Method;
-  std::string PathPattern;                  // with its {name} placeholders
+  std::string PathPattern;                      // with its {name} placeholders
   std::vector<std::string> ProducesMediaTypes;  // accepted answers
   std::vector<std::string> ConsumesMediaTypes;  // the body's media type
   std::vector<std::string> Schemes;

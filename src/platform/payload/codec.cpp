@@ -27,7 +27,8 @@ ReadStatus Read(JsonReader& r, std::int64_t& v, std::string_view where) {
   std::string_view t = r.Text();
   std::int64_t out = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
-  if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::unexpected(r.TypeError(where, "int64"));
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size())
+    return std::unexpected(r.TypeError(where, "int64"));
   v = out;
   r.Advance();
   return {};
@@ -42,7 +43,8 @@ ReadStatus Read(JsonReader& r, double& v, std::string_view where) {
   std::string_view t = r.Text();
   double out = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
-  if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::unexpected(r.TypeError(where, "float64"));
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size())
+    return std::unexpected(r.TypeError(where, "float64"));
   v = out;
   r.Advance();
   return {};

@@ -96,11 +96,21 @@ ReadStatus Read(JsonReader& r, std::map<std::string, T, C, A>& v, std::string_vi
 
 // ---- writing ----
 
-inline void Write(JsonWriter& w, const std::string& v) { w.String(v); }
-inline void Write(JsonWriter& w, std::int64_t v) { w.Int(v); }
-inline void Write(JsonWriter& w, double v) { w.Float(v); }
-inline void Write(JsonWriter& w, bool v) { w.Bool(v); }
-inline void Write(JsonWriter& w, const DateTime& v) { w.String(v.String()); }
+inline void Write(JsonWriter& w, const std::string& v) {
+  w.String(v);
+}
+inline void Write(JsonWriter& w, std::int64_t v) {
+  w.Int(v);
+}
+inline void Write(JsonWriter& w, double v) {
+  w.Float(v);
+}
+inline void Write(JsonWriter& w, bool v) {
+  w.Bool(v);
+}
+inline void Write(JsonWriter& w, const DateTime& v) {
+  w.String(v.String());
+}
 void Write(JsonWriter& w, const Any& v);
 
 template <Record T>
@@ -136,12 +146,24 @@ void Write(JsonWriter& w, const std::map<std::string, T, C, A>& v) {
 
 // ---- emptiness, for keys marked to be left out when empty ----
 
-inline bool IsEmpty(const std::string& v) { return v.empty(); }
-inline bool IsEmpty(std::int64_t v) { return v == 0; }
-inline bool IsEmpty(double v) { return v == 0; }
-inline bool IsEmpty(bool v) { return !v; }
-inline bool IsEmpty(const DateTime&) { return false; }
-inline bool IsEmpty(const Any& v) { return v.IsNull(); }
+inline bool IsEmpty(const std::string& v) {
+  return v.empty();
+}
+inline bool IsEmpty(std::int64_t v) {
+  return v == 0;
+}
+inline bool IsEmpty(double v) {
+  return v == 0;
+}
+inline bool IsEmpty(bool v) {
+  return !v;
+}
+inline bool IsEmpty(const DateTime&) {
+  return false;
+}
+inline bool IsEmpty(const Any& v) {
+  return v.IsNull();
+}
 // A record is never empty; a named list, map or enumeration is when it holds nothing.
 template <Record T>
 bool IsEmpty(const T& v) {
@@ -172,12 +194,24 @@ bool IsEmpty(const std::optional<T>& v) {
 
 // ---- zero values: nothing set at all (a present but empty list is set) ----
 
-inline bool IsZero(const std::string& v) { return v.empty(); }
-inline bool IsZero(std::int64_t v) { return v == 0; }
-inline bool IsZero(double v) { return v == 0; }
-inline bool IsZero(bool v) { return !v; }
-inline bool IsZero(const DateTime& v) { return v.IsZero(); }
-inline bool IsZero(const Any& v) { return v.IsNull(); }
+inline bool IsZero(const std::string& v) {
+  return v.empty();
+}
+inline bool IsZero(std::int64_t v) {
+  return v == 0;
+}
+inline bool IsZero(double v) {
+  return v == 0;
+}
+inline bool IsZero(bool v) {
+  return !v;
+}
+inline bool IsZero(const DateTime& v) {
+  return v.IsZero();
+}
+inline bool IsZero(const Any& v) {
+  return v.IsNull();
+}
 template <class T>
 bool IsZero(const std::optional<T>& v) {
   return !v.has_value();

@@ -8,6 +8,8 @@ std::expected<DateTime, std::string> DateTime::Parse(std::string_view text) {
   return DateTime(*parsed);
 }
 
-std::string DateTime::String() const { return values::FormatDateTime(v_); }
+std::string DateTime::String() const {
+  return values::FormatDateTime(v_);
+}
 
 }  // namespace platform::payload

@@ -29,8 +29,8 @@ class DateTime {
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.v_ == b.v_; }
 
  private:
-  static constexpr values::DateTime kZero{values::Micros(std::chrono::microseconds(-62135596800LL * 1000000)), 0,
-                                          true};
+  static constexpr values::DateTime kZero{values::Micros(std::chrono::microseconds(-62135596800LL * 1000000)),
+                                          0, true};
   values::DateTime v_ = kZero;
 };
 
@@ -39,5 +39,7 @@ class DateTime {
 #include "platform/values/value.h"
 
 namespace platform::payload {
-inline values::Value ToValue(const DateTime& v) { return values::Value::Time(v.Value()); }
+inline values::Value ToValue(const DateTime& v) {
+  return values::Value::Time(v.Value());
+}
 }  // namespace platform::payload

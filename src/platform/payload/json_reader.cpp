@@ -50,7 +50,9 @@ std::string_view KindName(Token t) {
   }
 }
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualFoldAscii(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -178,7 +180,8 @@ DecodeError JsonReader::TypeError(std::string_view where, std::string_view type)
   return DecodeError{fmt::format("json: cannot unmarshal {} into {} of type {}", value, where, type)};
 }
 
-std::size_t JsonReader::MatchKey(std::span<const std::string_view> keys, std::string_view key, std::size_t hint) {
+std::size_t JsonReader::MatchKey(std::span<const std::string_view> keys, std::string_view key,
+                                 std::size_t hint) {
   if (hint < keys.size() && keys[hint] == key) return hint;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == key) return i;

@@ -75,7 +75,8 @@ class JsonReader {
 
   // Finds key among keys: exact match first, then ASCII case-insensitive. keys.size() when none.
   // hint is tried first: members mostly come in the order of the record's keys.
-  static std::size_t MatchKey(std::span<const std::string_view> keys, std::string_view key, std::size_t hint = 0);
+  static std::size_t MatchKey(std::span<const std::string_view> keys, std::string_view key,
+                              std::size_t hint = 0);
 
  private:
   // Reads the token that starts at at_ (after white space and separators) into the current one.

@@ -39,7 +39,8 @@ std::size_t PlainRunEnd(std::string_view s, std::size_t i) {
     std::uint64_t x;
     std::memcpy(&x, s.data() + i, 8);
     const bool below20 = ((x - kOnes * 0x20) & ~x & kHighs) != 0;
-    if (below20 || (x & kHighs) != 0 || hasZeroByte(x ^ (kOnes * '"')) || hasZeroByte(x ^ (kOnes * '\\'))) break;
+    if (below20 || (x & kHighs) != 0 || hasZeroByte(x ^ (kOnes * '"')) || hasZeroByte(x ^ (kOnes * '\\')))
+      break;
     i += 8;
   }
 #endif
@@ -123,20 +124,34 @@ void Decode(std::string_view raw, std::string& out) {
     const char e = raw[i + 1];
     i += 2;
     switch (e) {
-      case 'b': out.push_back('\b'); continue;
-      case 'f': out.push_back('\f'); continue;
-      case 'n': out.push_back('\n'); continue;
-      case 'r': out.push_back('\r'); continue;
-      case 't': out.push_back('\t'); continue;
-      case 'u': break;
-      default: out.push_back(e); continue;
+      case 'b':
+        out.push_back('\b');
+        continue;
+      case 'f':
+        out.push_back('\f');
+        continue;
+      case 'n':
+        out.push_back('\n');
+        continue;
+      case 'r':
+        out.push_back('\r');
+        continue;
+      case 't':
+        out.push_back('\t');
+        continue;
+      case 'u':
+        break;
+      default:
+        out.push_back(e);
+        continue;
     }
     auto unit = static_cast<char32_t>(Hex4(raw, i));
     i += 4;
     if (unit >= 0xD800 && unit <= 0xDFFF) {
       // Half of a pair only when a high half is followed at once by an escaped low half.
-      const int low =
-          (unit <= 0xDBFF && i + 6 <= raw.size() && raw[i] == '\\' && raw[i + 1] == 'u') ? Hex4(raw, i + 2) : -1;
+      const int low = (unit <= 0xDBFF && i + 6 <= raw.size() && raw[i] == '\\' && raw[i + 1] == 'u')
+                          ? Hex4(raw, i + 2)
+                          : -1;
       if (low >= 0xDC00 && low <= 0xDFFF) {
         unit = 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
         i += 6;

@@ -7,8 +7,12 @@
 
 namespace platform::payload::scan {
 
-inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 enum class StringFault { kNone, kEnd, kControl, kEscape, kHexEscape };
 

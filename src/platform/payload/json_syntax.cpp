@@ -99,7 +99,8 @@ class SyntaxCheck {
           if (object && !Key()) return false;
           break;
         }
-        if (next != (object ? '}' : ']')) return Fail(object ? "after object key:value pair" : "after array element");
+        if (next != (object ? '}' : ']'))
+          return Fail(object ? "after object key:value pair" : "after array element");
         Close();
       }
     }
@@ -129,11 +130,16 @@ class SyntaxCheck {
     const scan::StringFault fault = scan::String(s_, i_, decode);
     if (decode) plain = false;
     switch (fault) {
-      case scan::StringFault::kNone: break;
-      case scan::StringFault::kEnd: return End();
-      case scan::StringFault::kControl: return Fail("in string literal");
-      case scan::StringFault::kEscape: return Fail("in string escape code");
-      case scan::StringFault::kHexEscape: return Fail("in \\u hexadecimal character escape");
+      case scan::StringFault::kNone:
+        break;
+      case scan::StringFault::kEnd:
+        return End();
+      case scan::StringFault::kControl:
+        return Fail("in string literal");
+      case scan::StringFault::kEscape:
+        return Fail("in string escape code");
+      case scan::StringFault::kHexEscape:
+        return Fail("in \\u hexadecimal character escape");
     }
     ++i_;  // the closing quote
     return true;

@@ -35,7 +35,9 @@ void JsonWriter::String(std::string_view v) {
   Quoted(v);
 }
 
-void JsonWriter::Quoted(std::string_view v) { values::AppendJSONString(out_, v, escapeHTML_); }
+void JsonWriter::Quoted(std::string_view v) {
+  values::AppendJSONString(out_, v, escapeHTML_);
+}
 
 void JsonWriter::BeginObject() {
   Separate();

@@ -11,7 +11,6 @@
 
 namespace platform::payload {
 
-
 ValidationError ValidationError::Required(std::string_view name, std::string_view in) {
   ValidationError e;
   e.name_ = name;
@@ -27,15 +26,16 @@ ValidationError ValidationError::Enum(std::string_view name, std::string_view in
   return e;
 }
 
-ValidationError ValidationError::InvalidType(std::string_view name, std::string_view in, std::string_view type,
-                                             std::string_view value) {
+ValidationError ValidationError::InvalidType(std::string_view name, std::string_view in,
+                                             std::string_view type, std::string_view value) {
   ValidationError e;
   e.name_ = name;
   e.message_ = fmt::format("{} in {} must be of type {}: {}", name, in, type, values::Quote(value));
   return e;
 }
 
-ValidationError ValidationError::Minimum(std::string_view name, std::string_view in, std::string_view minimum) {
+ValidationError ValidationError::Minimum(std::string_view name, std::string_view in,
+                                         std::string_view minimum) {
   ValidationError e;
   e.name_ = name;
   e.message_ = fmt::format("{} in {} should be greater than or equal to {}", name, in, minimum);
@@ -88,7 +88,8 @@ EnumValues::EnumValues(std::string_view jsonArray) {
     ok = reader->Peek() == Token::kEndArray;
   }
   if (!ok) {
-    std::fprintf(stderr, "invalid enumeration values %.*s\n", static_cast<int>(jsonArray.size()), jsonArray.data());
+    std::fprintf(stderr, "invalid enumeration values %.*s\n", static_cast<int>(jsonArray.size()),
+                 jsonArray.data());
     std::abort();
   }
 }

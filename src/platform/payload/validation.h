@@ -16,7 +16,8 @@ class ValidationError {
   // "%s in %s is required"
   static ValidationError Required(std::string_view name, std::string_view in);
   // "%s in %s should be one of %v"
-  static ValidationError Enum(std::string_view name, std::string_view in, const std::vector<std::string>& allowed);
+  static ValidationError Enum(std::string_view name, std::string_view in,
+                              const std::vector<std::string>& allowed);
   // "%s in %s must be of type %s: %q"
   static ValidationError InvalidType(std::string_view name, std::string_view in, std::string_view type,
                                      std::string_view value);
@@ -111,7 +112,8 @@ template <class List>
 Validation ValidateEntries(const List& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i]) continue;
-    if (Validation r = list[i]->Validate(); !r) return std::unexpected(std::move(r.error()).Prefixed(std::to_string(i)));
+    if (Validation r = list[i]->Validate(); !r)
+      return std::unexpected(std::move(r.error()).Prefixed(std::to_string(i)));
   }
   return {};
 }

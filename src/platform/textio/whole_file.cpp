@@ -49,7 +49,8 @@ std::expected<std::string, WholeFileError> ReadWholeFile(const std::string& path
   // A folder reads as the system says it does; anything else that is no regular file may never end.
   if (S_ISDIR(st.st_mode)) return Fail(WholeFileFault::kRead, Reason("read", path, EISDIR));
   if (!S_ISREG(st.st_mode)) return Fail(WholeFileFault::kNotRegular, "open " + path + ": not a regular file");
-  if (static_cast<unsigned long long>(st.st_size) > limit) return Fail(WholeFileFault::kTooLarge, TooLarge(path, limit));
+  if (static_cast<unsigned long long>(st.st_size) > limit)
+    return Fail(WholeFileFault::kTooLarge, TooLarge(path, limit));
 
   std::string content;
   content.reserve(static_cast<std::size_t>(st.st_size));
@@ -60,7 +61,8 @@ std::expected<std::string, WholeFileError> ReadWholeFile(const std::string& path
     if (n < 0) return Fail(WholeFileFault::kRead, Reason("read", path, errno));
     if (n == 0) return content;
     // The file may grow while it is read.
-    if (content.size() + static_cast<std::size_t>(n) > limit) return Fail(WholeFileFault::kTooLarge, TooLarge(path, limit));
+    if (content.size() + static_cast<std::size_t>(n) > limit)
+      return Fail(WholeFileFault::kTooLarge, TooLarge(path, limit));
     content.append(buf, static_cast<std::size_t>(n));
   }
 }

@@ -22,23 +22,47 @@ namespace platform::values {
 
 namespace detail {
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsTextMap : std::false_type {};
-template <class V, class C, class A> struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class V, class C, class A>
+struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class V, class H, class E, class A>
 struct IsTextMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
-template <class T> struct IsSmartPtr : std::false_type {};
-template <class T> struct IsSmartPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T, class D> struct IsSmartPtr<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsSmartPtr : std::false_type {};
+template <class T>
+struct IsSmartPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsSmartPtr<std::unique_ptr<T, D>> : std::true_type {};
 
-template <class T> struct Pointee { using type = void; };
-template <class T> struct Pointee<std::optional<T>> { using type = T; };
-template <class T> struct Pointee<std::shared_ptr<T>> { using type = T; };
-template <class T, class D> struct Pointee<std::unique_ptr<T, D>> { using type = T; };
-template <class T> struct Pointee<T*> { using type = T; };
+template <class T>
+struct Pointee {
+  using type = void;
+};
+template <class T>
+struct Pointee<std::optional<T>> {
+  using type = T;
+};
+template <class T>
+struct Pointee<std::shared_ptr<T>> {
+  using type = T;
+};
+template <class T, class D>
+struct Pointee<std::unique_ptr<T, D>> {
+  using type = T;
+};
+template <class T>
+struct Pointee<T*> {
+  using type = T;
+};
 
 template <class T>
 concept HasMemberToValue = requires(const T& t) {
@@ -53,11 +77,14 @@ concept HasFreeToValue = requires(const T& t) {
 template <class T>
 Value Absent() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (IsVector<U>::value) return Value::NilList();
-  else if constexpr (IsTextMap<U>::value) return Value::NilMap();
+  if constexpr (IsVector<U>::value)
+    return Value::NilList();
+  else if constexpr (IsTextMap<U>::value)
+    return Value::NilMap();
   else if constexpr (IsOptional<U>::value || IsSmartPtr<U>::value || std::is_pointer_v<U>)
     return Absent<typename Pointee<U>::type>();
-  else return Value();
+  else
+    return Value();
 }
 
 }  // namespace detail

@@ -1,6 +1,5 @@
 #include "platform/values/datetime.h"
 
-
 namespace platform::values {
 
 namespace {
@@ -63,7 +62,8 @@ std::expected<DateTime, std::string> Build(const Fields& f) {
   if (f.hour > 23) return std::unexpected("hour out of range");
   if (f.minute > 59) return std::unexpected("minute out of range");
   if (f.second > 59) return std::unexpected("second out of range");
-  Micros local = sys_days{ymd} + hours{f.hour} + minutes{f.minute} + seconds{f.second} + microseconds{f.micros};
+  Micros local =
+      sys_days{ymd} + hours{f.hour} + minutes{f.minute} + seconds{f.second} + microseconds{f.micros};
   return DateTime{local - minutes{f.offset}, f.offset, f.utc};
 }
 

@@ -11,9 +11,9 @@ namespace platform::values {
 using Micros = std::chrono::sys_time<std::chrono::microseconds>;
 
 struct DateTime {
-  Micros instant{};          // the instant, UTC based
-  int offsetMinutes = 0;     // the zone's offset east of UTC
-  bool utc = true;           // the text said "Z", or had no zone at all
+  Micros instant{};       // the instant, UTC based
+  int offsetMinutes = 0;  // the zone's offset east of UTC
+  bool utc = true;        // the text said "Z", or had no zone at all
 
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.instant == b.instant; }
   friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.instant <=> b.instant; }

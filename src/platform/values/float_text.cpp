@@ -109,9 +109,12 @@ std::string FormatFloat(double f, char verb, int precision) {
   char lower = static_cast<char>(upper ? verb - 'A' + 'a' : verb);
   if (precision < 0) {
     DecimalDigits d = Shortest(f);
-    if (lower == 'e') s = ExpForm(d, std::signbit(f), 'e');
-    else if (lower == 'f') s = PlainForm(d, std::signbit(f));
-    else s = ShortestFloat(f);
+    if (lower == 'e')
+      s = ExpForm(d, std::signbit(f), 'e');
+    else if (lower == 'f')
+      s = PlainForm(d, std::signbit(f));
+    else
+      s = ShortestFloat(f);
   } else {
     char fmt[16];
     std::snprintf(fmt, sizeof fmt, "%%.*%c", lower);

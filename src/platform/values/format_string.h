@@ -136,7 +136,7 @@ template <class... A>
 class FormatString {
  public:
   template <class S>
-  requires std::is_convertible_v<const S&, std::string_view>
+    requires std::is_convertible_v<const S&, std::string_view>
   consteval FormatString(const S& format) : text_(format) {
     const FormatProblem problem = format_check::ProblemOf<A...>(text_);
     if (problem == FormatProblem::VerbWithoutArgument) format_check::FormatVerbWithoutArgument();

@@ -28,32 +28,54 @@ void AppendJSONString(std::string& out, std::string_view s, bool escapeHTML) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
         case '<':
         case '>':
         case '&':
-          if (escapeHTML) AppendShortUnicode(out, c);
-          else out += static_cast<char>(c);
+          if (escapeHTML)
+            AppendShortUnicode(out, c);
+          else
+            out += static_cast<char>(c);
           break;
         default:
-          if (c < 0x20) AppendShortUnicode(out, c);
-          else out += static_cast<char>(c);
+          if (c < 0x20)
+            AppendShortUnicode(out, c);
+          else
+            out += static_cast<char>(c);
       }
       ++i;
       continue;
     }
     size_t len;
     int32_t r = DecodeUTF8(s, i, len);
-    if (r < 0) out += "\\ufffd";
-    else if (r == 0x2028) out += "\\u2028";
-    else if (r == 0x2029) out += "\\u2029";
-    else out.append(s, i, len);
+    if (r < 0)
+      out += "\\ufffd";
+    else if (r == 0x2028)
+      out += "\\u2028";
+    else if (r == 0x2029)
+      out += "\\u2029";
+    else
+      out.append(s, i, len);
     i += len;
   }
   out += '"';

@@ -1,8 +1,8 @@
 #include "platform/values/quote.h"
 
-#include "platform/values/controls.h"
-
 #include <cstdio>
+
+#include "platform/values/controls.h"
 
 namespace platform::values {
 
@@ -63,10 +63,10 @@ bool IsPrintable(char32_t c) {
   };
   // Format characters, separators other than the ASCII space, surrogates, private use, noncharacters.
   static constexpr Range kNot[] = {
-      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-      {0x1680, 0x1680},   {0x180E, 0x180E},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},
-      {0x2066, 0x206F},   {0x3000, 0x3000},   {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},
-      {0xFFF9, 0xFFFB},   {0xFFFE, 0xFFFF},   {0x110BD, 0x110BD}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+      {0x1680, 0x1680},   {0x180E, 0x180E},    {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},
+      {0x2066, 0x206F},   {0x3000, 0x3000},    {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},
+      {0xFFF9, 0xFFFB},   {0xFFFE, 0xFFFF},    {0x110BD, 0x110BD}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
       {0xE0020, 0xE007F}, {0xF0000, 0x10FFFF},
   };
   for (const auto& r : kNot)
@@ -94,18 +94,36 @@ void AppendEscaped(std::string& out, char32_t r, char quote) {
     return;
   }
   switch (r) {
-    case '\a': out += "\\a"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\v': out += "\\v"; return;
-    default: break;
+    case '\a':
+      out += "\\a";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\v':
+      out += "\\v";
+      return;
+    default:
+      break;
   }
-  if (r < ' ' || r == 0x7F) AppendHex(out, "\\x", r, 2);
-  else if (r < 0x10000) AppendHex(out, "\\u", r, 4);
-  else AppendHex(out, "\\U", r, 8);
+  if (r < ' ' || r == 0x7F)
+    AppendHex(out, "\\x", r, 2);
+  else if (r < 0x10000)
+    AppendHex(out, "\\u", r, 4);
+  else
+    AppendHex(out, "\\U", r, 8);
 }
 
 }  // namespace
@@ -117,8 +135,10 @@ std::string Quote(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     size_t len;
     int32_t r = DecodeUTF8(s, i, len);
-    if (r < 0) AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
-    else AppendEscaped(out, static_cast<char32_t>(r), '"');
+    if (r < 0)
+      AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
+    else
+      AppendEscaped(out, static_cast<char32_t>(r), '"');
     i += len;
   }
   out += '"';
@@ -134,16 +154,21 @@ std::string EscapeControls(std::string s) {
   while (i < s.size()) {
     size_t len;
     int32_t r = DecodeUTF8(s, i, len);
-    if (r < 0) AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
-    else if (r < 0x20 || (r >= 0x7F && r < 0xA0)) AppendEscaped(out, static_cast<char32_t>(r), '"');
-    else out.append(s, i, len);
+    if (r < 0)
+      AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
+    else if (r < 0x20 || (r >= 0x7F && r < 0xA0))
+      AppendEscaped(out, static_cast<char32_t>(r), '"');
+    else
+      out.append(s, i, len);
     i += len;
   }
   return out;
 }
 
 std::string QuoteRune(int64_t rune) {
-  char32_t r = (rune < 0 || rune > 0x10FFFF || (rune >= 0xD800 && rune <= 0xDFFF)) ? 0xFFFD : static_cast<char32_t>(rune);
+  char32_t r = (rune < 0 || rune > 0x10FFFF || (rune >= 0xD800 && rune <= 0xDFFF))
+                   ? 0xFFFD
+                   : static_cast<char32_t>(rune);
   std::string out = "'";
   AppendEscaped(out, r, '\'');
   out += '\'';

@@ -17,9 +17,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,7 +56,8 @@ class RecordSchema {
     return std::move(Add(std::move(name), member, tags, true));
   }
   // A field computed from the whole struct; it may hold a value of any kind.
-  RecordSchema&& Computed(std::string name, std::function<Value(const T&)> get, std::string_view tags = {}) && {
+  RecordSchema&& Computed(std::string name, std::function<Value(const T&)> get,
+                          std::string_view tags = {}) && {
     type_->fields.push_back(FieldInfo{std::move(name), false, ParseTags(tags), true});
     getters_.push_back(std::move(get));
     return std::move(*this);
@@ -77,11 +78,11 @@ class RecordSchema {
                                 std::is_same_v<M, std::shared_ptr<Value>>;
 
   template <class M>
-  static constexpr bool kOptional = detail::IsOptional<M>::value || detail::IsSmartPtr<M>::value ||
-                                    (std::is_pointer_v<M> && !std::is_convertible_v<M, std::string_view>) ||
-                                    requires(const M& m) {
-                                      { m.IsNull() } -> std::same_as<bool>;
-                                    };
+  static constexpr bool kOptional =
+      detail::IsOptional<M>::value || detail::IsSmartPtr<M>::value ||
+      (std::is_pointer_v<M> && !std::is_convertible_v<M, std::string_view>) || requires(const M& m) {
+        { m.IsNull() } -> std::same_as<bool>;
+      };
 
   template <class M>
   RecordSchema& Add(std::string name, M T::*member, std::string_view tags, bool secret) {

@@ -57,7 +57,9 @@ std::string CommonTypeName(const Value* begin, const Value* end) {
 }
 
 // A secret that holds nothing gives nothing away.
-bool Blank(const Value& v) { return v.IsNil() || (v.kind() == Kind::Text && v.AsText().empty()); }
+bool Blank(const Value& v) {
+  return v.IsNil() || (v.kind() == Kind::Text && v.AsText().empty());
+}
 
 class Printer {
  public:
@@ -66,20 +68,38 @@ class Printer {
   void Print(const Value& v, const Spec& spec) {
     switch (v.kind()) {
       case Kind::Null:
-        if (spec.verb == 'v') Pad(out_, "<nil>", spec, false);
-        else BadVerb(v, spec);
+        if (spec.verb == 'v')
+          Pad(out_, "<nil>", spec, false);
+        else
+          BadVerb(v, spec);
         return;
       case Kind::Bool:
-        if (spec.verb == 'v' || spec.verb == 't') Pad(out_, v.AsBool() ? "true" : "false", spec, false);
-        else BadVerb(v, spec);
+        if (spec.verb == 'v' || spec.verb == 't')
+          Pad(out_, v.AsBool() ? "true" : "false", spec, false);
+        else
+          BadVerb(v, spec);
         return;
-      case Kind::Int: Integer(v, spec); return;
-      case Kind::Float: Float(v, spec); return;
-      case Kind::Text: Text(v, v.AsText(), spec); return;
-      case Kind::DateTime: Text(v, FormatDateTime(v.AsDateTime()), spec); return;
-      case Kind::List: ListOf(v, spec); return;
-      case Kind::Map: MapOf(v, spec); return;
-      case Kind::Record: RecordOf(v, spec); return;
+      case Kind::Int:
+        Integer(v, spec);
+        return;
+      case Kind::Float:
+        Float(v, spec);
+        return;
+      case Kind::Text:
+        Text(v, v.AsText(), spec);
+        return;
+      case Kind::DateTime:
+        Text(v, FormatDateTime(v.AsDateTime()), spec);
+        return;
+      case Kind::List:
+        ListOf(v, spec);
+        return;
+      case Kind::Map:
+        MapOf(v, spec);
+        return;
+      case Kind::Record:
+        RecordOf(v, spec);
+        return;
     }
   }
 
@@ -118,7 +138,8 @@ class Printer {
     if (spec.prec >= 0) {
       s.zero = false;
       if (spec.prec == 0 && i == 0) digits.clear();
-      if (digits.size() < static_cast<size_t>(spec.prec)) digits.insert(0, static_cast<size_t>(spec.prec) - digits.size(), '0');
+      if (digits.size() < static_cast<size_t>(spec.prec))
+        digits.insert(0, static_cast<size_t>(spec.prec) - digits.size(), '0');
     }
     std::string text = neg ? "-" : (spec.plus ? "+" : (spec.space ? " " : ""));
     text += digits;
@@ -129,15 +150,27 @@ class Printer {
     double f = v.AsFloat();
     std::string text;
     switch (spec.verb) {
-      case 'v': text = ShortestFloat(f); break;
-      case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
-        text = FormatFloat(f, spec.verb, spec.prec < 0 && spec.verb != 'g' && spec.verb != 'G' ? 6 : spec.prec);
+      case 'v':
+        text = ShortestFloat(f);
         break;
-      default: BadVerb(v, spec); return;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+        text =
+            FormatFloat(f, spec.verb, spec.prec < 0 && spec.verb != 'g' && spec.verb != 'G' ? 6 : spec.prec);
+        break;
+      default:
+        BadVerb(v, spec);
+        return;
     }
     if (spec.verb != 'v' && text[0] != '-' && text[0] != '+') {
-      if (spec.plus) text.insert(0, 1, '+');
-      else if (spec.space) text.insert(0, 1, ' ');
+      if (spec.plus)
+        text.insert(0, 1, '+');
+      else if (spec.space)
+        text.insert(0, 1, ' ');
     }
     Spec s = spec;
     if (!std::isfinite(f)) s.zero = false;
@@ -167,8 +200,12 @@ class Printer {
         }
         return;
       }
-      case 'q': Pad(out_, Quote(s), spec, false); return;
-      default: BadVerb(v, spec); return;
+      case 'q':
+        Pad(out_, Quote(s), spec, false);
+        return;
+      default:
+        BadVerb(v, spec);
+        return;
     }
   }
 
@@ -262,12 +299,18 @@ int ReadNumber(std::string_view format, size_t& i) {
 
 std::string TypeName(const Value& v) {
   switch (v.kind()) {
-    case Kind::Null: return "<nil>";
-    case Kind::Bool: return "bool";
-    case Kind::Int: return "int64";
-    case Kind::Float: return "float64";
-    case Kind::Text: return "string";
-    case Kind::DateTime: return "DateTime";
+    case Kind::Null:
+      return "<nil>";
+    case Kind::Bool:
+      return "bool";
+    case Kind::Int:
+      return "int64";
+    case Kind::Float:
+      return "float64";
+    case Kind::Text:
+      return "string";
+    case Kind::DateTime:
+      return "DateTime";
     case Kind::List: {
       const List& l = v.AsList();
       return "[]" + CommonTypeName(l.data(), l.data() + l.size());
@@ -308,12 +351,18 @@ std::string Sprintf(std::string_view format, std::span<const Value> args) {
     Spec spec;
     for (; i < format.size(); ++i) {
       char c = format[i];
-      if (c == '-') spec.minus = true, spec.zero = false;
-      else if (c == '+') spec.plus = true;
-      else if (c == '#') spec.sharp = true;
-      else if (c == ' ') spec.space = true;
-      else if (c == '0') spec.zero = !spec.minus;
-      else break;
+      if (c == '-')
+        spec.minus = true, spec.zero = false;
+      else if (c == '+')
+        spec.plus = true;
+      else if (c == '#')
+        spec.sharp = true;
+      else if (c == ' ')
+        spec.space = true;
+      else if (c == '0')
+        spec.zero = !spec.minus;
+      else
+        break;
     }
     if (i < format.size() && format[i] >= '0' && format[i] <= '9') spec.width = ReadNumber(format, i);
     if (i < format.size() && format[i] == '.') {
@@ -358,8 +407,17 @@ std::string Sprintf(std::string_view format, std::span<const Value> args) {
       spec.plus = spec.sharp = false;
     }
     switch (spec.verb) {
-      case 'v': case 's': case 'q': case 'd': case 't':
-      case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
+      case 'v':
+      case 's':
+      case 'q':
+      case 'd':
+      case 't':
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
         printer.Print(arg, spec);
         break;
       default:

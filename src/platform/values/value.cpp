@@ -43,17 +43,34 @@ std::optional<size_t> RecordType::IndexOf(std::string_view fieldName) const {
   return std::nullopt;
 }
 
-Value Value::Bool(bool b) { return Value(Storage(std::in_place_type<bool>, b)); }
-Value Value::Int(int64_t i) { return Value(Storage(std::in_place_type<int64_t>, i)); }
-Value Value::Float(double f) { return Value(Storage(std::in_place_type<double>, f)); }
-Value Value::Text(std::string s) { return Value(Storage(std::in_place_type<std::string>, std::move(s))); }
-Value Value::Time(const DateTime& dt) { return Value(Storage(std::in_place_type<DateTime>, dt)); }
-Value Value::MakeList(List items) { return Value(Storage(std::make_shared<const List>(std::move(items)))); }
-Value Value::NilList() { return Value(Storage(ListPtr())); }
-Value Value::NilMap() { return Value(Storage(MapPtr())); }
+Value Value::Bool(bool b) {
+  return Value(Storage(std::in_place_type<bool>, b));
+}
+Value Value::Int(int64_t i) {
+  return Value(Storage(std::in_place_type<int64_t>, i));
+}
+Value Value::Float(double f) {
+  return Value(Storage(std::in_place_type<double>, f));
+}
+Value Value::Text(std::string s) {
+  return Value(Storage(std::in_place_type<std::string>, std::move(s)));
+}
+Value Value::Time(const DateTime& dt) {
+  return Value(Storage(std::in_place_type<DateTime>, dt));
+}
+Value Value::MakeList(List items) {
+  return Value(Storage(std::make_shared<const List>(std::move(items))));
+}
+Value Value::NilList() {
+  return Value(Storage(ListPtr()));
+}
+Value Value::NilMap() {
+  return Value(Storage(MapPtr()));
+}
 
 Value Value::MakeMap(Map entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   Map unique;
   unique.reserve(entries.size());
   for (auto& e : entries) {
@@ -74,14 +91,20 @@ Value Value::MakeRecord(std::shared_ptr<const RecordType> type, std::vector<Valu
   return Value(Storage(std::make_shared<const Record>(Record{std::move(type), std::move(values)})));
 }
 
-Kind Value::kind() const { return static_cast<Kind>(v_.index()); }
+Kind Value::kind() const {
+  return static_cast<Kind>(v_.index());
+}
 
 bool Value::IsNil() const {
   switch (kind()) {
-    case Kind::Null: return true;
-    case Kind::List: return std::get<ListPtr>(v_) == nullptr;
-    case Kind::Map: return std::get<MapPtr>(v_) == nullptr;
-    default: return false;
+    case Kind::Null:
+      return true;
+    case Kind::List:
+      return std::get<ListPtr>(v_) == nullptr;
+    case Kind::Map:
+      return std::get<MapPtr>(v_) == nullptr;
+    default:
+      return false;
   }
 }
 
@@ -108,21 +131,30 @@ const Value* Value::Field(std::string_view name) const {
 const Value* Value::Entry(std::string_view key) const {
   if (kind() != Kind::Map) return nullptr;
   const Map& m = AsMap();
-  auto it = std::lower_bound(m.begin(), m.end(), key, [](const auto& e, std::string_view k) { return e.first < k; });
+  auto it = std::lower_bound(m.begin(), m.end(), key,
+                             [](const auto& e, std::string_view k) { return e.first < k; });
   return it != m.end() && it->first == key ? &it->second : nullptr;
 }
 
 bool operator==(const Value& a, const Value& b) {
   if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
-    case Kind::Null: return true;
-    case Kind::Bool: return a.AsBool() == b.AsBool();
-    case Kind::Int: return a.AsInt() == b.AsInt();
-    case Kind::Float: return a.AsFloat() == b.AsFloat();
-    case Kind::Text: return a.AsText() == b.AsText();
-    case Kind::DateTime: return a.AsDateTime() == b.AsDateTime();
-    case Kind::List: return a.AsList() == b.AsList();
-    case Kind::Map: return a.AsMap() == b.AsMap();
+    case Kind::Null:
+      return true;
+    case Kind::Bool:
+      return a.AsBool() == b.AsBool();
+    case Kind::Int:
+      return a.AsInt() == b.AsInt();
+    case Kind::Float:
+      return a.AsFloat() == b.AsFloat();
+    case Kind::Text:
+      return a.AsText() == b.AsText();
+    case Kind::DateTime:
+      return a.AsDateTime() == b.AsDateTime();
+    case Kind::List:
+      return a.AsList() == b.AsList();
+    case Kind::Map:
+      return a.AsMap() == b.AsMap();
     case Kind::Record: {
       const Record& x = a.AsRecord();
       const Record& y = b.AsRecord();

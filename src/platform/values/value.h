@@ -59,7 +59,7 @@ class Value {
   static Value Text(std::string s);
   static Value Time(const DateTime& dt);
   static Value MakeList(List items);
-  static Value NilList();  // a list that was never filled (as opposed to an empty one)
+  static Value NilList();             // a list that was never filled (as opposed to an empty one)
   static Value MakeMap(Map entries);  // sorts; a later duplicate key replaces an earlier one
   static Value MakeMap(const std::map<std::string, Value>& entries);
   static Value NilMap();
@@ -91,7 +91,8 @@ class Value {
   using ListPtr = std::shared_ptr<const List>;
   using MapPtr = std::shared_ptr<const Map>;
   using RecordPtr = std::shared_ptr<const Record>;
-  using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, DateTime, ListPtr, MapPtr, RecordPtr>;
+  using Storage =
+      std::variant<std::monostate, bool, int64_t, double, std::string, DateTime, ListPtr, MapPtr, RecordPtr>;
   explicit Value(Storage s) : v_(std::move(s)) {}
   Storage v_;
 };

@@ -25,7 +25,8 @@ class Authorize {
   // A new token for a refresh token; the new token keeps the refresh token given.
   virtual std::expected<models::Token, Error> RefreshToken(std::string_view refreshToken) = 0;
   virtual std::expected<models::DeviceCode, Error> RequestDeviceCode() = 0;
-  virtual std::expected<models::RefreshTokenResponse, Error> RequestRefreshToken(std::string_view accessToken) = 0;
+  virtual std::expected<models::RefreshTokenResponse, Error> RequestRefreshToken(
+      std::string_view accessToken) = 0;
   virtual std::expected<models::Token, Error> RequestToken(std::string_view deviceCode) = 0;
   virtual std::expected<void, Error> Revoke(std::string_view accessToken) = 0;
   virtual std::expected<models::TokenExtra, Error> TokenExtraInfo(std::string_view accessToken) = 0;

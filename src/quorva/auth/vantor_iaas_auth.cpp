@@ -19,7 +19,9 @@ using AuthOps = authn::ClientService;
 
 std::shared_ptr<Authorize> Authorizer;
 
-void Init() { Authorizer = std::make_shared<VantorIaasAuthorize>(client::APIClient); }
+void Init() {
+  Authorizer = std::make_shared<VantorIaasAuthorize>(client::APIClient);
+}
 
 namespace {
 
@@ -110,7 +112,8 @@ std::expected<models::Token, Error> VantorIaasAuthorize::RefreshToken(std::strin
 
 std::expected<models::RefreshTokenResponse, Error> VantorIaasAuthorize::RequestRefreshToken(
     std::string_view accessToken) {
-  return client::OrEmpty(client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthRefreshToken,
+  return client::OrEmpty(client::Call(vantorIaasClient->Authentication,
+                                      &AuthOps::ServiceBrokerAuthRefreshToken,
                                       authn::NewServiceBrokerAuthRefreshTokenParams(), Bearer(accessToken)));
 }
 

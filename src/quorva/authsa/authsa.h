@@ -17,13 +17,15 @@ namespace quorva::authsa {
 class Authsa {
  public:
   virtual ~Authsa() = default;
-  virtual std::expected<models::ServiceAccount, Error> Create(const std::string& clientID, const std::string& name,
+  virtual std::expected<models::ServiceAccount, Error> Create(const std::string& clientID,
+                                                              const std::string& name,
                                                               const std::vector<std::string>& tenantIDs,
                                                               const std::vector<std::string>& cloudIDs) = 0;
   virtual std::expected<void, Error> Delete(const std::string& clientID) = 0;
   virtual std::expected<models::ServiceAccount, Error> Get(const std::string& clientID) = 0;
   virtual std::expected<models::ServiceAccounts, Error> List() = 0;
-  virtual std::expected<models::ServiceAccount, Error> Update(const std::string& clientID, const std::string& name,
+  virtual std::expected<models::ServiceAccount, Error> Update(const std::string& clientID,
+                                                              const std::string& name,
                                                               const std::vector<std::string>& tenantIDs,
                                                               const std::vector<std::string>& cloudIDs) = 0;
 };

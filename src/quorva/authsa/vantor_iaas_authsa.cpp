@@ -14,7 +14,9 @@ using AuthnOps = authn::ClientService;
 
 std::shared_ptr<Authsa> Service;
 
-void Init() { Service = std::make_shared<VantorIaasAuthsa>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasAuthsa>(client::APIClient);
+}
 
 namespace {
 
@@ -36,10 +38,9 @@ Error Logged(Error err) {
 
 }  // namespace
 
-std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Create(const std::string& clientID,
-                                                                     const std::string& name,
-                                                                     const std::vector<std::string>& tenantIDs,
-                                                                     const std::vector<std::string>& cloudIDs) {
+std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Create(
+    const std::string& clientID, const std::string& name, const std::vector<std::string>& tenantIDs,
+    const std::vector<std::string>& cloudIDs) {
   auto params = authn::NewServiceBrokerAuthSaPostParams().WithClientID(clientID).WithBody(
       Request(name, tenantIDs, cloudIDs));
   return client::OrEmpty(
@@ -71,10 +72,9 @@ std::expected<models::ServiceAccounts, Error> VantorIaasAuthsa::List() {
       Logged));
 }
 
-std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Update(const std::string& clientID,
-                                                                     const std::string& name,
-                                                                     const std::vector<std::string>& tenantIDs,
-                                                                     const std::vector<std::string>& cloudIDs) {
+std::expected<models::ServiceAccount, Error> VantorIaasAuthsa::Update(
+    const std::string& clientID, const std::string& name, const std::vector<std::string>& tenantIDs,
+    const std::vector<std::string>& cloudIDs) {
   auto params = authn::NewServiceBrokerAuthSaPutParams().WithClientID(clientID).WithBody(
       Request(name, tenantIDs, cloudIDs));
   return client::OrEmpty(

@@ -10,7 +10,8 @@ namespace quorva::authsa {
 
 class VantorIaasAuthsa final : public Authsa {
  public:
-  explicit VantorIaasAuthsa(std::shared_ptr<::client::VantorIaasAPI> client) : vantorIaasClient(std::move(client)) {}
+  explicit VantorIaasAuthsa(std::shared_ptr<::client::VantorIaasAPI> client)
+      : vantorIaasClient(std::move(client)) {}
 
   std::expected<models::ServiceAccount, Error> Create(const std::string& clientID, const std::string& name,
                                                       const std::vector<std::string>& tenantIDs,

@@ -14,7 +14,9 @@ namespace sb = ::client::iaas_service_broker;
 
 std::shared_ptr<Broker> Service;
 
-void Init() { Service = std::make_shared<VantorIaasBroker>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasBroker>(client::APIClient);
+}
 
 std::expected<VersionAnswer, Error> VantorIaasBroker::Version() {
   auto res = client::Call(client->IaasServiceBroker, &sb::ClientService::ServiceBrokerVersion,

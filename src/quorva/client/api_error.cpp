@@ -10,6 +10,8 @@ std::optional<std::string> APIFailure::PayloadText() const {
   return errors::ErrorPayloadText(*payload);
 }
 
-quorva::Error ToError(platform::openapi::Error err) { return quorva::Error::Of(APIFailure{std::move(err)}); }
+quorva::Error ToError(platform::openapi::Error err) {
+  return quorva::Error::Of(APIFailure{std::move(err)});
+}
 
 }  // namespace quorva::client

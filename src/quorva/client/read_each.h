@@ -61,7 +61,8 @@ void ReadEachWithToken(TokenRule&& tokenRule, std::size_t count, Read&& read, st
     errors.push_back(std::move(token.error()));
     return;
   }
-  ReadEach(count, [&](std::size_t i) { return read(i, *token); }, values, errors);
+  ReadEach(
+      count, [&](std::size_t i) { return read(i, *token); }, values, errors);
 }
 
 }  // namespace quorva::client

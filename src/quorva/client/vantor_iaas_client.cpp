@@ -1,7 +1,7 @@
 #include "quorva/client/vantor_iaas_client.h"
 
-#include "platform/http/curl_transport.h"
 #include "models/secret_keys.h"
+#include "platform/http/curl_transport.h"
 #include "platform/openapi/runtime.h"
 #include "platform/openapi/secret_mask.h"
 #include "quorva/buildinfo.h"
@@ -28,7 +28,8 @@ std::vector<std::string> SchemesFor(std::string_view serviceHost) {
 
 std::shared_ptr<::client::VantorIaasAPI> NewAPIClient(std::string_view serviceHost, std::string_view basePath,
                                                       const std::string& userAgent) {
-  auto wrapped = std::make_shared<quorvaTransport>(std::make_shared<platform::http::CurlTransport>(), userAgent);
+  auto wrapped =
+      std::make_shared<quorvaTransport>(std::make_shared<platform::http::CurlTransport>(), userAgent);
   auto http = std::make_shared<platform::http::Client>(wrapped, kClientTimeout);
   auto runtime = std::make_shared<platform::openapi::Runtime>(std::string(serviceHost), std::string(basePath),
                                                               SchemesFor(serviceHost), http);

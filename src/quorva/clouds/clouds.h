@@ -45,7 +45,8 @@ class Clouds {
   virtual std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
       std::string_view cloudID) = 0;
   // The storage types by region; no map when the answer carries none.
-  virtual std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view cloudID) = 0;
+  virtual std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(
+      std::string_view cloudID) = 0;
   // The account's cloud instances in the service's order; empty (never absent) when it has none.
   virtual std::expected<std::vector<models::CloudInstanceReference>, Error> List(
       std::string_view accountID) = 0;

@@ -28,7 +28,7 @@ void Init() {
 
 template <class Token>
 std::expected<models::CloudInstance, Error> VantorIaasClouds::getCloudInstance(std::string_view cloudID,
-                                                                              Token&& token) {
+                                                                               Token&& token) {
   auto params = instances::NewQuorvaCloudinstancesGetParams().WithCloudInstanceID(std::string(cloudID));
   return client::OrEmpty(client::Call(client->QuorvaInstances, &InstanceOps::QuorvaCloudinstancesGet,
                                       std::move(params), std::forward<Token>(token)));
@@ -52,8 +52,8 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::Create(
 
 std::expected<std::optional<models::Object>, Error> VantorIaasClouds::Delete(std::string_view cloudID) {
   auto params = instances::NewQuorvaCloudinstancesDeleteParams().WithCloudInstanceID(std::string(cloudID));
-  auto res = client::Call(client->QuorvaInstances, &InstanceOps::QuorvaCloudinstancesDelete, std::move(params),
-                          creds::ServiceBearerToken);
+  auto res = client::Call(client->QuorvaInstances, &InstanceOps::QuorvaCloudinstancesDelete,
+                          std::move(params), creds::ServiceBearerToken);
   res = client::WhenCallFails(std::move(res), [&](Error err) {
     Log.Debugf("unable to delete cloud instance %s due to error: %v", cloudID, err.Text());
     return err;
@@ -74,8 +74,9 @@ std::expected<models::CloudInstance, Error> VantorIaasClouds::Describe(std::stri
 
 CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceReference>& refs) {
   CloudsRead read;
-  auto readOne = [&](std::size_t i,
-                     const platform::openapi::AuthInfoWriter& authInfo) -> std::expected<models::CloudInstance, Error> {
+  auto readOne =
+      [&](std::size_t i,
+          const platform::openapi::AuthInfoWriter& authInfo) -> std::expected<models::CloudInstance, Error> {
     const std::string id = refs[i].CloudInstanceID.value_or("");
     auto cloud = getCloudInstance(id, client::Taken(authInfo));
     if (!cloud) return std::unexpected(Error(msgs::GetErrorCheckingObject(id, "Cloud", cloud.error())));
@@ -88,8 +89,8 @@ CloudsRead VantorIaasClouds::GetClouds(const std::vector<models::CloudInstanceRe
 std::expected<std::string, Error> VantorIaasClouds::GetKCN(std::string_view accountID) {
   Log.Debug("GetTenant");
   auto params = tenants::NewQuorvaTenantsGetParams().WithTenantID(std::string(accountID));
-  auto tenant = client::OrEmpty(client::Call(client->QuorvaTenants, &TenantOps::QuorvaTenantsGet, std::move(params),
-                                             creds::ServiceBearerToken));
+  auto tenant = client::OrEmpty(client::Call(client->QuorvaTenants, &TenantOps::QuorvaTenantsGet,
+                                             std::move(params), creds::ServiceBearerToken));
   tenant = client::WhenCallFails(std::move(tenant), [&](Error err) {
     Log.Debugf("\"%v\" %s not found", accountID, "Tenant");
     return err;
@@ -119,8 +120,8 @@ std::expected<std::optional<models::StorageTypes>, Error> VantorIaasClouds::GetS
 std::expected<std::vector<models::CloudInstanceReference>, Error> VantorIaasClouds::List(
     std::string_view accountID) {
   auto params = tenants::NewQuorvaTenantsGetParams().WithTenantID(std::string(accountID));
-  auto tenant = client::OrEmpty(client::Call(client->QuorvaTenants, &TenantOps::QuorvaTenantsGet, std::move(params),
-                                             creds::ServiceBearerToken));
+  auto tenant = client::OrEmpty(client::Call(client->QuorvaTenants, &TenantOps::QuorvaTenantsGet,
+                                             std::move(params), creds::ServiceBearerToken));
   tenant = client::WhenCallFails(std::move(tenant), [](const Error& err) {
     return Error(msgs::GetErrorFailedToRetrieve("Account", err));
   });

@@ -21,7 +21,8 @@ class VantorIaasClouds final : public Clouds {
   std::expected<std::string, Error> GetKCN(std::string_view accountID) override;
   std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
       std::string_view cloudID) override;
-  std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(std::string_view cloudID) override;
+  std::expected<std::optional<models::StorageTypes>, Error> GetStorageTypes(
+      std::string_view cloudID) override;
   std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view accountID) override;
   std::expected<void, Error> Valid(std::string_view cloudID) override;
 

@@ -10,8 +10,8 @@ using logging::Log;
 
 namespace {
 
-std::expected<std::string, Error> Required(std::string value, std::string_view property, std::string_view listCmd,
-                                           std::string_view setCmd) {
+std::expected<std::string, Error> Required(std::string value, std::string_view property,
+                                           std::string_view listCmd, std::string_view setCmd) {
   if (value.empty()) return std::unexpected(Error(msgs::GetErrorPropertyNotSet(property, listCmd, setCmd)));
   return value;
 }
@@ -28,12 +28,14 @@ std::expected<std::string, Error> Stored(std::expected<void, std::string> stored
 
 std::expected<std::string, Error> VantorIaasConfigure::GetAccountID() {
   Log.Debug("GetAccountID");
-  return Required(prefs_.GetAccountID(), "AccountID", "quorva auth login", "quorva config set account <AccountID>");
+  return Required(prefs_.GetAccountID(), "AccountID", "quorva auth login",
+                  "quorva config set account <AccountID>");
 }
 
 std::expected<std::string, Error> VantorIaasConfigure::GetCloudID() {
   Log.Debug("GetCloudID");
-  return Required(prefs_.GetCloudID(), "CloudID", "quorva compute clouds list", "quorva config set cloud <CloudID>");
+  return Required(prefs_.GetCloudID(), "CloudID", "quorva compute clouds list",
+                  "quorva config set cloud <CloudID>");
 }
 
 std::string VantorIaasConfigure::MustGetCloudID() {

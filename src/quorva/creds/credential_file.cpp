@@ -9,7 +9,9 @@ namespace quorva::creds {
 
 namespace {
 
-std::unexpected<FileError> Fail(Failure f, std::string text) { return std::unexpected(FileError{f, std::move(text)}); }
+std::unexpected<FileError> Fail(Failure f, std::string text) {
+  return std::unexpected(FileError{f, std::move(text)});
+}
 
 }  // namespace
 

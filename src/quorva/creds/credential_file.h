@@ -14,10 +14,10 @@ namespace quorva::creds {
 inline constexpr std::size_t kMaxFileSize = 1 << 20;
 
 enum class Failure {
-  kOpen,    // the file (or its temporary replacement) could not be opened or created
-  kDecode,  // the file could not be read whole
-  kRefused, // a FIFO, a device or a socket, or a file too large: not read
-  kEncode,  // the replacement could not be written, synced or renamed
+  kOpen,     // the file (or its temporary replacement) could not be opened or created
+  kDecode,   // the file could not be read whole
+  kRefused,  // a FIFO, a device or a socket, or a file too large: not read
+  kEncode,   // the replacement could not be written, synced or renamed
 };
 
 struct FileError {

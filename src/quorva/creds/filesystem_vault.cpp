@@ -48,18 +48,20 @@ std::expected<R, Error> LoadRecord(const std::string& path, const char* fileName
     Log.Warningf("credential file not read (%s); it counts as missing", content.error().text);
   }
   if (!content) {
-    return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName, content.error().text);
+    return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName,
+                      content.error().text);
   }
   gob::Decoded decoded = gob::Decode(*content, type);
   if (!decoded.ok()) return FileFailed("decode", fileName, decoded.error);
   return from(decoded.record);
 }
 
-std::expected<void, Error> WriteRecord(const std::string& path, const char* fileName, const gob::RecordType& type,
-                                       const gob::Record& record) {
+std::expected<void, Error> WriteRecord(const std::string& path, const char* fileName,
+                                       const gob::RecordType& type, const gob::Record& record) {
   auto written = ReplaceCredentialFile(path, gob::Encode(type, record));
   if (!written) {
-    return FileFailed(written.error().failure == Failure::kOpen ? "open" : "encode", fileName, written.error().text);
+    return FileFailed(written.error().failure == Failure::kOpen ? "open" : "encode", fileName,
+                      written.error().text);
   }
   return {};
 }
@@ -72,8 +74,8 @@ bool FilesystemCredentialsVault::Valid(const Token& token, std::chrono::system_c
 }
 
 std::string FilesystemCredentialsVault::Describe() const {
-  return std::string("{token:") + (token_ ? "present" : "<nil>") + " userInfo:" + (userInfo_ ? "present" : "<nil>") +
-         "}";
+  return std::string("{token:") + (token_ ? "present" : "<nil>") +
+         " userInfo:" + (userInfo_ ? "present" : "<nil>") + "}";
 }
 
 std::string FilesystemCredentialsVault::Path(const char* name) const {
@@ -148,18 +150,21 @@ std::expected<void, Error> FilesystemCredentialsVault::UpdateCredentials(const m
 }
 
 std::expected<void, Error> FilesystemCredentialsVault::UpdateUserInfo(const models::UserInfo& info) {
-  userInfo_ = creds::UserInfo{info.Name.value_or(""), info.Email.value_or(""), info.MemberOf.value_or(std::vector<std::string>{})};
+  userInfo_ = creds::UserInfo{info.Name.value_or(""), info.Email.value_or(""),
+                              info.MemberOf.value_or(std::vector<std::string>{})};
   return WriteRecord(Path(kUserInfo), kUserInfo, UserInfoType(), ToRecord(*userInfo_));
 }
 
 std::expected<void, Error> FilesystemCredentialsVault::RevokeCredentials() {
   token_.reset();
   userInfo_.reset();
-  for (const char* name : {kCredentials, kUserInfo}) files::RemoveStaleTemporaries(Path(name), std::chrono::seconds(0));
+  for (const char* name : {kCredentials, kUserInfo})
+    files::RemoveStaleTemporaries(Path(name), std::chrono::seconds(0));
   for (const char* name : {kCredentials, kUserInfo}) {
     if (::unlink(Path(name).c_str()) != 0) {
       const int err = errno;
-      return FileFailed("remove", name, files::Failure{"remove", Path(name), err}.Text(files::Reason::kAsGiven));
+      return FileFailed("remove", name,
+                        files::Failure{"remove", Path(name), err}.Text(files::Reason::kAsGiven));
     }
   }
   return {};
@@ -176,8 +181,14 @@ std::expected<void, Error> FilesystemCredentialsVault::ExpireAccessToken() {
   return StoreToken(std::move(expired));
 }
 
-std::vector<std::string> FilesystemCredentialsVault::MemberOf() { return userInfo_ ? userInfo_->MemberOf : std::vector<std::string>{}; }
-std::string FilesystemCredentialsVault::UserEmail() { return userInfo_ ? userInfo_->Email : ""; }
-std::string FilesystemCredentialsVault::UserName() { return userInfo_ ? userInfo_->Name : ""; }
+std::vector<std::string> FilesystemCredentialsVault::MemberOf() {
+  return userInfo_ ? userInfo_->MemberOf : std::vector<std::string>{};
+}
+std::string FilesystemCredentialsVault::UserEmail() {
+  return userInfo_ ? userInfo_->Email : "";
+}
+std::string FilesystemCredentialsVault::UserName() {
+  return userInfo_ ? userInfo_->Name : "";
+}
 
 }  // namespace quorva::creds

@@ -17,7 +17,7 @@ namespace quorva::creds {
 class FilesystemCredentialsVault final : public CredentialsVault {
  public:
   struct Options {
-    std::string appDir;                         // empty: the application folder of the defaults
+    std::string appDir;                           // empty: the application folder of the defaults
     std::shared_ptr<auth::Authorize> authorizer;  // none: the process-wide Authorizer
     std::function<std::chrono::system_clock::time_point()> now;  // none: the system clock
   };

@@ -24,7 +24,9 @@ platform::gob::Record ToRecord(const Token& t) {
   return {{t.AccessToken, t.TokenType, t.RefreshToken, t.Expiry, t.ExpiresIn}};
 }
 
-platform::gob::Record ToRecord(const UserInfo& u) { return {{u.Name, u.Email, u.MemberOf}}; }
+platform::gob::Record ToRecord(const UserInfo& u) {
+  return {{u.Name, u.Email, u.MemberOf}};
+}
 
 Token TokenFrom(const platform::gob::Record& r) {
   return Token{std::get<std::string>(r.values.at(0)), std::get<std::string>(r.values.at(1)),

@@ -7,8 +7,9 @@ namespace quorva::creds {
 using msgs::Localize;
 
 std::string GetCredentialsMissing() {
-  return Localize("CredentialsMissing",
-                  "Auth credentials are missing: try to get new credentials by performing authentication steps.");
+  return Localize(
+      "CredentialsMissing",
+      "Auth credentials are missing: try to get new credentials by performing authentication steps.");
 }
 
 std::string GetUnableToRefreshToken(std::string_view err) {
@@ -16,7 +17,8 @@ std::string GetUnableToRefreshToken(std::string_view err) {
 }
 
 std::string GetUnableToFixExpirationTime(std::string_view err) {
-  return Localize("UnableToFixExpirationTime", "Unable to fix expiration with local time: {{.Err}}", {{"Err", err}});
+  return Localize("UnableToFixExpirationTime", "Unable to fix expiration with local time: {{.Err}}",
+                  {{"Err", err}});
 }
 
 }  // namespace quorva::creds

@@ -25,7 +25,9 @@ class Error {
   // An error made from a typed value that states its own text through Error() (the results of the
   // generated API operations do).
   template <class T>
-    requires requires(const T& v) { { v.Error() } -> std::convertible_to<std::string>; }
+    requires requires(const T& v) {
+      { v.Error() } -> std::convertible_to<std::string>;
+    }
   static Error Of(T value) {
     std::string text = value.Error();
     return Error(std::move(text), std::move(value));

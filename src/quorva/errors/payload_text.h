@@ -24,9 +24,15 @@ template <class H>
 const auto* Referred(const H& h) {
   if constexpr (std::is_pointer_v<H>) {
     return h;
-  } else if constexpr (requires { h.has_value(); *h; }) {
+  } else if constexpr (requires {
+                         h.has_value();
+                         *h;
+                       }) {
     return h.has_value() ? &*h : nullptr;
-  } else if constexpr (requires { h.get(); *h; }) {
+  } else if constexpr (requires {
+                         h.get();
+                         *h;
+                       }) {
     return h.get();
   } else {
     return &h;

@@ -27,7 +27,8 @@ inline std::string ReplacePlaceholders(std::string text) {
   for (const Replacement& r : kReplacements) {
     std::string out;
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(r.placeholder, from)) != std::string::npos; from = at + r.placeholder.size()) {
+    for (std::size_t at; (at = text.find(r.placeholder, from)) != std::string::npos;
+         from = at + r.placeholder.size()) {
       out.append(text, from, at - from).append(r.advice);
     }
     if (from == 0) continue;
@@ -38,13 +39,25 @@ inline std::string ReplacePlaceholders(std::string text) {
 }
 
 // A new error with the readable text of e.
-inline Error SanitizeError(const Error& e) { return Error(ReplacePlaceholders(e.PayloadText().value_or(e.Text()))); }
+inline Error SanitizeError(const Error& e) {
+  return Error(ReplacePlaceholders(e.PayloadText().value_or(e.Text())));
+}
 // A text stands for itself.
-inline Error SanitizeError(std::string_view text) { return Error(ReplacePlaceholders(std::string(text))); }
-inline Error SanitizeError(const char* text) { return SanitizeError(std::string_view(text ? text : "<nil>")); }
+inline Error SanitizeError(std::string_view text) {
+  return Error(ReplacePlaceholders(std::string(text)));
+}
+inline Error SanitizeError(const char* text) {
+  return SanitizeError(std::string_view(text ? text : "<nil>"));
+}
 // No error at all reads "<nil>".
-inline Error SanitizeError(std::nullptr_t) { return Error("<nil>"); }
-inline Error SanitizeError(const Error* e) { return e ? SanitizeError(*e) : SanitizeError(nullptr); }
-inline Error SanitizeError(const std::optional<Error>& e) { return e ? SanitizeError(*e) : SanitizeError(nullptr); }
+inline Error SanitizeError(std::nullptr_t) {
+  return Error("<nil>");
+}
+inline Error SanitizeError(const Error* e) {
+  return e ? SanitizeError(*e) : SanitizeError(nullptr);
+}
+inline Error SanitizeError(const std::optional<Error>& e) {
+  return e ? SanitizeError(*e) : SanitizeError(nullptr);
+}
 
 }  // namespace quorva

@@ -17,7 +17,8 @@ class Events {
   virtual ~Events() = default;
 
   // One event of the cloud instance; the service's error unchanged.
-  virtual std::expected<models::Event, Error> Describe(const std::string& cloudID, const std::string& eventID) = 0;
+  virtual std::expected<models::Event, Error> Describe(const std::string& cloudID,
+                                                       const std::string& eventID) = 0;
   // The events between since and to (RFC 3339 texts; an empty one leaves that end open), in the
   // service's order; null entries of the answer are left out.
   virtual std::expected<std::vector<models::Event>, Error> ListSinceTo(const std::string& cloudID,

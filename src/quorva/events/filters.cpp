@@ -14,9 +14,9 @@ std::vector<models::Event> FilterOutEvents(std::vector<models::Event> events, co
     Log.Debug("No filter, we can keep all");
     return events;
   }
-  return util::FilterOut(std::move(events), fData,
-                         {"", "err=%v result=%t type(result)=%T", "This object matches the criteria, we can keep it",
-                          "User"});
+  return util::FilterOut(
+      std::move(events), fData,
+      {"", "err=%v result=%t type(result)=%T", "This object matches the criteria, we can keep it", "User"});
 }
 
 }  // namespace quorva::events

@@ -13,7 +13,9 @@ using EventOps = qe::ClientService;
 
 std::shared_ptr<Events> Service;
 
-void Init() { Service = std::make_shared<VantorIaasEvents>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasEvents>(client::APIClient);
+}
 
 std::expected<models::Event, Error> VantorIaasEvents::Describe(const std::string& cloudID,
                                                                const std::string& eventID) {
@@ -25,7 +27,8 @@ std::expected<models::Event, Error> VantorIaasEvents::Describe(const std::string
 std::expected<std::vector<models::Event>, Error> VantorIaasEvents::ListSinceTo(const std::string& cloudID,
                                                                                const std::string& since,
                                                                                const std::string& to) {
-  auto params = qe::NewQuorvaEventsGetqueryParams().WithCloudInstanceID(cloudID).WithFromTime(since).WithToTime(to);
+  auto params =
+      qe::NewQuorvaEventsGetqueryParams().WithCloudInstanceID(cloudID).WithFromTime(since).WithToTime(to);
   auto listed = client::OrEmpty(client::Call(client->QuorvaEvents, &EventOps::QuorvaEventsGetquery,
                                              std::move(params), creds::ServiceBearerToken));
   listed = client::WhenCallFails(std::move(listed), [&](const Error& err) {

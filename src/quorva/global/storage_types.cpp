@@ -13,8 +13,8 @@ std::vector<std::string> GetActiveStoragesTypeFromRegion(const models::RegionSto
   }
   std::string quoted;
   for (const std::string& name : active) quoted += (quoted.empty() ? "\"" : ",\"") + name + "\"";
-  logging::Log.Debugf("GetActiveStoragesTypeFromRegion: %v",
-                      "Storage type (must be one of {" + quoted + "}, required if affinityPolicy is not set)");
+  logging::Log.Debugf("GetActiveStoragesTypeFromRegion: %v", "Storage type (must be one of {" + quoted +
+                                                                 "}, required if affinityPolicy is not set)");
   return active;
 }
 
@@ -28,8 +28,8 @@ std::string StorageTypesKeyForRegion(std::string_view region, const models::Stor
   return {};
 }
 
-void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region, const models::StorageTypes& types,
-                                  const StorageTypesReceiver& receive) {
+void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region,
+                                  const models::StorageTypes& types, const StorageTypesReceiver& receive) {
   if (region.empty()) return;
   std::string defaultType;
   std::vector<std::string> names;

@@ -25,12 +25,13 @@ std::vector<std::string> GetActiveStoragesTypeFromRegion(const models::RegionSto
 std::string StorageTypesKeyForRegion(std::string_view region, const models::StorageTypes& types);
 
 // Receives the default type (empty when none) and the names of the region's active types.
-using StorageTypesReceiver = std::function<void(const std::string& defaultType, const std::vector<std::string>& types)>;
+using StorageTypesReceiver =
+    std::function<void(const std::string& defaultType, const std::vector<std::string>& types)>;
 
 // The active storage types of a region, sorted by name, and the last active one flagged default.
 // An empty region returns without calling receive; a region without an entry gives no default and
 // no names. With a logger, the entry and each active type are written at debug level.
-void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region, const models::StorageTypes& types,
-                                  const StorageTypesReceiver& receive);
+void ExtractStorageTypesForRegion(logging::Logger* log, std::string_view region,
+                                  const models::StorageTypes& types, const StorageTypesReceiver& receive);
 
 }  // namespace quorva::global

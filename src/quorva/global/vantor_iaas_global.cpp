@@ -16,8 +16,9 @@ void Init() {
                                                [](int status) { util::Exit(status); });
 }
 
-VantorIaasGlobal::VantorIaasGlobal(std::shared_ptr<clouds::Clouds> clouds, std::shared_ptr<broker::Broker> broker,
-                                   config::Configure& configure, ExitFunc exit)
+VantorIaasGlobal::VantorIaasGlobal(std::shared_ptr<clouds::Clouds> clouds,
+                                   std::shared_ptr<broker::Broker> broker, config::Configure& configure,
+                                   ExitFunc exit)
     : clouds_(std::move(clouds)), broker_(std::move(broker)), configure_(configure), exit_(std::move(exit)) {}
 
 RegionStorage VantorIaasGlobal::GetStorageTypeFromCloudRegion(std::string_view accountID) {

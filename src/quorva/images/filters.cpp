@@ -11,8 +11,8 @@ std::vector<models::ImageReference> FilterOutImageRefs(std::vector<models::Image
                                                        const util::FilterData& fData) {
   if (fData.Filter.empty() || !fData.OnlyRefVar) return refs;
   return util::FilterOut(std::move(refs), fData,
-                         {"", "err=%v, result=%t type(result)=%T", "This reference matches the criteria, we can keep it",
-                          "Specifications"});
+                         {"", "err=%v, result=%t type(result)=%T",
+                          "This reference matches the criteria, we can keep it", "Specifications"});
 }
 
 std::vector<models::Image> FilterOutImages(std::vector<models::Image> images, const util::FilterData& fData) {
@@ -22,8 +22,8 @@ std::vector<models::Image> FilterOutImages(std::vector<models::Image> images, co
     return images;
   }
   return util::FilterOut(std::move(images), fData,
-                         {"", "err=%v, result=%t type(result)=%T", "This object matches the criteria, we can keep it",
-                          "Specifications"});
+                         {"", "err=%v, result=%t type(result)=%T",
+                          "This object matches the criteria, we can keep it", "Specifications"});
 }
 
 }  // namespace quorva::images

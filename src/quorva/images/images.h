@@ -46,14 +46,16 @@ class Images {
   virtual std::expected<models::Object, Error> Export(std::string_view cloudID, std::string_view image,
                                                       models::ExportImage body) = 0;
   // One stock-image read per reference, by its ID, side by side in reference order; a failure goes on.
-  virtual ImagesRead GetAvailableImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) = 0;
+  virtual ImagesRead GetAvailableImages(std::string_view cloudID,
+                                        const std::vector<models::ImageReference>& refs) = 0;
   // One image read per reference, by its ID, side by side in reference order; a failure goes on.
   virtual ImagesRead GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) = 0;
   // Imports an image from object storage; the image as the service answers (200 or 201).
   virtual std::expected<models::Image, Error> Import(std::string_view cloudID, models::CreateImage body) = 0;
   // The references in the service's order; a null entry stays as an empty reference.
   virtual std::expected<std::vector<models::ImageReference>, Error> List(std::string_view cloudID) = 0;
-  virtual std::expected<std::vector<models::ImageReference>, Error> ListAvailable(std::string_view cloudID) = 0;
+  virtual std::expected<std::vector<models::ImageReference>, Error> ListAvailable(
+      std::string_view cloudID) = 0;
   // Nothing when Describe finds the image, else why not.
   virtual std::expected<void, Error> Valid(std::string_view cloudID, std::string_view image, bool stock) = 0;
 };

@@ -17,13 +17,17 @@ using ImageOps = qi::ClientService;
 
 std::shared_ptr<Images> Service;
 
-void Init() { Service = std::make_shared<VantorIaasImages>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasImages>(client::APIClient);
+}
 
 namespace {
 
 constexpr std::string_view kImage = "Image";
 
-std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
+std::string Text(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
 
 // The entries of a listing as they came; a null entry stays as an empty reference.
 std::vector<models::ImageReference> RefsOf(const models::Images& listed) {
@@ -36,11 +40,12 @@ std::vector<models::ImageReference> RefsOf(const models::Images& listed) {
 
 }  // namespace
 
-std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(std::string_view cloudID,
-                                                                          models::CreateImage body,
-                                                                          platform::values::FormatString<std::string> createdLine) {
-  auto params = qi::NewQuorvaCloudinstancesImagesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(
-      std::move(body));
+std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(
+    std::string_view cloudID, models::CreateImage body,
+    platform::values::FormatString<std::string> createdLine) {
+  auto params = qi::NewQuorvaCloudinstancesImagesPostParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithBody(std::move(body));
   auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesPost, std::move(params),
                           creds::ServiceBearerToken);
   if (!res) return std::unexpected(std::move(res.error()));
@@ -55,12 +60,14 @@ std::expected<std::optional<models::Image>, Error> VantorIaasImages::post(std::s
   return std::nullopt;
 }
 
-std::expected<models::Image, Error> VantorIaasImages::Create(std::string_view cloudID, std::string_view image) {
+std::expected<models::Image, Error> VantorIaasImages::Create(std::string_view cloudID,
+                                                             std::string_view image) {
   models::CreateImage body;
   body.ImageID = std::string(image);
   body.Source = "root-project";
   Log.Debugf("imagePostParam=%+v", body);
-  auto created = post(cloudID, std::move(body), "Image created with ID: %v (complete Image creation is not immediate)\n");
+  auto created = post(cloudID, std::move(body),
+                      "Image created with ID: %v (complete Image creation is not immediate)\n");
   created = client::WhenCallFails(std::move(created), [&](const Error& err) {
     return Error(msgs::GetErrorWhileDoing("create", image, kImage, err));
   });
@@ -69,8 +76,10 @@ std::expected<models::Image, Error> VantorIaasImages::Create(std::string_view cl
   return std::move(**created);
 }
 
-std::expected<models::Image, Error> VantorIaasImages::Import(std::string_view cloudID, models::CreateImage body) {
-  auto imported = post(cloudID, std::move(body), "Image imported with ID: %v (complete Image importation is not immediate)\n");
+std::expected<models::Image, Error> VantorIaasImages::Import(std::string_view cloudID,
+                                                             models::CreateImage body) {
+  auto imported = post(cloudID, std::move(body),
+                       "Image imported with ID: %v (complete Image importation is not immediate)\n");
   if (!imported) return std::unexpected(std::move(imported.error()));
   if (!*imported) return std::unexpected(Error(msgs::GetGotEmpty(kImage)));
   return std::move(**imported);
@@ -84,16 +93,17 @@ std::expected<void, Error> VantorIaasImages::Delete(std::string_view cloudID, st
                                          std::move(params), creds::ServiceBearerToken));
 }
 
-std::expected<models::Image, Error> VantorIaasImages::readImage(std::string_view cloudID, std::string_view image,
-                                                               bool stock,
-                                                               const platform::openapi::AuthInfoWriter& authInfo) {
+std::expected<models::Image, Error> VantorIaasImages::readImage(
+    std::string_view cloudID, std::string_view image, bool stock,
+    const platform::openapi::AuthInfoWriter& authInfo) {
   if (stock) {
     auto params = qi::NewQuorvaCloudinstancesStockimagesGetParams()
                       .WithCloudInstanceID(std::string(cloudID))
                       .WithImageID(std::string(image));
-    return client::OrGotEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesStockimagesGet,
-                                           std::move(params), client::Taken(authInfo)),
-                              kImage);
+    return client::OrGotEmpty(
+        client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesStockimagesGet, std::move(params),
+                     client::Taken(authInfo)),
+        kImage);
   }
   auto params = qi::NewQuorvaCloudinstancesImagesGetParams()
                     .WithCloudInstanceID(std::string(cloudID))
@@ -103,8 +113,8 @@ std::expected<models::Image, Error> VantorIaasImages::readImage(std::string_view
                             kImage);
 }
 
-std::expected<DescribedImage, Error> VantorIaasImages::getImage(std::string_view cloudID, std::string_view image,
-                                                               bool stock) {
+std::expected<DescribedImage, Error> VantorIaasImages::getImage(std::string_view cloudID,
+                                                                std::string_view image, bool stock) {
   // A token failure is handed back before anything is written about the image.
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(std::move(authInfo.error()));
@@ -121,30 +131,32 @@ std::expected<DescribedImage, Error> VantorIaasImages::getImage(std::string_view
   return DescribedImage{std::move(*found), stock ? std::string() : std::string(cloudID)};
 }
 
-std::expected<DescribedImage, Error> VantorIaasImages::Describe(std::string_view cloudID, std::string_view image,
-                                                               bool stock) {
+std::expected<DescribedImage, Error> VantorIaasImages::Describe(std::string_view cloudID,
+                                                                std::string_view image, bool stock) {
   return getImage(cloudID, image, stock);
 }
 
-std::expected<void, Error> VantorIaasImages::Valid(std::string_view cloudID, std::string_view image, bool stock) {
+std::expected<void, Error> VantorIaasImages::Valid(std::string_view cloudID, std::string_view image,
+                                                   bool stock) {
   return client::StatusOnly(getImage(cloudID, image, stock));
 }
 
-std::expected<models::Object, Error> VantorIaasImages::Export(std::string_view cloudID, std::string_view image,
+std::expected<models::Object, Error> VantorIaasImages::Export(std::string_view cloudID,
+                                                              std::string_view image,
                                                               models::ExportImage body) {
   auto params = qi::NewQuorvaCloudinstancesImagesExportPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithImageID(std::string(image))
                     .WithBody(std::move(body));
-  auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesExportPost, std::move(params),
-                          creds::ServiceBearerToken);
+  auto res = client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesExportPost,
+                          std::move(params), creds::ServiceBearerToken);
   if (!res) return std::unexpected(std::move(res.error()));
   Log.Debugf("Image exported: %v (complete Image exportation is not immediate)\n", (*res)->Payload);
   return std::move((*res)->Payload);
 }
 
-ImagesRead VantorIaasImages::readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs,
-                                     bool stock) {
+ImagesRead VantorIaasImages::readAll(std::string_view cloudID,
+                                     const std::vector<models::ImageReference>& refs, bool stock) {
   ImagesRead out;
   auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
     return readImage(cloudID, Text(refs[i].ImageID), stock, authInfo);
@@ -153,7 +165,8 @@ ImagesRead VantorIaasImages::readAll(std::string_view cloudID, const std::vector
   return out;
 }
 
-ImagesRead VantorIaasImages::GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) {
+ImagesRead VantorIaasImages::GetImages(std::string_view cloudID,
+                                       const std::vector<models::ImageReference>& refs) {
   return readAll(cloudID, refs, false);
 }
 
@@ -164,17 +177,20 @@ ImagesRead VantorIaasImages::GetAvailableImages(std::string_view cloudID,
 
 std::expected<std::vector<models::ImageReference>, Error> VantorIaasImages::List(std::string_view cloudID) {
   auto params = qi::NewQuorvaCloudinstancesImagesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto listed = client::OrEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesGetall,
-                                             std::move(params), creds::ServiceBearerToken));
+  auto listed =
+      client::OrEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesImagesGetall,
+                                   std::move(params), creds::ServiceBearerToken));
   if (!listed) return std::unexpected(std::move(listed.error()));
   return RefsOf(*listed);
 }
 
-std::expected<std::vector<models::ImageReference>, Error> VantorIaasImages::ListAvailable(std::string_view cloudID) {
-  auto params = qi::NewQuorvaCloudinstancesStockimagesGetallParams().WithCloudInstanceID(std::string(cloudID));
-  auto listed = client::OrEmpty(client::Call(client->QuorvaImages,
-                                             &ImageOps::QuorvaCloudinstancesStockimagesGetall, std::move(params),
-                                             creds::ServiceBearerToken));
+std::expected<std::vector<models::ImageReference>, Error> VantorIaasImages::ListAvailable(
+    std::string_view cloudID) {
+  auto params =
+      qi::NewQuorvaCloudinstancesStockimagesGetallParams().WithCloudInstanceID(std::string(cloudID));
+  auto listed =
+      client::OrEmpty(client::Call(client->QuorvaImages, &ImageOps::QuorvaCloudinstancesStockimagesGetall,
+                                   std::move(params), creds::ServiceBearerToken));
   if (!listed) return std::unexpected(std::move(listed.error()));
   return RefsOf(*listed);
 }

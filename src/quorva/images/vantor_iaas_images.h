@@ -17,10 +17,12 @@ class VantorIaasImages final : public Images {
 
   std::expected<models::Image, Error> Create(std::string_view cloudID, std::string_view image) override;
   std::expected<void, Error> Delete(std::string_view cloudID, std::string_view image) override;
-  std::expected<DescribedImage, Error> Describe(std::string_view cloudID, std::string_view image, bool stock) override;
+  std::expected<DescribedImage, Error> Describe(std::string_view cloudID, std::string_view image,
+                                                bool stock) override;
   std::expected<models::Object, Error> Export(std::string_view cloudID, std::string_view image,
                                               models::ExportImage body) override;
-  ImagesRead GetAvailableImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) override;
+  ImagesRead GetAvailableImages(std::string_view cloudID,
+                                const std::vector<models::ImageReference>& refs) override;
   ImagesRead GetImages(std::string_view cloudID, const std::vector<models::ImageReference>& refs) override;
   std::expected<models::Image, Error> Import(std::string_view cloudID, models::CreateImage body) override;
   std::expected<std::vector<models::ImageReference>, Error> List(std::string_view cloudID) override;
@@ -38,8 +40,9 @@ class VantorIaasImages final : public Images {
   ImagesRead readAll(std::string_view cloudID, const std::vector<models::ImageReference>& refs, bool stock);
   // The creation that Create and Import share: the image of a 200 or 201 answer (nothing when the
   // answer holds none), or the call's error.
-  std::expected<std::optional<models::Image>, Error> post(std::string_view cloudID, models::CreateImage body,
-                                                          platform::values::FormatString<std::string> createdLine);
+  std::expected<std::optional<models::Image>, Error> post(
+      std::string_view cloudID, models::CreateImage body,
+      platform::values::FormatString<std::string> createdLine);
 
   std::shared_ptr<::client::VantorIaasAPI> client;
 };

@@ -72,10 +72,12 @@ class Instances {
       std::string_view cloudID, const models::VVMInstanceCreate& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view instance,
                                             bool deleteDataVolumes) = 0;
-  virtual std::expected<models::VVMInstance, Error> Describe(std::string_view cloudID, std::string_view instance) = 0;
+  virtual std::expected<models::VVMInstance, Error> Describe(std::string_view cloudID,
+                                                             std::string_view instance) = 0;
   // The body goes out only with a MAC address.
   virtual std::expected<std::string, Error> DetachNetwork(std::string_view cloudID, std::string_view instance,
-                                                          std::string_view networkID, std::string_view macAddress) = 0;
+                                                          std::string_view networkID,
+                                                          std::string_view macAddress) = 0;
   virtual std::expected<std::string, Error> DetachVolume(std::string_view cloudID, std::string_view instance,
                                                          std::string_view volumeID) = 0;
   // One read per reference, by its ID, side by side, kept in the order of the references; a failure

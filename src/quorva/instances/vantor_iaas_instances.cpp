@@ -22,7 +22,9 @@ using VolumeOps = qvol::ClientService;
 
 std::shared_ptr<Instances> Service;
 
-void Init() { Service = std::make_shared<VantorIaasInstances>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasInstances>(client::APIClient);
+}
 
 namespace {
 
@@ -57,9 +59,8 @@ std::expected<void, Error> VantorIaasInstances::Action(std::string_view cloudID,
   return client::WhenCallFails(std::move(sent), LoggedAtDebug);
 }
 
-std::expected<std::string, Error> VantorIaasInstances::AttachNetwork(std::string_view cloudID,
-                                                                     std::string_view instance,
-                                                                     const models::VVMInstanceAddNetwork& body) {
+std::expected<std::string, Error> VantorIaasInstances::AttachNetwork(
+    std::string_view cloudID, std::string_view instance, const models::VVMInstanceAddNetwork& body) {
   Log.Debugf("cloudID=%s vmInstanceID=%s networkID=%v", cloudID, instance, body.NetworkID);
   auto params = qv::NewQuorvaVvminstancesNetworksPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
@@ -154,11 +155,12 @@ std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view c
 
   CaptureIDs ids{IDText(imageID), IDText(taskID)};
   if (!ids.imageID.empty()) {
-    Log.Debugf("%s created with ID: %s (complete %s creation is not immediate)", "Image", ids.imageID, "Image");
+    Log.Debugf("%s created with ID: %s (complete %s creation is not immediate)", "Image", ids.imageID,
+               "Image");
   }
   if (!ids.taskID.empty()) Log.Debugf("TaskID to track %s task: %s", "capture", ids.taskID);
-  Log.Debugf("Performing %s of \"%s\" %s (complete %s %s operation is not immediate)", "capture", instance, kInstance,
-             "capture", kInstance);
+  Log.Debugf("Performing %s of \"%s\" %s (complete %s %s operation is not immediate)", "capture", instance,
+             kInstance, "capture", kInstance);
   return ids;
 }
 
@@ -193,7 +195,8 @@ std::expected<std::optional<models::VVMInstanceList>, Error> VantorIaasInstances
   // The token is taken before the entry about the request is written.
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(std::move(authInfo.error()));
-  auto params = qv::NewQuorvaVvminstancesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto params =
+      qv::NewQuorvaVvminstancesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
   // The user data is a secret: the generic print masks it.
   Log.Debugf("vvmInstanceCreate=%+v", body);
   auto res = client::WhenCallFails(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesPost,
@@ -326,7 +329,8 @@ std::expected<std::string, Error> VantorIaasInstances::Update(std::string_view c
   if (!updated) return std::unexpected(std::move(updated.error()));
   const models::VVMInstanceUpdateResponse& answer = *updated;
   Log.Debugf(
-      "Updating %s on %s Cloud (complete VM Instance update is not immediate):\n  ID: %v\n  Name: %v\n  Memory: %v\n"
+      "Updating %s on %s Cloud (complete VM Instance update is not immediate):\n  ID: %v\n  Name: %v\n  "
+      "Memory: %v\n"
       "  ProcType: %v\n  Cores: %v\n",
       kInstance, cloudID, instance, answer.ServerName, answer.Memory, answer.ProcType, answer.Processors);
   return std::string(instance);

@@ -27,13 +27,15 @@ class VantorIaasInstances final : public Instances {
   std::expected<models::VVMInstance, Error> Clone(std::string_view cloudID, std::string_view instance,
                                                   const models::VVMInstanceClone& body) override;
   std::expected<std::string, Error> Console(std::string_view cloudID, std::string_view instance) override;
-  std::expected<std::optional<models::VVMInstanceList>, Error> Create(std::string_view cloudID,
-                                                                      const models::VVMInstanceCreate& body) override;
+  std::expected<std::optional<models::VVMInstanceList>, Error> Create(
+      std::string_view cloudID, const models::VVMInstanceCreate& body) override;
   std::expected<void, Error> Delete(std::string_view cloudID, std::string_view instance,
                                     bool deleteDataVolumes) override;
-  std::expected<models::VVMInstance, Error> Describe(std::string_view cloudID, std::string_view instance) override;
+  std::expected<models::VVMInstance, Error> Describe(std::string_view cloudID,
+                                                     std::string_view instance) override;
   std::expected<std::string, Error> DetachNetwork(std::string_view cloudID, std::string_view instance,
-                                                  std::string_view networkID, std::string_view macAddress) override;
+                                                  std::string_view networkID,
+                                                  std::string_view macAddress) override;
   std::expected<std::string, Error> DetachVolume(std::string_view cloudID, std::string_view instance,
                                                  std::string_view volumeID) override;
   InstancesRead GetInstances(std::string_view cloudID, const InstanceRefs& refs) override;

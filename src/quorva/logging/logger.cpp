@@ -1,8 +1,5 @@
 #include "quorva/logging/logger.h"
 
-#include "quorva/logging/held.h"
-#include "quorva/logging/output.h"
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +7,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "quorva/logging/held.h"
 #include "quorva/logging/one_line.h"
+#include "quorva/logging/output.h"
 
 namespace quorva::logging {
 
@@ -22,7 +21,9 @@ thread_local std::vector<HeldEntry>* held = nullptr;
 
 }  // namespace
 
-void HoldOnThisThread(std::vector<HeldEntry>* into) { held = into; }
+void HoldOnThisThread(std::vector<HeldEntry>* into) {
+  held = into;
+}
 
 void WriteHeld(std::vector<HeldEntry> entries) {
   for (HeldEntry& e : entries) {
@@ -75,9 +76,13 @@ void Logger::ReplaceHooks(std::vector<Hook> hooks) {
   hooks_ = std::move(hooks);
 }
 
-void Logger::Write(Level level, std::string message) { WriteTo(level, std::move(message), false); }
+void Logger::Write(Level level, std::string message) {
+  WriteTo(level, std::move(message), false);
+}
 
-void Logger::WriteConsoleOnly(Level level, std::string message) { WriteTo(level, std::move(message), true); }
+void Logger::WriteConsoleOnly(Level level, std::string message) {
+  WriteTo(level, std::move(message), true);
+}
 
 void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
   if (held && level != Level::Fatal) {

@@ -14,7 +14,9 @@ std::atomic<int> outputError = 0;
 
 }  // namespace
 
-int OutputWriteError() { return outputError; }
+int OutputWriteError() {
+  return outputError;
+}
 
 void NoteOutputError(int err) {
   int none = 0;

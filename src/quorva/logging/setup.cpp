@@ -14,9 +14,12 @@ namespace quorva::logging {
 
 std::string JoinPath(std::string_view dir, std::string_view file) {
   std::string joined;
-  if (dir.empty()) joined = file;
-  else if (file.empty()) joined = dir;
-  else joined = std::string(dir) + "/" + std::string(file);
+  if (dir.empty())
+    joined = file;
+  else if (file.empty())
+    joined = dir;
+  else
+    joined = std::string(dir) + "/" + std::string(file);
   if (joined.empty()) return joined;
   std::string clean = std::filesystem::path(joined).lexically_normal().string();
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
@@ -35,9 +38,10 @@ std::expected<void, std::string> TrySetUp(std::string_view dir, std::string_view
 
   std::vector<Hook> hooks;
   hooks.push_back({STDOUT_FILENO, Levels({Level::Info}), false});
-  hooks.push_back({STDERR_FILENO,
-                   Levels({Level::Trace, Level::Debug, Level::Panic, Level::Fatal, Level::Error, Level::Warning}),
-                   false});
+  hooks.push_back(
+      {STDERR_FILENO,
+       Levels({Level::Trace, Level::Debug, Level::Panic, Level::Fatal, Level::Error, Level::Warning}),
+       false});
   Log.ReplaceHooks(hooks);
 
   // The folder the settings name is the one the text names, whichever of its parts failed.
@@ -77,6 +81,8 @@ void ResetLogging(std::string_view dir, std::string_view file, std::string_view 
   DefaultLogging(dir, file, level, fileLevels);
 }
 
-void Init() { DefaultLogging(defaults::LogDir, defaults::LogFile, defaults::LogLevel, defaults::FileLogLevels); }
+void Init() {
+  DefaultLogging(defaults::LogDir, defaults::LogFile, defaults::LogLevel, defaults::FileLogLevels);
+}
 
 }  // namespace quorva::logging

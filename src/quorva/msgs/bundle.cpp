@@ -30,7 +30,8 @@ std::expected<void, std::string> Bundle::AddToml(std::string_view language, std:
     if (const auto* text = node.as_string()) {
       found[std::string(key.str())] = text->get();
     } else if (const auto* entry = node.as_table()) {
-      if (const auto* other = entry->get_as<std::string>("other")) found[std::string(key.str())] = other->get();
+      if (const auto* other = entry->get_as<std::string>("other"))
+        found[std::string(key.str())] = other->get();
     }
   }
   auto& lang = messages_[std::string(language)];

@@ -47,9 +47,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-std::string MessageFileName(std::string_view language) { return "active." + std::string(language) + ".toml"; }
+std::string MessageFileName(std::string_view language) {
+  return "active." + std::string(language) + ".toml";
+}
 
-std::optional<std::string> PackagedMessages(std::string_view) { return std::nullopt; }
+std::optional<std::string> PackagedMessages(std::string_view) {
+  return std::nullopt;
+}
 
 void Init(const std::string& i18nDir) {
   LocaleDetector detector;
@@ -78,6 +82,8 @@ void Init(const std::string& i18nDir) {
   InitPrelocalized();
 }
 
-void Init() { Init(defaults::I18nDir); }
+void Init() {
+  Init(defaults::I18nDir);
+}
 
 }  // namespace quorva::msgs

@@ -11,7 +11,7 @@ namespace quorva::msgs {
 
 // The languages that get a message file, in this order; the first two letters name the language.
 inline constexpr std::array<std::string_view, 5> kSupportedLanguages = {"de_DE", "en_US", "es_ES", "fr_FR",
-                                                                          "it_IT"};
+                                                                        "it_IT"};
 
 // "active.<ll>.toml".
 std::string MessageFileName(std::string_view language);

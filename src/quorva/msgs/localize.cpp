@@ -22,14 +22,17 @@ std::string FillDefault(std::string_view englishDefault, const Fields& fields) {
 
 }  // namespace
 
-std::string Localizer::Localize(std::string_view id, std::string_view englishDefault, const Fields& fields) const {
+std::string Localizer::Localize(std::string_view id, std::string_view englishDefault,
+                                const Fields& fields) const {
   if (const std::string* text = bundle_.Lookup(id)) {
     if (auto filled = FillTemplate(*text, fields)) return std::move(*filled);
   }
   return FillDefault(englishDefault, fields);
 }
 
-void InstallLocalizer(Localizer localizer) { Installed().emplace(std::move(localizer)); }
+void InstallLocalizer(Localizer localizer) {
+  Installed().emplace(std::move(localizer));
+}
 
 std::string Localize(std::string_view id, std::string_view englishDefault) {
   return Localize(id, englishDefault, Fields{});

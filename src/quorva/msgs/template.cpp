@@ -6,8 +6,12 @@ namespace quorva::msgs {
 
 namespace {
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -29,7 +33,8 @@ std::expected<std::string, std::string> FillTemplate(std::string_view tmpl, cons
     }
     out.append(tmpl.substr(pos, open - pos));
     std::size_t close = tmpl.find("}}", open + 2);
-    if (close == std::string_view::npos) return std::unexpected("unclosed action at offset " + std::to_string(open));
+    if (close == std::string_view::npos)
+      return std::unexpected("unclosed action at offset " + std::to_string(open));
     std::string_view action = Trim(tmpl.substr(open + 2, close - open - 2));
     bool valid = action.size() >= 2 && action[0] == '.' && IsIdentStart(action[1]);
     for (std::size_t i = 2; valid && i < action.size(); ++i) valid = IsIdentChar(action[i]);

@@ -16,19 +16,22 @@ std::string GetErrorGeneric2(std::string_view function, std::string_view step, c
 
 std::string GetErrorWhileDoing(std::string_view action, std::string_view obj, std::string_view objType,
                                const ErrArg& err) {
-  return Localize("ErrorWhileDoing", "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
+  return Localize("ErrorWhileDoing",
+                  "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
                   {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
 }
 
 // The same message ID as GetErrorWhileDoing with a default of its own.
 std::string GetErrorWhileDoingFor(std::string_view action, std::string_view obj, std::string_view objType,
                                   const ErrArg& err) {
-  return Localize("ErrorWhileDoing", "- Error while doing '{{.Action}}' for \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
+  return Localize("ErrorWhileDoing",
+                  "- Error while doing '{{.Action}}' for \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
                   {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
 }
 
 std::string GetErrorWhileDoingOnMultiVolume(std::string_view action, const ErrArg& err) {
-  return Localize("ErrorWhileDoingOnMultiVolume", "Error while doing multi volumes '{{.Action}}' :\n {{.Err}}",
+  return Localize("ErrorWhileDoingOnMultiVolume",
+                  "Error while doing multi volumes '{{.Action}}' :\n {{.Err}}",
                   {{"Action", action}, {"Err", err.Text()}});
 }
 
@@ -39,15 +42,17 @@ std::string GetErrorWhileDoingList(std::string_view action, std::string_view obj
 
 std::string GetErrorWhileDoingAdvice(std::string_view action, std::string_view obj, std::string_view objType,
                                      const ErrArg& err, std::string_view advice) {
-  return Localize("ErrorWhileDoingAdvice",
-                  "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}\n {{.Advice}}",
-                  {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}, {"Advice", advice}});
+  return Localize(
+      "ErrorWhileDoingAdvice",
+      "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}\n {{.Advice}}",
+      {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}, {"Advice", advice}});
 }
 
 // The same message ID as GetErrorWhileDoingAdvice with a default of its own. The field names
 // ForOject and ForOjectType are what message files use.
-std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj, std::string_view objType,
-                                        std::string_view forObject, std::string_view forObjectType, const ErrArg& err,
+std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj,
+                                        std::string_view objType, std::string_view forObject,
+                                        std::string_view forObjectType, const ErrArg& err,
                                         std::string_view advice) {
   return Localize("ErrorWhileDoingAdvice",
                   "\nError while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}} for \"{{.ForOject}}\" "
@@ -72,7 +77,8 @@ std::string GetErrorFailedToRetrieve(std::string_view data, const ErrArg& err) {
 }
 
 std::string GetErrorFailedToRetrieveOf(std::string_view data, std::string_view context, const ErrArg& err) {
-  return Localize("FailedToRetrieveOf", "Error while retrieving {{.Data}} of current {{.Context}}:\n {{.Err}}",
+  return Localize("FailedToRetrieveOf",
+                  "Error while retrieving {{.Data}} of current {{.Context}}:\n {{.Err}}",
                   {{"Data", data}, {"Context", context}, {"Err", err.Text()}});
 }
 
@@ -81,7 +87,8 @@ std::string GetErrorFailedToListStorageType() {
 }
 
 std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err) {
-  return Localize("UnableToDisplay", "Unable to display \"{{.Data}}\". {{.Err}}", {{"Data", data}, {"Err", err.Text()}});
+  return Localize("UnableToDisplay", "Unable to display \"{{.Data}}\". {{.Err}}",
+                  {{"Data", data}, {"Err", err.Text()}});
 }
 
 std::string GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err) {
@@ -95,24 +102,28 @@ std::string GetErrorCheckingObject(std::string_view obj, std::string_view objTyp
 }
 
 std::string GetErrorConfigSet(std::string_view configValue, std::string_view configType, const ErrArg& err) {
-  return Localize("ErrorConfigSet", "Error: cannot set \"{{.ConfigValue}}\" {{.ConfigType}} in config.\n {{.Err}}",
+  return Localize("ErrorConfigSet",
+                  "Error: cannot set \"{{.ConfigValue}}\" {{.ConfigType}} in config.\n {{.Err}}",
                   {{"ConfigValue", configValue}, {"ConfigType", configType}, {"Err", err.Text()}});
 }
 
 std::string GetErrorSettingConfig(std::string_view key, std::string_view value, std::string_view err) {
-  return Localize("ErrorSettingConfig", "Error while setting {{.Key}} to \"{{.Value}}\" into config:\n {{.Err}}",
+  return Localize("ErrorSettingConfig",
+                  "Error while setting {{.Key}} to \"{{.Value}}\" into config:\n {{.Err}}",
                   {{"Key", key}, {"Value", value}, {"Err", err}});
 }
 
 std::string GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2) {
-  return Localize("ErrorPropNotSet",
-                  "Error: \"{{.Property}}\" is not set in configuration.\nList possible values with \"{{.Cmd1}}\"\n"
-                  "Set \"{{.Property}}\" in configuration with \"{{.Cmd2}}\"",
-                  {{"Property", property}, {"Cmd1", cmd1}, {"Cmd2", cmd2}});
+  return Localize(
+      "ErrorPropNotSet",
+      "Error: \"{{.Property}}\" is not set in configuration.\nList possible values with \"{{.Cmd1}}\"\n"
+      "Set \"{{.Property}}\" in configuration with \"{{.Cmd2}}\"",
+      {{"Property", property}, {"Cmd1", cmd1}, {"Cmd2", cmd2}});
 }
 
 std::string GetUnableToPerformOp(std::string_view op, std::string_view fileName, const ErrArg& err) {
-  return Localize("UnableToPerformOp", "Unable to perform {{.Op}} operation on \"{{.FileName}}\" file: {{.Err}}",
+  return Localize("UnableToPerformOp",
+                  "Unable to perform {{.Op}} operation on \"{{.FileName}}\" file: {{.Err}}",
                   {{"Op", op}, {"FileName", fileName}, {"Err", err.Text()}});
 }
 
@@ -123,19 +134,22 @@ std::string GetUnableToCreateDir(std::string_view obj, const ErrArg& err) {
 
 std::string GetUnableToGetFrom(std::string_view objType, std::string_view account, std::string_view objType2,
                                const ErrArg& err) {
-  return Localize("UnableToGetObjFrom", "Unable to get {{.ObjType}} from \"{{.Account}}\" {{.ObjType2}}:\n {{.Err}}",
+  return Localize("UnableToGetObjFrom",
+                  "Unable to get {{.ObjType}} from \"{{.Account}}\" {{.ObjType2}}:\n {{.Err}}",
                   {{"ObjType", objType}, {"Account", account}, {"ObjType2", objType2}, {"Err", err.Text()}});
 }
 
 std::string GetUnableToStoreInConfig(std::string_view type, std::string_view value, const ErrArg& err) {
-  return Localize("UnableToStoreInConfig", "Unable to store {{.Type}} '{{.Value}} in configuration:\n {{.Err}}",
+  return Localize("UnableToStoreInConfig",
+                  "Unable to store {{.Type}} '{{.Value}} in configuration:\n {{.Err}}",
                   {{"Type", type}, {"Value", value}, {"Err", err.Text()}});
 }
 
 std::string GetIdentityMissing() {
-  return Localize("IdentityMissing",
-                  "Identity information are missing: try to set Identity information by performing authentication "
-                  "steps.");
+  return Localize(
+      "IdentityMissing",
+      "Identity information are missing: try to set Identity information by performing authentication "
+      "steps.");
 }
 
 std::string GetCannotGetCreated(std::string_view obj, std::string_view objType, const ErrArg& err) {
@@ -149,7 +163,8 @@ std::string GetCannotGetClone(std::string_view obj, std::string_view objType, co
 }
 
 std::string GetCannotGetList(std::string_view obj, const ErrArg& err) {
-  return Localize("GetCannotGetList", "Error while listing \"{{.Obj}}\"\n {{.Err}}", {{"Obj", obj}, {"Err", err.Text()}});
+  return Localize("GetCannotGetList", "Error while listing \"{{.Obj}}\"\n {{.Err}}",
+                  {{"Obj", obj}, {"Err", err.Text()}});
 }
 
 }  // namespace quorva::msgs

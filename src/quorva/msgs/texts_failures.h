@@ -21,8 +21,9 @@ std::string GetErrorWhileDoingOnMultiVolume(std::string_view action, const ErrAr
 std::string GetErrorWhileDoingList(std::string_view action, std::string_view objType, const ErrArg& err);
 std::string GetErrorWhileDoingAdvice(std::string_view action, std::string_view obj, std::string_view objType,
                                      const ErrArg& err, std::string_view advice);
-std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj, std::string_view objType,
-                                        std::string_view forObject, std::string_view forObjectType, const ErrArg& err,
+std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj,
+                                        std::string_view objType, std::string_view forObject,
+                                        std::string_view forObjectType, const ErrArg& err,
                                         std::string_view advice);
 // The commands are shown each in its own double quotes, separated by the word or.
 std::string GetVerifyAdvice(std::string_view objType, const Texts& cmds);

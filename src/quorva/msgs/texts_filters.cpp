@@ -9,21 +9,24 @@ std::string GetLongHelp(std::string_view obj) {
 }
 
 std::string GetSearchFilterHelp(std::string_view obj, std::string_view list) {
-  return Localize("SearchFilterHelp",
-                  "Set search filter.\nFilters can be any boolean expression built on {{.Obj}} attributes from this "
-                  "list:\n\"{{.List}}\"",
-                  {{"Obj", obj}, {"List", list}});
+  return Localize(
+      "SearchFilterHelp",
+      "Set search filter.\nFilters can be any boolean expression built on {{.Obj}} attributes from this "
+      "list:\n\"{{.List}}\"",
+      {{"Obj", obj}, {"List", list}});
 }
 
 std::string GetFilterNotBoolean(std::string_view filter) {
-  return Localize("FilterNotBoolean", "Error: filter \"{{.Filter}}\" is not a boolean expression", {{"Filter", filter}});
+  return Localize("FilterNotBoolean", "Error: filter \"{{.Filter}}\" is not a boolean expression",
+                  {{"Filter", filter}});
 }
 
 std::string GetErrorFilterFieldRef(std::string_view filter, std::string_view field, std::string_view ref) {
-  return Localize("ErrorFilterFieldRef",
-                  "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Ref}} "
-                  "refs.",
-                  {{"Filter", filter}, {"Field", field}, {"Ref", ref}});
+  return Localize(
+      "ErrorFilterFieldRef",
+      "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Ref}} "
+      "refs.",
+      {{"Filter", filter}, {"Field", field}, {"Ref", ref}});
 }
 
 std::string GetFilterFieldsUsableRef(std::string_view ref, std::string_view fields) {
@@ -32,19 +35,22 @@ std::string GetFilterFieldsUsableRef(std::string_view ref, std::string_view fiel
 }
 
 std::string GetErrorFilterFieldObj(std::string_view filter, std::string_view field, std::string_view obj) {
-  return Localize("ErrorFilterFieldObj",
-                  "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Obj}} "
-                  "objects.",
-                  {{"Filter", filter}, {"Field", field}, {"Obj", obj}});
+  return Localize(
+      "ErrorFilterFieldObj",
+      "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Obj}} "
+      "objects.",
+      {{"Filter", filter}, {"Field", field}, {"Obj", obj}});
 }
 
 std::string GetFilterFieldsUsableObj(std::string_view obj, std::string_view fields) {
-  return Localize("FilterFieldsUsableObj", "Fields usable in search filter on {{.Obj}} objects are: {{.Fields}}",
+  return Localize("FilterFieldsUsableObj",
+                  "Fields usable in search filter on {{.Obj}} objects are: {{.Fields}}",
                   {{"Obj", obj}, {"Fields", fields}});
 }
 
 std::string GetErrorFilter(std::string_view filter, const ErrArg& err) {
-  return Localize("ErrorFilter", "Error in \"{{.Filter}}\" filter:\n {{.Err}}\n", {{"Filter", filter}, {"Err", err.Text()}});
+  return Localize("ErrorFilter", "Error in \"{{.Filter}}\" filter:\n {{.Err}}\n",
+                  {{"Filter", filter}, {"Err", err.Text()}});
 }
 
 }  // namespace quorva::msgs

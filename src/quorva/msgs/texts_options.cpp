@@ -22,12 +22,14 @@ std::string GetNeedOptionIfOptionDefined(std::string_view opt1, std::string_view
 }
 
 std::string GetOptionIncorrectValue(std::string_view opt, std::string_view value, const ErrArg& err) {
-  return Localize("OptionIncorrectValue", " - Option \"{{.Opt}}\" set to incorrect \"{{.Value}}\" value:\n {{.Err}}",
+  return Localize("OptionIncorrectValue",
+                  " - Option \"{{.Opt}}\" set to incorrect \"{{.Value}}\" value:\n {{.Err}}",
                   {{"Opt", opt}, {"Value", value}, {"Err", err.Text()}});
 }
 
 std::string GetOptionMutuallyExclusive(std::string_view optOne, std::string_view optTwo) {
-  return Localize("OptionMutuallyExclusive", "Options \"{{.OptOne}}\" and \"{{.OptTwo}}\" are mutually exclusive.",
+  return Localize("OptionMutuallyExclusive",
+                  "Options \"{{.OptOne}}\" and \"{{.OptTwo}}\" are mutually exclusive.",
                   {{"OptOne", optOne}, {"OptTwo", optTwo}});
 }
 
@@ -48,7 +50,8 @@ std::string BuildstrParamOneof(const Texts& values) {
 }
 
 std::string GetEitherOptionOrOption(std::string_view opt1, std::string_view opt2) {
-  return Localize("EitherOptionOrOption", "Error: either \"{{.Opt1}}\" option or \"{{.Opt2}}\" option mandatory",
+  return Localize("EitherOptionOrOption",
+                  "Error: either \"{{.Opt1}}\" option or \"{{.Opt2}}\" option mandatory",
                   {{"Opt1", opt1}, {"Opt2", opt2}});
 }
 
@@ -60,14 +63,15 @@ std::string GetInvalidValue(std::string_view opt, std::string_view value) {
 std::string GetInvalidValueSuggestPossible(std::string_view ctxValue, std::string_view ctxType,
                                            std::string_view attrValue, std::string_view attrType,
                                            std::string_view possible) {
-  return Localize("InvalidValueSuggestPossible",
-                  "For \"{{.CtxValue}}\" {{.CtxType}}, \"{{.AttrValue}}\" {{.AttrType}} value is not valid.\n "
-                  "Possible values for {{.AttrType}} are: \"{{.Possible}}\".",
-                  {{"CtxValue", ctxValue},
-                   {"CtxType", ctxType},
-                   {"AttrValue", attrValue},
-                   {"AttrType", attrType},
-                   {"Possible", possible}});
+  return Localize(
+      "InvalidValueSuggestPossible",
+      "For \"{{.CtxValue}}\" {{.CtxType}}, \"{{.AttrValue}}\" {{.AttrType}} value is not valid.\n "
+      "Possible values for {{.AttrType}} are: \"{{.Possible}}\".",
+      {{"CtxValue", ctxValue},
+       {"CtxType", ctxType},
+       {"AttrValue", attrValue},
+       {"AttrType", attrType},
+       {"Possible", possible}});
 }
 
 std::string GetOptionRequired(std::string_view flag) {
@@ -75,23 +79,27 @@ std::string GetOptionRequired(std::string_view flag) {
 }
 
 std::string GetNeedStorageTypeIfStockImage(std::string_view imageID) {
-  return Localize("NeedStorageTypeIfStockImage",
-                  "Error: No default storage type. Image \"{{.ImageID}}\" is a \"stock\" image, so, the option "
-                  "\"--storagetype\" is required.",
-                  {{"ImageID", imageID}});
+  return Localize(
+      "NeedStorageTypeIfStockImage",
+      "Error: No default storage type. Image \"{{.ImageID}}\" is a \"stock\" image, so, the option "
+      "\"--storagetype\" is required.",
+      {{"ImageID", imageID}});
 }
 
 std::string GetNoStockImageStorageNotRequired(std::string_view imageID) {
-  return Localize("NoStockImageStorageNotRequired",
-                  "Image \"{{.ImageID}}\" is not a \"stock\" image, so, the option \"--storagetype\" is not required.",
-                  {{"ImageID", imageID}});
+  return Localize(
+      "NoStockImageStorageNotRequired",
+      "Image \"{{.ImageID}}\" is not a \"stock\" image, so, the option \"--storagetype\" is not required.",
+      {{"ImageID", imageID}});
 }
 
-std::string GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType, std::string_view storageType) {
-  return Localize("IncompatibleStorageTypes",
-                  "\"{{.Vol}}\" Volume, whose type is \"{{.DiskType}}\", is not compatible with \"{{.StorageType}}\" "
-                  "chosen for VMInstance deployment\"",
-                  {{"Vol", vol}, {"DiskType", diskType}, {"StorageType", storageType}});
+std::string GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType,
+                                        std::string_view storageType) {
+  return Localize(
+      "IncompatibleStorageTypes",
+      "\"{{.Vol}}\" Volume, whose type is \"{{.DiskType}}\", is not compatible with \"{{.StorageType}}\" "
+      "chosen for VMInstance deployment\"",
+      {{"Vol", vol}, {"DiskType", diskType}, {"StorageType", storageType}});
 }
 
 }  // namespace quorva::msgs

@@ -26,6 +26,7 @@ std::string GetInvalidValueSuggestPossible(std::string_view ctxValue, std::strin
 std::string GetOptionRequired(std::string_view flag);
 std::string GetNeedStorageTypeIfStockImage(std::string_view imageID);
 std::string GetNoStockImageStorageNotRequired(std::string_view imageID);
-std::string GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType, std::string_view storageType);
+std::string GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType,
+                                        std::string_view storageType);
 
 }  // namespace quorva::msgs

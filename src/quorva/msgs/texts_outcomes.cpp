@@ -5,16 +5,18 @@
 namespace quorva::msgs {
 
 std::string GetPerformingOperationOf(std::string_view op, std::string_view obj, std::string_view objType) {
-  return Localize("PerformingOperationOf",
-                  "Performing {{.Op}} of \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} {{.Op}} operation is not "
-                  "immediate)",
-                  {{"Op", op}, {"Obj", obj}, {"ObjType", objType}});
+  return Localize(
+      "PerformingOperationOf",
+      "Performing {{.Op}} of \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} {{.Op}} operation is not "
+      "immediate)",
+      {{"Op", op}, {"Obj", obj}, {"ObjType", objType}});
 }
 
 std::string GetLaunchingOperation(std::string_view op, std::string_view obj, std::string_view objType) {
-  return Localize("LaunchingOperation",
-                  "Launching {{.Op}} on \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} {{.Op}} is not immediate)",
-                  {{"Op", op}, {"Obj", obj}, {"ObjType", objType}});
+  return Localize(
+      "LaunchingOperation",
+      "Launching {{.Op}} on \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} {{.Op}} is not immediate)",
+      {{"Op", op}, {"Obj", obj}, {"ObjType", objType}});
 }
 
 std::string GetCreatedNotImmediate(std::string_view id, std::string_view objType) {
@@ -41,10 +43,11 @@ std::string GetNoCreated(std::string_view objType) {
 }
 
 std::string GetCreatedImageOperation(std::string_view name, std::string_view id, std::string_view op) {
-  return Localize("CreatedImageOperation",
-                  "Image created with \"{{.ID}}\" ID while doing \"{{.Op}}\" operation on \"{{.Name}}\" Image "
-                  "(complete Image {{.Op}} is not immediate)",
-                  {{"Name", name}, {"ID", id}, {"Op", op}});
+  return Localize(
+      "CreatedImageOperation",
+      "Image created with \"{{.ID}}\" ID while doing \"{{.Op}}\" operation on \"{{.Name}}\" Image "
+      "(complete Image {{.Op}} is not immediate)",
+      {{"Name", name}, {"ID", id}, {"Op", op}});
 }
 
 std::string GetCapturingInstanceOperation1(std::string_view instance, std::string_view imageID) {
@@ -55,26 +58,29 @@ std::string GetCapturingInstanceOperation1(std::string_view instance, std::strin
 }
 
 std::string GetCapturingInstanceOperation2(std::string_view instance, std::string_view imageName) {
-  return Localize("CapturingInstanceOperation2",
-                  "Image created with \"{{.ImageName}}\" Name on \"cloud-storage\", while doing \"capture\" on "
-                  "\"{{.Instance}}\" VM Instance (complete Instance capture is not immediate)",
-                  {{"Instance", instance}, {"ImageName", imageName}});
+  return Localize(
+      "CapturingInstanceOperation2",
+      "Image created with \"{{.ImageName}}\" Name on \"cloud-storage\", while doing \"capture\" on "
+      "\"{{.Instance}}\" VM Instance (complete Instance capture is not immediate)",
+      {{"Instance", instance}, {"ImageName", imageName}});
 }
 
 std::string GetCapturingInstanceOperation3(std::string_view instance, std::string_view imageID,
                                            std::string_view imageName) {
-  return Localize("CapturingInstanceOperation3",
-                  "Image created with \"{{.ImageID}}\" ID on \"image-catalog\" and with \"{{.ImageName}}\" Name on "
-                  "\"cloud-storage\", while doing \"capture\" on \"{{.Instance}}\" VM Instance (complete Instance "
-                  "capture is not immediate)",
-                  {{"Instance", instance}, {"ImageID", imageID}, {"ImageName", imageName}});
+  return Localize(
+      "CapturingInstanceOperation3",
+      "Image created with \"{{.ImageID}}\" ID on \"image-catalog\" and with \"{{.ImageName}}\" Name on "
+      "\"cloud-storage\", while doing \"capture\" on \"{{.Instance}}\" VM Instance (complete Instance "
+      "capture is not immediate)",
+      {{"Instance", instance}, {"ImageID", imageID}, {"ImageName", imageName}});
 }
 
 std::string GetCapturingInstanceOperation4(std::string_view instance, std::string_view imageName) {
-  return Localize("CapturingInstanceOperation4",
-                  "Image created on \"image-catalog\" and with \"{{.ImageName}}\" Name on \"cloud-storage\", while "
-                  "doing \"capture\" on \"{{.Instance}}\" VM Instance (complete Instance capture is not immediate)",
-                  {{"Instance", instance}, {"ImageName", imageName}});
+  return Localize(
+      "CapturingInstanceOperation4",
+      "Image created on \"image-catalog\" and with \"{{.ImageName}}\" Name on \"cloud-storage\", while "
+      "doing \"capture\" on \"{{.Instance}}\" VM Instance (complete Instance capture is not immediate)",
+      {{"Instance", instance}, {"ImageName", imageName}});
 }
 
 std::string GetUpdated(std::string_view obj, std::string_view objType) {
@@ -101,7 +107,8 @@ std::string GetDeleted(std::string_view obj, std::string_view objType) {
 }
 
 std::string GetDeleting(std::string_view obj, std::string_view objType) {
-  return Localize("Deleting", "Deleting \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} deletion is not immediate)",
+  return Localize("Deleting",
+                  "Deleting \"{{.Obj}}\" {{.ObjType}} (complete {{.ObjType}} deletion is not immediate)",
                   {{"Obj", obj}, {"ObjType", objType}});
 }
 
@@ -117,13 +124,15 @@ std::string GetActionCanceled(std::string_view actionType, std::string_view obj,
 
 std::string GetDetachCanceled(std::string_view objType, std::string_view objType1, std::string_view obj1,
                               std::string_view objType2, std::string_view obj2) {
-  return Localize("DetachCanceled",
-                  "Detach of all {{.ObjType}} of {{.ObjType1}} \"{{.Obj1}}\" of {{.ObjType2}} \"{{.Obj2}}\" canceled",
-                  {{"ObjType", objType}, {"ObjType1", objType1}, {"Obj1", obj1}, {"ObjType2", objType2}, {"Obj2", obj2}});
+  return Localize(
+      "DetachCanceled",
+      "Detach of all {{.ObjType}} of {{.ObjType1}} \"{{.Obj1}}\" of {{.ObjType2}} \"{{.Obj2}}\" canceled",
+      {{"ObjType", objType}, {"ObjType1", objType1}, {"Obj1", obj1}, {"ObjType2", objType2}, {"Obj2", obj2}});
 }
 
 std::string GetSetBootCanceled(std::string_view vm, std::string_view vol) {
-  return Localize("SetBootCanceled", "Setting the boot Volume of \"{{.VM}}\" VM Instance to \"{{.Vol}}\" Volume canceled",
+  return Localize("SetBootCanceled",
+                  "Setting the boot Volume of \"{{.VM}}\" VM Instance to \"{{.Vol}}\" Volume canceled",
                   {{"VM", vm}, {"Vol", vol}});
 }
 
@@ -136,7 +145,8 @@ std::string GetEmptyUpdated(std::string_view objType) {
 }
 
 std::string GetEmptyImageDuringOp(std::string_view op) {
-  return Localize("EmptyImageDuringOp", "Empty Image got when doing \"{{.Op}}\" (unknown error)", {{"Op", op}});
+  return Localize("EmptyImageDuringOp", "Empty Image got when doing \"{{.Op}}\" (unknown error)",
+                  {{"Op", op}});
 }
 
 std::string GetGotEmpty(std::string_view objType) {

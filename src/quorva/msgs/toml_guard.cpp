@@ -6,8 +6,12 @@ namespace quorva::msgs {
 
 namespace {
 
-bool NonASCII(char c) { return static_cast<unsigned char>(c) >= 0x80; }
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool NonASCII(char c) {
+  return static_cast<unsigned char>(c) >= 0x80;
+}
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Follows the document as the parser reads it, far enough to know where a quote opens a string: at
 // the start of a key or of a value. Inside a bare value (a number, a date, a boolean) the parser
@@ -78,8 +82,10 @@ class Scan {
 
   void Outside(char c) {
     if (c == '\n') {
-      if (open_.empty()) at_ = At::kKey;
-      else if (at_ == At::kBare) at_ = At::kPast;
+      if (open_.empty())
+        at_ = At::kKey;
+      else if (at_ == At::kBare)
+        at_ = At::kPast;
       return;
     }
     if (c == ' ' || c == '\t' || c == '\r') {
@@ -93,8 +99,10 @@ class Scan {
     }
     switch (at_) {
       case At::kKey:
-        if (c == '=') at_ = At::kValue;
-        else if (c == '}' && !open_.empty()) Delimiter(c);
+        if (c == '=')
+          at_ = At::kValue;
+        else if (c == '}' && !open_.empty())
+          Delimiter(c);
         break;
       case At::kValue:
         if (c == '[' || c == '{') {
@@ -124,7 +132,8 @@ class Scan {
       return {};
     }
     while (i_ < doc_.size() && Blank(doc_[i_])) Next();
-    if (i_ < doc_.size() && NonASCII(doc_[i_])) return Refuse("at the start of a line continued by a backslash");
+    if (i_ < doc_.size() && NonASCII(doc_[i_]))
+      return Refuse("at the start of a line continued by a backslash");
     return {};
   }
 
@@ -183,6 +192,8 @@ class Scan {
 
 }  // namespace
 
-std::expected<void, std::string> CheckTomlCharacters(std::string_view document) { return Scan(document).Run(); }
+std::expected<void, std::string> CheckTomlCharacters(std::string_view document) {
+  return Scan(document).Run();
+}
 
 }  // namespace quorva::msgs

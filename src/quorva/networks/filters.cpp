@@ -23,8 +23,9 @@ std::vector<models::Network> FilterOutNetworks(std::vector<models::Network> netw
     Log.Debug("No filter, we can keep all");
     return networks;
   }
-  return util::FilterOut(std::move(networks), fData,
-                         {"", "err=%v, result=%v type(result)=%T", "This object matches the criteria, we can keep it"});
+  return util::FilterOut(
+      std::move(networks), fData,
+      {"", "err=%v, result=%v type(result)=%T", "This object matches the criteria, we can keep it"});
 }
 
 }  // namespace quorva::networks

@@ -34,25 +34,31 @@ class Networks {
  public:
   virtual ~Networks() = default;
 
-  virtual std::expected<models::Network, Error> Create(std::string_view cloudID, const models::NetworkCreate& body) = 0;
+  virtual std::expected<models::Network, Error> Create(std::string_view cloudID,
+                                                       const models::NetworkCreate& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view network) = 0;
-  virtual std::expected<models::Network, Error> Describe(std::string_view cloudID, std::string_view network) = 0;
+  virtual std::expected<models::Network, Error> Describe(std::string_view cloudID,
+                                                         std::string_view network) = 0;
   // One read per reference, by its ID, side by side, kept in reference order; a failure goes on.
-  virtual NetworksRead GetNetworks(std::string_view cloudID, const std::vector<models::NetworkReference>& refs) = 0;
+  virtual NetworksRead GetNetworks(std::string_view cloudID,
+                                   const std::vector<models::NetworkReference>& refs) = 0;
   // The references in the service's order (null entries left out).
   virtual std::expected<std::vector<models::NetworkReference>, Error> List(std::string_view cloudID) = 0;
-  virtual std::expected<models::NetworkPort, Error> PortCreate(std::string_view cloudID, std::string_view network,
-                                                              const models::NetworkPortCreate& body) = 0;
+  virtual std::expected<models::NetworkPort, Error> PortCreate(std::string_view cloudID,
+                                                               std::string_view network,
+                                                               const models::NetworkPortCreate& body) = 0;
   virtual std::expected<void, Error> PortDelete(std::string_view cloudID, std::string_view network,
                                                 std::string_view port) = 0;
-  virtual std::expected<models::NetworkPort, Error> PortDescribe(std::string_view cloudID, std::string_view network,
-                                                                std::string_view port) = 0;
+  virtual std::expected<models::NetworkPort, Error> PortDescribe(std::string_view cloudID,
+                                                                 std::string_view network,
+                                                                 std::string_view port) = 0;
   // The ports in the service's order (null entries left out).
   virtual std::expected<std::vector<models::NetworkPort>, Error> PortList(std::string_view cloudID,
-                                                                         std::string_view network) = 0;
-  virtual std::expected<models::NetworkPort, Error> PortUpdate(std::string_view cloudID, std::string_view network,
-                                                              std::string_view port,
-                                                              const models::NetworkPortUpdate& body) = 0;
+                                                                          std::string_view network) = 0;
+  virtual std::expected<models::NetworkPort, Error> PortUpdate(std::string_view cloudID,
+                                                               std::string_view network,
+                                                               std::string_view port,
+                                                               const models::NetworkPortUpdate& body) = 0;
   virtual std::expected<models::Network, Error> Update(std::string_view cloudID, std::string_view network,
                                                        const models::NetworkUpdate& body) = 0;
   // Nothing when the network can be read, else why not.

@@ -21,7 +21,9 @@ using NetworkOps = qn::ClientService;
 
 std::shared_ptr<Networks> Service;
 
-void Init() { Service = std::make_shared<VantorIaasNetworks>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasNetworks>(client::APIClient);
+}
 
 namespace {
 
@@ -48,7 +50,8 @@ std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_vie
              fmt::format("{{Body:{} CloudInstanceID:{}}}", body.MarshalBinary().value_or(""), cloudID));
   auto res = client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPost, std::move(params),
                           client::Taken(*authInfo));
-  if (!res) return std::unexpected(Error(msgs::GetErrorWhileDoing("create", body.Name, kNetwork, res.error())));
+  if (!res)
+    return std::unexpected(Error(msgs::GetErrorWhileDoing("create", body.Name, kNetwork, res.error())));
   if (res->OK && res->OK->Payload) return *res->OK->Payload;
   if (res->Created && res->Created->Payload) return *res->Created->Payload;
   return std::unexpected(Error(msgs::GetEmptyCreated(kNetwork)));
@@ -56,13 +59,15 @@ std::expected<models::Network, Error> VantorIaasNetworks::Create(std::string_vie
 
 std::expected<void, Error> VantorIaasNetworks::Delete(std::string_view cloudID, std::string_view network) {
   Log.Debugf("Deleting \"%s\" %s\n", network, "Network(s)");
-  auto params =
-      qn::NewQuorvaNetworksDeleteParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
+  auto params = qn::NewQuorvaNetworksDeleteParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithNetworkID(std::string(network));
   return client::StatusOnly(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksDelete,
                                          std::move(params), creds::ServiceBearerToken));
 }
 
-std::expected<models::Network, Error> VantorIaasNetworks::Describe(std::string_view cloudID, std::string_view network) {
+std::expected<models::Network, Error> VantorIaasNetworks::Describe(std::string_view cloudID,
+                                                                   std::string_view network) {
   // A token failure is handed back before anything is written about the network.
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(std::move(authInfo.error()));
@@ -77,10 +82,11 @@ std::expected<models::Network, Error> VantorIaasNetworks::Describe(std::string_v
 
 std::expected<models::Network, Error> VantorIaasNetworks::readNetwork(
     std::string_view cloudID, std::string_view network, const platform::openapi::AuthInfoWriter& authInfo) {
-  auto params =
-      qn::NewQuorvaNetworksGetParams().WithCloudInstanceID(std::string(cloudID)).WithNetworkID(std::string(network));
-  return client::OrGotEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksGet, std::move(params),
-                                         client::Taken(authInfo)),
+  auto params = qn::NewQuorvaNetworksGetParams()
+                    .WithCloudInstanceID(std::string(cloudID))
+                    .WithNetworkID(std::string(network));
+  return client::OrGotEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksGet,
+                                         std::move(params), client::Taken(authInfo)),
                             kNetwork);
 }
 
@@ -95,7 +101,8 @@ NetworksRead VantorIaasNetworks::GetNetworks(std::string_view cloudID,
   return read;
 }
 
-std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::List(std::string_view cloudID) {
+std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::List(
+    std::string_view cloudID) {
   Log.Debug("List");
   auto params = qn::NewQuorvaNetworksGetallParams().WithCloudInstanceID(std::string(cloudID));
   auto listed = client::OrEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksGetall,
@@ -107,9 +114,8 @@ std::expected<std::vector<models::NetworkReference>, Error> VantorIaasNetworks::
   return client::WithoutNulls(std::move(listed->Networks));
 }
 
-std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortCreate(std::string_view cloudID,
-                                                                         std::string_view network,
-                                                                         const models::NetworkPortCreate& body) {
+std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortCreate(
+    std::string_view cloudID, std::string_view network, const models::NetworkPortCreate& body) {
   auto params = qn::NewQuorvaNetworksPortsPostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))
@@ -142,21 +148,21 @@ std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortDescribe(std::
   return client::WhenCallFails(client::OrEmpty(std::move(res)), PortFailure("get network port description"));
 }
 
-std::expected<std::vector<models::NetworkPort>, Error> VantorIaasNetworks::PortList(std::string_view cloudID,
-                                                                                    std::string_view network) {
+std::expected<std::vector<models::NetworkPort>, Error> VantorIaasNetworks::PortList(
+    std::string_view cloudID, std::string_view network) {
   auto params = qn::NewQuorvaNetworksPortsGetallParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network));
   auto listed = client::OrEmpty(client::Call(client->QuorvaNetworks, &NetworkOps::QuorvaNetworksPortsGetall,
                                              std::move(params), creds::MustBearerToken));
-  if (!listed) return std::unexpected(Error(msgs::GetUnableToGetFrom("NetworkPorts", cloudID, "Cloud", listed.error())));
+  if (!listed)
+    return std::unexpected(Error(msgs::GetUnableToGetFrom("NetworkPorts", cloudID, "Cloud", listed.error())));
   return client::WithoutNulls(std::move(listed->Ports));
 }
 
-std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(std::string_view cloudID,
-                                                                         std::string_view network,
-                                                                         std::string_view port,
-                                                                         const models::NetworkPortUpdate& body) {
+std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(
+    std::string_view cloudID, std::string_view network, std::string_view port,
+    const models::NetworkPortUpdate& body) {
   // Without a token the process ends before the body is shown.
   auto authInfo = creds::MustBearerToken();
   std::cerr << body.MarshalBinary().value_or("") << std::flush;
@@ -171,7 +177,8 @@ std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(std::st
   return client::WhenCallFails(client::OrEmpty(std::move(res)), PortFailure("update network port"));
 }
 
-std::expected<models::Network, Error> VantorIaasNetworks::Update(std::string_view cloudID, std::string_view network,
+std::expected<models::Network, Error> VantorIaasNetworks::Update(std::string_view cloudID,
+                                                                 std::string_view network,
                                                                  const models::NetworkUpdate& body) {
   Log.Debugf("Updating %s Network", network);
   // The token is taken before the entry about the request is written.
@@ -188,10 +195,11 @@ std::expected<models::Network, Error> VantorIaasNetworks::Update(std::string_vie
                                 kNetwork);
   if (!net) return net;
   Log.Debugf(
-      "Updating Network on %s Cloud:\n\tID: %s\n\tName: %v\n\tVlanID: %v\n\tType: %v\n\tNetworkID: %v\n\tCidr: %v\n"
+      "Updating Network on %s Cloud:\n\tID: %s\n\tName: %v\n\tVlanID: %v\n\tType: %v\n\tNetworkID: "
+      "%v\n\tCidr: %v\n"
       "\tDNSServers: %v\n\tGateway: %v\n\tIPAddressRanges: %v\n\tPublicIPAddressRanges: %v",
-      cloudID, network, net->Name, net->VlanID, net->Type, net->NetworkID, net->Cidr, net->DNSServers, net->Gateway,
-      net->IPAddressRanges, net->PublicIPAddressRanges);
+      cloudID, network, net->Name, net->VlanID, net->Type, net->NetworkID, net->Cidr, net->DNSServers,
+      net->Gateway, net->IPAddressRanges, net->PublicIPAddressRanges);
   return net;
 }
 

@@ -4,7 +4,7 @@
 namespace quorva::private_connections {
 
 PrivateConnection cast(const models::PrivateConnection& payload) {
-  PrivateConnection pc{payload.ID,     payload.Name,    payload.TenantID,     payload.Region,
+  PrivateConnection pc{payload.ID,      payload.Name,      payload.TenantID,     payload.Region,
                        payload.Enabled, payload.Bandwidth, payload.PrimaryState, payload.SecondaryState};
   if (!pc.Enabled) {
     pc.PrimaryState.clear();
@@ -19,7 +19,8 @@ platform::values::Value PrivateConnection::ToValue() const {
       platform::values::RecordSchema<R>("private_connections.PrivateConnection")
           .Field("ID", &R::ID, R"(yaml:"id" json:"id" csv:"ID" table:"ID")")
           .Field("Name", &R::Name, R"(yaml:"name" json:"name" csv:"NAME" table:"NAME")")
-          .Field("TenantID", &R::TenantID, R"(yaml:"tenant_id" json:"tenant_id" csv:"TENANT_id" table:"TENANT_ID")")
+          .Field("TenantID", &R::TenantID,
+                 R"(yaml:"tenant_id" json:"tenant_id" csv:"TENANT_id" table:"TENANT_ID")")
           .Field("Region", &R::Region, R"(yaml:"region" json:"region" csv:"REGION" table:"REGION")")
           .Field("Enabled", &R::Enabled, R"(yaml:"enabled" json:"enabled" csv:"ENABLED" table:"ENABLED")")
           .Field("Bandwidth", &R::Bandwidth,

@@ -12,7 +12,9 @@ using ConnectionOps = pc::ClientService;
 
 std::shared_ptr<PrivateConnections> Service;
 
-void Init() { Service = std::make_shared<vantorIaasPrivateConnections>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<vantorIaasPrivateConnections>(client::APIClient);
+}
 
 std::expected<PrivateConnection, Error> vantorIaasPrivateConnections::Describe(const std::string& nameOrID) {
   auto params = pc::NewQuorvaPrivateConnectionsGetParams()

@@ -20,9 +20,11 @@ platform::values::Value SppVVMInstance::ToValue() const {
       RecordSchema<SppVVMInstance>("spps.SppVVMInstance")
           .Field("ID", &SppVVMInstance::ID, R"(yaml:"id" json:"id" csv:"ID" table:"ID")")
           .Field("Name", &SppVVMInstance::Name, R"(yaml:"name" json:"name" csv:"NAME" table:"NAME")")
-          .Field("Status", &SppVVMInstance::Status, R"(yaml:"status" json:"status" csv:"status" table:"status")")
-          .Field("AvailabilityZone", &SppVVMInstance::AvailabilityZone,
-                 R"(yaml:"availability_zone" json:"availability_zone" csv:"availability_zone" table:"availability_zone")")
+          .Field("Status", &SppVVMInstance::Status,
+                 R"(yaml:"status" json:"status" csv:"status" table:"status")")
+          .Field(
+              "AvailabilityZone", &SppVVMInstance::AvailabilityZone,
+              R"(yaml:"availability_zone" json:"availability_zone" csv:"availability_zone" table:"availability_zone")")
           .Field("MemoryMb", &SppVVMInstance::MemoryMb,
                  R"(yaml:"memory_mb" json:"memory_mb" csv:"memory_mb" table:"memory_mb")")
           .Field("Cores", &SppVVMInstance::Cores, R"(yaml:"cores" json:"cores" csv:"cores" table:"cores")")
@@ -35,18 +37,21 @@ platform::values::Value SPP::ToValue() const {
       RecordSchema<SPP>("spps.SPP")
           .Field("ID", &SPP::ID, R"(yaml:"id" json:"id" csv:"ID" table:"ID")")
           .Field("Name", &SPP::Name, R"(yaml:"name" json:"name" csv:"NAME" table:"NAME")")
-          .Field("AllocatedCores", &SPP::AllocatedCores,
-                 R"(yaml:"allocated_cores" json:"allocated_cores" csv:"ALLOCATED_CORES" table:"ALLOCATED_CORES")")
-          .Field("AvailableCores", &SPP::AvailableCores,
-                 R"(yaml:"available_cores" json:"available_cores" csv:"AVAILABLE_CORES" table:"AVAILABLE_CORES")")
+          .Field(
+              "AllocatedCores", &SPP::AllocatedCores,
+              R"(yaml:"allocated_cores" json:"allocated_cores" csv:"ALLOCATED_CORES" table:"ALLOCATED_CORES")")
+          .Field(
+              "AvailableCores", &SPP::AvailableCores,
+              R"(yaml:"available_cores" json:"available_cores" csv:"AVAILABLE_CORES" table:"AVAILABLE_CORES")")
           .Field("ReservedCores", &SPP::ReservedCores,
                  R"(yaml:"reserved_cores" json:"reserved_cores" csv:"RESERVED_CORES" table:"RESERVED_CORES")")
           .Field("HostGroup", &SPP::HostGroup,
                  R"(yaml:"host_group" json:"host_group" csv:"HOST_GROUP" table:"HOST_GROUP")")
           .Field("HostID", &SPP::HostID, R"(yaml:"host_id" json:"host_id" csv:"HOST_ID" table:"HOST_ID")")
           .Field("Status", &SPP::Status, R"(yaml:"status" json:"status" csv:"STATUS" table:"STATUS")")
-          .Field("StatusDetail", &SPP::StatusDetail,
-                 R"(yaml:"status_detail,omitempty" json:"status_detail,omitempty" csv:"STATUS_DETAIL" table:"STATUS_DETAIL")")
+          .Field(
+              "StatusDetail", &SPP::StatusDetail,
+              R"(yaml:"status_detail,omitempty" json:"status_detail,omitempty" csv:"STATUS_DETAIL" table:"STATUS_DETAIL")")
           .Field("Groups", &SPP::Groups, R"(yaml:"groups" json:"groups" csv:"-" table:"-")")
           .Field("Instances", &SPP::Instances,
                  R"(yaml:"instances,omitempty" json:"instances,omitempty" csv:"-" table:"-")");
@@ -57,16 +62,17 @@ platform::values::Value SPPoolPlacementGroupMember::ToValue() const {
   static const auto schema =
       RecordSchema<SPPoolPlacementGroupMember>("spps.SPPoolPlacementGroupMember")
           .Field("ID", &SPPoolPlacementGroupMember::ID, R"(yaml:"id" json:"id" csv:"ID" table:"ID")")
-          .Field("Name", &SPPoolPlacementGroupMember::Name, R"(yaml:"name" json:"name" csv:"NAME" table:"NAME")");
+          .Field("Name", &SPPoolPlacementGroupMember::Name,
+                 R"(yaml:"name" json:"name" csv:"NAME" table:"NAME")");
   return schema.Make(*this);
 }
 
 platform::values::Value SPPoolPlacementGroup::ToValue() const {
-  static const auto schema =
-      RecordSchema<SPPoolPlacementGroup>("spps.SPPoolPlacementGroup")
-          .Field("GroupID", &SPPoolPlacementGroup::GroupID,
-                 R"(yaml:"group_id" json:"group_id" csv:"GROUP_ID" table:"GROUP_ID")")
-          .Field("Pools", &SPPoolPlacementGroup::Pools, R"(yaml:"pools" json:"pools" csv:"POOLS" table:"POOLS")");
+  static const auto schema = RecordSchema<SPPoolPlacementGroup>("spps.SPPoolPlacementGroup")
+                                 .Field("GroupID", &SPPoolPlacementGroup::GroupID,
+                                        R"(yaml:"group_id" json:"group_id" csv:"GROUP_ID" table:"GROUP_ID")")
+                                 .Field("Pools", &SPPoolPlacementGroup::Pools,
+                                        R"(yaml:"pools" json:"pools" csv:"POOLS" table:"POOLS")");
   return schema.Make(*this);
 }
 
@@ -102,8 +108,8 @@ SPP castSPP(const models::Spp& payload) {
   }
   for (const auto& server : Entries(payload.VvmInstances)) {
     if (!server) continue;
-    spp.Instances.push_back({server->ID, server->Name, server->Status, server->AvailabilityZone, server->MemoryMb,
-                             server->Processors, server->Vcpus});
+    spp.Instances.push_back({server->ID, server->Name, server->Status, server->AvailabilityZone,
+                             server->MemoryMb, server->Processors, server->Vcpus});
   }
   return spp;
 }

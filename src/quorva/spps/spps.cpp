@@ -16,7 +16,9 @@ using GroupOps = groups::ClientService;
 
 std::shared_ptr<handler> Handler;
 
-void Init() { Handler = std::make_shared<handler>(client::APIClient); }
+void Init() {
+  Handler = std::make_shared<handler>(client::APIClient);
+}
 
 std::expected<std::vector<SPP>, Error> handler::List() {
   auto params = pools::NewQuorvaSppGetallParams().WithCloudInstanceID(config::Config().MustGetCloudID());
@@ -112,8 +114,8 @@ std::expected<void, Error> handler::DeletePlacementGroup(const std::string& grou
                                          creds::MustBearerToken));
 }
 
-std::expected<SPPoolPlacementGroup, Error> handler::AddMembersToPlacementGroup(const std::string& groupNameOrID,
-                                                                               const std::vector<std::string>& spps) {
+std::expected<SPPoolPlacementGroup, Error> handler::AddMembersToPlacementGroup(
+    const std::string& groupNameOrID, const std::vector<std::string>& spps) {
   models::SppPlacementGroupAddMembers body;
   body.Spps = spps;
   auto params = groups::NewQuorvaSppPlacementgroupsAddMemberParams()

@@ -17,9 +17,11 @@ class SSHkeys {
   virtual ~SSHkeys() = default;
 
   // The stored key as the service answers it (200 or 201).
-  virtual std::expected<models::SSHKey, Error> Create(const models::SSHKey& key, std::string_view accountID) = 0;
+  virtual std::expected<models::SSHKey, Error> Create(const models::SSHKey& key,
+                                                      std::string_view accountID) = 0;
   virtual std::expected<void, Error> Delete(std::string_view name, std::string_view accountID) = 0;
-  virtual std::expected<models::SSHKey, Error> Describe(std::string_view name, std::string_view accountID) = 0;
+  virtual std::expected<models::SSHKey, Error> Describe(std::string_view name,
+                                                        std::string_view accountID) = 0;
   // The same read as Describe.
   virtual std::expected<models::SSHKey, Error> Get(std::string_view name, std::string_view accountID) = 0;
   // The account's keys in the service's order; empty (never absent) when it has none.

@@ -17,7 +17,9 @@ using KeyOps = keys::ClientService;
 
 std::shared_ptr<SSHkeys> Service;
 
-void Init() { Service = std::make_shared<VantorIaasSSHkeys>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasSSHkeys>(client::APIClient);
+}
 
 namespace {
 
@@ -39,7 +41,9 @@ std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Create(const models::SSH
   auto whileCreating = [&](const Error& err) {
     return Error(msgs::GetErrorWhileDoing("create", name, "SSHkey", err));
   };
-  auto params = keys::NewQuorvaTenantsSshkeysPostParams().WithTenantID(std::string(accountID)).WithBody(std::move(body));
+  auto params = keys::NewQuorvaTenantsSshkeysPostParams()
+                    .WithTenantID(std::string(accountID))
+                    .WithBody(std::move(body));
   auto res =
       client::WhenCallFails(client::Call(client->QuorvaTenantsSSHKeys, &KeyOps::QuorvaTenantsSshkeysPost,
                                          std::move(params), creds::ServiceBearerToken),
@@ -62,8 +66,9 @@ std::expected<void, Error> VantorIaasSSHkeys::Delete(std::string_view name, std:
 
 std::expected<models::SSHKey, Error> VantorIaasSSHkeys::getSSHKey(std::string_view name,
                                                                   std::string_view accountID) {
-  auto params =
-      keys::NewQuorvaTenantsSshkeysGetParams().WithTenantID(std::string(accountID)).WithSshkeyName(std::string(name));
+  auto params = keys::NewQuorvaTenantsSshkeysGetParams()
+                    .WithTenantID(std::string(accountID))
+                    .WithSshkeyName(std::string(name));
   auto key = client::OrEmpty(
       client::WhenCallFails(client::Call(client->QuorvaTenantsSSHKeys, &KeyOps::QuorvaTenantsSshkeysGet,
                                          std::move(params), creds::ServiceBearerToken),
@@ -75,11 +80,13 @@ std::expected<models::SSHKey, Error> VantorIaasSSHkeys::getSSHKey(std::string_vi
   return key;
 }
 
-std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Describe(std::string_view name, std::string_view accountID) {
+std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Describe(std::string_view name,
+                                                                 std::string_view accountID) {
   return getSSHKey(name, accountID);
 }
 
-std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Get(std::string_view name, std::string_view accountID) {
+std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Get(std::string_view name,
+                                                            std::string_view accountID) {
   return getSSHKey(name, accountID);
 }
 
@@ -93,7 +100,8 @@ std::expected<std::vector<models::SSHKey>, Error> VantorIaasSSHkeys::List(std::s
   return client::WithoutNulls(std::move(listed->SSHKeys));
 }
 
-std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Update(std::string_view name, const models::SSHKey& key,
+std::expected<models::SSHKey, Error> VantorIaasSSHkeys::Update(std::string_view name,
+                                                               const models::SSHKey& key,
                                                                std::string_view accountID) {
   models::SSHKey body = Copy(key);
   auto params = keys::NewQuorvaTenantsSshkeysPutParams()

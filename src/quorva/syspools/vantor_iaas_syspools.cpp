@@ -11,7 +11,9 @@ namespace sp = ::client::quorva_system_pools;
 
 std::shared_ptr<SysPools> Service;
 
-void Init() { Service = std::make_shared<VantorIaasSysPools>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasSysPools>(client::APIClient);
+}
 
 std::expected<std::vector<std::string>, Error> VantorIaasSysPools::List(std::string_view cloudID) {
   auto params = sp::NewQuorvaSystempoolsGetParams().WithCloudInstanceID(std::string(cloudID));

@@ -39,7 +39,9 @@ const RE2& TaskIDPattern() {
   return pattern;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The words of a line, split at runs of white space.
 std::vector<std::string_view> Words(std::string_view line) {

@@ -13,7 +13,9 @@ namespace qt = ::client::quorva_tasks;
 
 std::shared_ptr<Tasks> Service;
 
-void Init() { Service = std::make_shared<VantorIaasTasks>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasTasks>(client::APIClient);
+}
 
 std::expected<models::Task, Error> VantorIaasTasks::Describe(const std::string& taskID) {
   auto res = client::Call(client->QuorvaTasks, &qt::ClientService::QuorvaTasksGet,

@@ -34,7 +34,8 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 std::expected<void, std::string> WriteFileAtomically(const std::string& path, std::string_view content,
                                                      mode_t newFileMode) {
-  auto replaced = files::ReplaceFile(path, content, {.mode = newFileMode, .keepMode = true, .followLinks = true});
+  auto replaced =
+      files::ReplaceFile(path, content, {.mode = newFileMode, .keepMode = true, .followLinks = true});
   if (!replaced) return std::unexpected(replaced.error().Text());
   return {};
 }

@@ -148,7 +148,8 @@ std::vector<std::string> KeyPath(std::string_view key) {
   std::size_t start = 0;
   for (;;) {
     std::size_t dot = key.find('.', start);
-    path.push_back(Lower(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)));
+    path.push_back(
+        Lower(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)));
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
@@ -185,7 +186,9 @@ std::optional<Json> ConfigStore::Get(std::string_view key) const {
   return std::nullopt;
 }
 
-void ConfigStore::Set(std::string_view key, Json value) { Put(overrides_, KeyPath(key), std::move(value)); }
+void ConfigStore::Set(std::string_view key, Json value) {
+  Put(overrides_, KeyPath(key), std::move(value));
+}
 
 Json ConfigStore::AllSettings() const {
   Json all = fileData_;
@@ -203,7 +206,8 @@ std::string ConfigStore::Serialize() const {
 std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> newFileMode) {
   if (file_.empty()) return std::unexpected(std::string("no configuration file is set"));
   if (unreadable_) {
-    return std::unexpected("the existing file could not be read (" + *unreadable_ + "); it is left unchanged");
+    return std::unexpected("the existing file could not be read (" + *unreadable_ +
+                           "); it is left unchanged");
   }
   // Other runs may have changed the file since it was read: under the folder's lock it is read
   // again, and only what this run set is laid over it.
@@ -216,9 +220,11 @@ std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> 
   } else if (current.error().kind == ReadFailure::Missing) {
     fileData_ = Json::object();
   } else {
-    return std::unexpected("the file can no longer be read (" + current.error().text + "); it is left unchanged");
+    return std::unexpected("the file can no longer be read (" + current.error().text +
+                           "); it is left unchanged");
   }
-  return WriteFileAtomically(file_, Serialize(), newFileMode ? *newFileMode : platform::files::CreationMode(0644));
+  return WriteFileAtomically(file_, Serialize(),
+                             newFileMode ? *newFileMode : platform::files::CreationMode(0644));
 }
 
 }  // namespace quorva::userprefs

@@ -6,13 +6,12 @@
 #include <sys/types.h>
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace quorva::userprefs {
 
@@ -67,7 +66,7 @@ class ConfigStore {
   Json fileData_ = Json::object();
   Json overrides_ = Json::object();
   std::vector<std::pair<std::string, std::string>> envBindings_;  // lower-case key, variable
-  std::optional<std::string> unreadable_;                           // why an existing file could not be read
+  std::optional<std::string> unreadable_;                         // why an existing file could not be read
 };
 
 // The member names of a dotted key, in lower case: "core.cloudID" gives core, cloudid.

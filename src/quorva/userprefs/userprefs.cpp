@@ -18,7 +18,9 @@ namespace {
 
 logging::Logger& logger = logging::Log;
 
-std::string OrDefault(std::string value, const std::string& fallback) { return value.empty() ? fallback : value; }
+std::string OrDefault(std::string value, const std::string& fallback) {
+  return value.empty() ? fallback : value;
+}
 
 [[noreturn]] void EndProcess() {
   logger.Flush();
@@ -84,7 +86,7 @@ bool FileUserPrefs::IsFeatureEnabled(std::string_view feature) {
 }
 
 std::expected<void, std::string> FileUserPrefs::SetAndWrite(std::string_view key, Json value,
-                                                             std::string_view shown) {
+                                                            std::string_view shown) {
   store_.Set(key, std::move(value));
   if (auto written = store_.WriteConfig(); !written) {
     std::string text = msgs::GetErrorSettingConfig(key, shown, written.error());
@@ -129,7 +131,8 @@ void Init() {
   const std::string& path = store.ConfigFile();
   // What a run that was stopped while replacing the file left behind; a run replacing it right
   // now is younger than this.
-  if (auto target = platform::files::ResolveLinks(path)) RemoveStaleTemporaries(*target, std::chrono::seconds(60));
+  if (auto target = platform::files::ResolveLinks(path))
+    RemoveStaleTemporaries(*target, std::chrono::seconds(60));
 
   auto read = store.ReadInConfig();
   if (read) return;
@@ -145,15 +148,16 @@ void Init() {
       return;
     case ReadFailure::Invalid: {
       // The file that takes its place keeps its permissions.
-      if (struct stat st {}; ::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+      if (struct stat st{}; ::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
       auto backup = BackUpFile(path);
       if (!backup) {
-        logger.Errorf("config file %s is not valid JSON (%s) and could not be set aside: %s; nothing was changed",
-                   path, read.error().text, backup.error());
+        logger.Errorf(
+            "config file %s is not valid JSON (%s) and could not be set aside: %s; nothing was changed", path,
+            read.error().text, backup.error());
         EndProcess();
       }
-      logger.Warningf("config file %s is not valid JSON (%s); its content was kept in %s", path, read.error().text,
-                   *backup);
+      logger.Warningf("config file %s is not valid JSON (%s); its content was kept in %s", path,
+                      read.error().text, *backup);
       break;
     }
     case ReadFailure::Missing:

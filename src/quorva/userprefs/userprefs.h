@@ -3,11 +3,10 @@
 // kept in config.json of the application folder (the feature flags also in the environment).
 
 #include <expected>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace quorva::userprefs {
 

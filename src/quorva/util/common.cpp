@@ -5,7 +5,9 @@
 
 namespace quorva::util {
 
-void VantorIaasCommon::Exit(int status) { util::Exit(status); }
+void VantorIaasCommon::Exit(int status) {
+  util::Exit(status);
+}
 
 std::expected<std::string, Error> VantorIaasCommon::ReadFile(std::string_view path, std::size_t limit) {
   return util::ReadFile(path, limit);

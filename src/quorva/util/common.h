@@ -18,7 +18,9 @@ class ICommon {
   // The whole content of the regular file, at most limit bytes, or the failure to read it (see
   // util::ReadFile).
   virtual std::expected<std::string, Error> ReadFile(std::string_view path, std::size_t limit) = 0;
-  std::expected<std::string, Error> ReadFile(std::string_view path) { return ReadFile(path, kInputFileLimit); }
+  std::expected<std::string, Error> ReadFile(std::string_view path) {
+    return ReadFile(path, kInputFileLimit);
+  }
 };
 
 class VantorIaasCommon final : public ICommon {

@@ -41,8 +41,8 @@ Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const Del
 int ReportDeletion(const Deletion& d, std::size_t named, std::string_view objTypes, std::string_view joiner,
                    const std::string& summary) {
   if (!d.errors.empty()) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, joiner), objTypes, Error(d.errors),
-                                             summary));
+    Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, joiner), objTypes,
+                                             Error(d.errors), summary));
     return 1;
   }
   if (named > 1) Log.Info(summary);

@@ -1,11 +1,11 @@
 #include "quorva/util/exit.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-
-#include <fmt/format.h>
 
 #include "quorva/logging/logger.h"
 #include "quorva/logging/output.h"

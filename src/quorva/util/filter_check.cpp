@@ -38,8 +38,9 @@ platform::values::Value FilterData::ToValue() const {
   return schema.Make(*this);
 }
 
-FilterData CheckFilter(std::string_view objType, std::string_view filter, const std::vector<std::string>& refFields,
-                       const std::vector<std::string>& objFields, bool details) {
+FilterData CheckFilter(std::string_view objType, std::string_view filter,
+                       const std::vector<std::string>& refFields, const std::vector<std::string>& objFields,
+                       bool details) {
   Log.Debugf("objType=%s, filter=%v, refFields=%v, objFields=%v, optionDetail=%t", objType, filter, refFields,
              objFields, details);
   FilterData data{std::string(filter), true, true, true, {}};
@@ -53,8 +54,8 @@ FilterData CheckFilter(std::string_view objType, std::string_view filter, const 
       if (!Contains(refFields, name)) {
         data.OnlyRefVar = false;
         if (details) {
-          Log.Debugf("Warning in \"%s\" filter: \"%s\" field cannot be used in search filter on %s refs.", filter,
-                     name, objType);
+          Log.Debugf("Warning in \"%s\" filter: \"%s\" field cannot be used in search filter on %s refs.",
+                     filter, name, objType);
         } else {
           Log.Error(msgs::GetErrorFilterFieldRef(filter, name, objType));
           Log.Error(msgs::GetFilterFieldsUsableRef(objType, Join(refFields)));

@@ -24,8 +24,9 @@ struct FilterData {
 // are requested, against the object fields; every problem is written at error level (a name that
 // is no reference field only at debug level when details are requested). Never fails: whether to
 // go on is the caller's decision. objType is the word used in messages ("VM Instance").
-FilterData CheckFilter(std::string_view objType, std::string_view filter, const std::vector<std::string>& refFields,
-                       const std::vector<std::string>& objFields, bool details);
+FilterData CheckFilter(std::string_view objType, std::string_view filter,
+                       const std::vector<std::string>& refFields, const std::vector<std::string>& objFields,
+                       bool details);
 
 // Whether a listing may go on with what CheckFilter found: the filter parsed and every name it uses
 // is in the list that applies (object fields when details are requested, else reference fields).

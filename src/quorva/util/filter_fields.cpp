@@ -7,45 +7,106 @@ namespace quorva::util {
 // followed for images and events by the fields of their embedded record.
 
 std::vector<std::string> GetVMInstanceRefFieldNames() {
-  return {"ConsoleLanguage", "DiskSize",  "HostID",       "ImageID",       "LicenseRepositoryCapacity",
-          "Maxmem",          "Maxproc",   "Memory",       "Minmem",        "Minproc",
-          "Networks",        "OperatingSystem", "OsType", "PinPolicy",     "PlacementGroup",
-          "ProcType",        "Processors", "VvmInstanceID", "SapProfile",  "ServerName",
-          "SoftwareLicenses", "Srcs",     "Status",       "StoragePool",   "StoragePoolAffinity",
-          "StorageType",     "SysType",   "TaskState",    "VirtualCores"};
+  return {"ConsoleLanguage",
+          "DiskSize",
+          "HostID",
+          "ImageID",
+          "LicenseRepositoryCapacity",
+          "Maxmem",
+          "Maxproc",
+          "Memory",
+          "Minmem",
+          "Minproc",
+          "Networks",
+          "OperatingSystem",
+          "OsType",
+          "PinPolicy",
+          "PlacementGroup",
+          "ProcType",
+          "Processors",
+          "VvmInstanceID",
+          "SapProfile",
+          "ServerName",
+          "SoftwareLicenses",
+          "Srcs",
+          "Status",
+          "StoragePool",
+          "StoragePoolAffinity",
+          "StorageType",
+          "SysType",
+          "TaskState",
+          "VirtualCores"};
 }
 
 std::vector<std::string> GetVMInstanceObjFieldNames() {
-  return {"ConsoleLanguage", "HostID",       "ImageID",          "LicenseRepositoryCapacity", "Memory",
-          "Migratable",      "OperatingSystem", "OsType",        "PinPolicy",   "PlacementGroup",
-          "ProcType",        "Processors",   "VvmInstanceID",    "SapProfile",  "ServerName",
-          "SoftwareLicenses", "Spp",         "Srcs",             "Status",      "StoragePool",
-          "StoragePoolAffinity", "StorageType", "TaskState",     "VirtualCores"};
+  return {"ConsoleLanguage",
+          "HostID",
+          "ImageID",
+          "LicenseRepositoryCapacity",
+          "Memory",
+          "Migratable",
+          "OperatingSystem",
+          "OsType",
+          "PinPolicy",
+          "PlacementGroup",
+          "ProcType",
+          "Processors",
+          "VvmInstanceID",
+          "SapProfile",
+          "ServerName",
+          "SoftwareLicenses",
+          "Spp",
+          "Srcs",
+          "Status",
+          "StoragePool",
+          "StoragePoolAffinity",
+          "StorageType",
+          "TaskState",
+          "VirtualCores"};
 }
 
 std::vector<std::string> GetImageRefFieldNames() {
-  return {"CreationDate", "ImageID", "LastUpdateDate", "Name", "State", "StoragePool", "StorageType", "ImageType"};
+  return {"CreationDate", "ImageID",     "LastUpdateDate", "Name",
+          "State",        "StoragePool", "StorageType",    "ImageType"};
 }
 
 std::vector<std::string> GetImageObjFieldNames() {
-  return {"CreationDate", "ImageID",     "LastUpdateDate", "Name",          "Servers",    "Size",
-          "State",        "StoragePool", "StorageType",    "Volumes",       "Architecture", "ContainerFormat",
-          "DiskFormat",   "Endianness",  "ImageType",      "OperatingSystem"};
+  return {"CreationDate", "ImageID",    "LastUpdateDate", "Name",
+          "Servers",      "Size",       "State",          "StoragePool",
+          "StorageType",  "Volumes",    "Architecture",   "ContainerFormat",
+          "DiskFormat",   "Endianness", "ImageType",      "OperatingSystem"};
 }
 
 std::vector<std::string> GetVolumeRefFieldNames() {
-  return {"BootVolume",     "Bootable",  "ConsistencyGroupName", "CreationDate",      "DeleteOnTermination",
-          "DiskType",       "GroupID",   "IoThrottleRate",       "LastUpdateDate",    "MirroringState",
-          "Name",           "VvmInstanceIDs", "ReplicationStatus", "Shareable",       "Size",
-          "State",          "VolumeID",  "VolumePool",           "VolumeType",        "Wwn"};
+  return {"BootVolume", "Bootable",       "ConsistencyGroupName", "CreationDate",   "DeleteOnTermination",
+          "DiskType",   "GroupID",        "IoThrottleRate",       "LastUpdateDate", "MirroringState",
+          "Name",       "VvmInstanceIDs", "ReplicationStatus",    "Shareable",      "Size",
+          "State",      "VolumeID",       "VolumePool",           "VolumeType",     "Wwn"};
 }
 
 std::vector<std::string> GetVolumeObjFieldNames() {
-  return {"AuxVolumeName",  "BootVolume",     "Bootable",          "ConsistencyGroupName", "CreationDate",
-          "DeleteOnTermination", "DiskType",  "GroupID",           "IoThrottleRate",       "LastUpdateDate",
-          "MasterVolumeName", "MirroringState", "Name",            "VvmInstanceIDs",       "ReplicationStatus",
-          "Shareable",      "Size",           "State",             "VolumeID",             "VolumePool",
-          "VolumeType",     "Wwn"};
+  return {"AuxVolumeName",
+          "BootVolume",
+          "Bootable",
+          "ConsistencyGroupName",
+          "CreationDate",
+          "DeleteOnTermination",
+          "DiskType",
+          "GroupID",
+          "IoThrottleRate",
+          "LastUpdateDate",
+          "MasterVolumeName",
+          "MirroringState",
+          "Name",
+          "VvmInstanceIDs",
+          "ReplicationStatus",
+          "Shareable",
+          "Size",
+          "State",
+          "VolumeID",
+          "VolumePool",
+          "VolumeType",
+          "Wwn"};
 }
 
 std::vector<std::string> GetNetworkRefFieldNames() {
@@ -53,8 +114,10 @@ std::vector<std::string> GetNetworkRefFieldNames() {
 }
 
 std::vector<std::string> GetNetworkObjFieldNames() {
-  return {"Cidr",      "CloudConnections", "DhcpManaged", "DNSServers", "Gateway", "IPAddressMetrics", "IPAddressRanges",
-          "Jumbo",     "Name",             "NetworkID",   "PublicIPAddressRanges", "Type", "VlanID"};
+  return {"Cidr",    "CloudConnections", "DhcpManaged",           "DNSServers",
+          "Gateway", "IPAddressMetrics", "IPAddressRanges",       "Jumbo",
+          "Name",    "NetworkID",        "PublicIPAddressRanges", "Type",
+          "VlanID"};
 }
 
 std::vector<std::string> GetEventRefFieldNames() {
@@ -62,7 +125,8 @@ std::vector<std::string> GetEventRefFieldNames() {
 }
 
 std::vector<std::string> GetEventObjFieldNames() {
-  return {"Action", "EventID", "Level", "Message", "Resource", "Time", "Timestamp", "Email", "Name", "UserID"};
+  return {"Action", "EventID",   "Level", "Message", "Resource",
+          "Time",   "Timestamp", "Email", "Name",    "UserID"};
 }
 
 }  // namespace quorva::util

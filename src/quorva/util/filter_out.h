@@ -24,10 +24,10 @@ namespace quorva::util {
 
 // The debug entries of one area's filter function.
 struct FilterEntries {
-  std::string_view bind;    // written before each variable is bound; empty: none
+  std::string_view bind;  // written before each variable is bound; empty: none
   // The format of the evaluation entry: error, result, result again.
   platform::values::FormatString<std::string, platform::values::Value, platform::values::Value> result;
-  std::string_view keep;    // written for each record kept
+  std::string_view keep;  // written for each record kept
   // The field of an embedded record whose fields stand in for the names the record itself lacks
   // (an image's specifications); empty: none. While that record is absent, such a name binds null.
   std::string_view embedded = {};
@@ -41,14 +41,16 @@ void AddFilterParameter(platform::expr::Parameters& params, const std::string& n
 
 // Which of count records to keep, one flag per record, in their order. valueOf(i) gives record i
 // as a value (null for an absent one); each is made when it is needed and dropped after.
-std::vector<bool> KeepRecords(std::size_t count, const std::function<platform::values::Value(std::size_t)>& valueOf,
+std::vector<bool> KeepRecords(std::size_t count,
+                              const std::function<platform::values::Value(std::size_t)>& valueOf,
                               const FilterData& fData, const FilterEntries& entries);
 
 // The records the expression keeps, in their order (moved, not copied).
 template <class T>
 std::vector<T> FilterOut(std::vector<T> records, const FilterData& fData, const FilterEntries& entries) {
   const std::vector<bool> keep = KeepRecords(
-      records.size(), [&records](std::size_t i) { return platform::values::From(records[i]); }, fData, entries);
+      records.size(), [&records](std::size_t i) { return platform::values::From(records[i]); }, fData,
+      entries);
   std::vector<T> kept;
   for (size_t i = 0; i < records.size(); ++i) {
     if (keep[i]) kept.push_back(std::move(records[i]));

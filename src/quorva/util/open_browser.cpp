@@ -1,8 +1,7 @@
 #include "quorva/util/open_browser.h"
 
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/browser/browser.h"
 #include "quorva/logging/logger.h"

@@ -11,8 +11,12 @@ std::vector<std::string>& Stored() {
 
 }  // namespace
 
-void SetProcessArgs(std::vector<std::string> args) { Stored() = std::move(args); }
+void SetProcessArgs(std::vector<std::string> args) {
+  Stored() = std::move(args);
+}
 
-const std::vector<std::string>& ProcessArgs() { return Stored(); }
+const std::vector<std::string>& ProcessArgs() {
+  return Stored();
+}
 
 }  // namespace quorva::util

@@ -14,9 +14,10 @@ namespace quorva::util {
 inline constexpr std::size_t kKiB = 1024;
 inline constexpr std::size_t kMiB = 1024 * kKiB;
 inline constexpr std::size_t kPublicKeyFileLimit = 64 * kKiB;  // an SSH public key
-inline constexpr std::size_t kKeyFileLimit = 1 * kMiB;         // a service-account key or token-information file
-inline constexpr std::size_t kUserDataFileLimit = 1 * kMiB;    // cloud-init user data
-inline constexpr std::size_t kInputFileLimit = 16 * kMiB;      // any other input file (storage-migration path data)
+inline constexpr std::size_t kKeyFileLimit = 1 * kMiB;  // a service-account key or token-information file
+inline constexpr std::size_t kUserDataFileLimit = 1 * kMiB;  // cloud-init user data
+inline constexpr std::size_t kInputFileLimit =
+    16 * kMiB;  // any other input file (storage-migration path data)
 
 // The whole content of the regular file at path, at most limit bytes, or why not, as in
 // "open <path>: no such file or directory", "read <path>: is a directory",

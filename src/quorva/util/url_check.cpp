@@ -17,8 +17,12 @@ struct ParsedURL {
   std::string path;  // with escapes decoded
 };
 
-bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlpha(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -50,7 +54,8 @@ std::expected<std::string, std::string> Unescape(std::string_view s) {
 
 std::expected<void, std::string> CheckHost(std::string_view host) {
   for (char c : host) {
-    if (!IsHostChar(c)) return std::unexpected(fmt::format("invalid character \"{}\" in host name", std::string(1, c)));
+    if (!IsHostChar(c))
+      return std::unexpected(fmt::format("invalid character \"{}\" in host name", std::string(1, c)));
   }
   // The port, when there is one: decimal digits after the colon that follows the host (an IPv6
   // literal in brackets, or the last colon).
@@ -71,7 +76,8 @@ std::expected<void, std::string> CheckHost(std::string_view host) {
 // Reads an absolute URL or an absolute path; the reason otherwise.
 std::expected<ParsedURL, std::string> Parse(std::string_view raw) {
   for (char c : raw) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::unexpected("invalid control character in URL");
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return std::unexpected("invalid control character in URL");
   }
   if (raw.empty()) return std::unexpected("empty url");
 
@@ -79,13 +85,14 @@ std::expected<ParsedURL, std::string> Parse(std::string_view raw) {
   std::string_view rest = raw;
   if (IsAlpha(raw[0]) || raw[0] == ':') {
     size_t i = 0;
-    while (i < raw.size() && (std::isalnum(static_cast<unsigned char>(raw[i])) || raw[i] == '+' || raw[i] == '-' ||
-                              raw[i] == '.')) {
+    while (i < raw.size() && (std::isalnum(static_cast<unsigned char>(raw[i])) || raw[i] == '+' ||
+                              raw[i] == '-' || raw[i] == '.')) {
       ++i;
     }
     if (i < raw.size() && raw[i] == ':') {
       if (i == 0) return std::unexpected("missing protocol scheme");
-      for (char c : raw.substr(0, i)) u.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char c : raw.substr(0, i))
+        u.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       rest = raw.substr(i + 1);
     }
   }
@@ -97,7 +104,8 @@ std::expected<ParsedURL, std::string> Parse(std::string_view raw) {
     const size_t slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);
     rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
-    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
+      authority = authority.substr(at + 1);
     if (auto ok = CheckHost(authority); !ok) return std::unexpected(ok.error());
     auto host = Unescape(authority);
     if (!host) return std::unexpected(host.error());
@@ -113,7 +121,8 @@ std::expected<ParsedURL, std::string> Parse(std::string_view raw) {
 
 std::expected<void, Error> isValidURL(std::string_view url) {
   auto parsed = Parse(url);
-  if (!parsed) return std::unexpected(Error(fmt::format("invalid URL format: parse \"{}\": {}", url, parsed.error())));
+  if (!parsed)
+    return std::unexpected(Error(fmt::format("invalid URL format: parse \"{}\": {}", url, parsed.error())));
   if (parsed->scheme != "http" && parsed->scheme != "https") {
     return std::unexpected(Error(fmt::format("unsupported URL scheme: {}", parsed->scheme)));
   }

@@ -71,6 +71,8 @@ class validationBasket {
   std::vector<std::string> problems_;
 };
 
-inline validationBasket NewValidationBasket() { return {}; }
+inline validationBasket NewValidationBasket() {
+  return {};
+}
 
 }  // namespace quorva::util

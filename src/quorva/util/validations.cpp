@@ -1,7 +1,6 @@
 #include "quorva/util/validations.h"
 
 #include <arpa/inet.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,8 +33,8 @@ std::expected<void, Error> ValidateResourceName(std::string_view name) {
   bool words = name.size() >= 2 && name.size() <= 12;
   for (char c : name) words = words && IsWordChar(c);
   if (!words) {
-    return std::unexpected(
-        Error(fmt::format("name \"{}\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters", name)));
+    return std::unexpected(Error(fmt::format(
+        "name \"{}\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters", name)));
   }
   if (name.front() == '_' && name.back() == '_') {
     return std::unexpected(Error("name may not begin and end with underscore"));

@@ -23,7 +23,9 @@ namespace {
 
 constexpr std::string_view kVolume = "Volume";
 
-std::string Text(const std::optional<std::string>& v) { return v.value_or(""); }
+std::string Text(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
 
 // The volume that a 201 answer lists first, field by field: what the creation gives back.
 models::Volume FromReference(const models::VolumeReference& ref) {
@@ -57,7 +59,8 @@ std::expected<VolumeRefs, Error> RefsOf(std::expected<models::Volumes, Error> li
 
 }  // namespace
 
-std::expected<models::Volume, Error> VantorIaasVolumes::getVolume(std::string_view cloudID, std::string_view volume) {
+std::expected<models::Volume, Error> VantorIaasVolumes::getVolume(std::string_view cloudID,
+                                                                  std::string_view volume) {
   // A token failure is handed back before anything is written of the volume.
   auto authInfo = creds::ServiceBearerToken();
   if (!authInfo) return std::unexpected(authInfo.error());
@@ -105,7 +108,8 @@ std::expected<models::Volume, Error> VantorIaasVolumes::getAttachedVolume(std::s
 std::expected<models::Volume, Error> VantorIaasVolumes::Create(std::string_view cloudID,
                                                                const models::CreateDataVolume& body) {
   Log.Debugf("Create: %v", body);
-  auto params = qv::NewQuorvaCloudinstancesVolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
+  auto params =
+      qv::NewQuorvaCloudinstancesVolumesPostParams().WithCloudInstanceID(std::string(cloudID)).WithBody(body);
   auto res = client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaCloudinstancesVolumesPost,
                           std::move(params), creds::ServiceBearerToken);
   res = client::WhenCallFails(std::move(res), [&](const Error& err) {
@@ -136,7 +140,8 @@ std::expected<void, Error> VantorIaasVolumes::Delete(std::string_view cloudID, s
   return {};
 }
 
-std::expected<models::Volume, Error> VantorIaasVolumes::Describe(std::string_view cloudID, std::string_view volume) {
+std::expected<models::Volume, Error> VantorIaasVolumes::Describe(std::string_view cloudID,
+                                                                 std::string_view volume) {
   return getVolume(cloudID, volume);
 }
 
@@ -252,7 +257,8 @@ std::expected<void, Error> VantorIaasVolumes::Valid(std::string_view cloudID, st
   return {};
 }
 
-std::expected<void, Error> VantorIaasVolumes::ValidAttached(std::string_view cloudID, std::string_view vmInstanceID,
+std::expected<void, Error> VantorIaasVolumes::ValidAttached(std::string_view cloudID,
+                                                            std::string_view vmInstanceID,
                                                             std::string_view volume) {
   auto read = getAttachedVolume(cloudID, vmInstanceID, volume);
   if (!read) return std::unexpected(std::move(read.error()));

@@ -14,14 +14,15 @@ class VantorIaasVolumes final : public Volumes {
  public:
   explicit VantorIaasVolumes(std::shared_ptr<::client::VantorIaasAPI> client) : client(std::move(client)) {}
 
-  std::expected<models::Volume, Error> Create(std::string_view cloudID, const models::CreateDataVolume& body) override;
+  std::expected<models::Volume, Error> Create(std::string_view cloudID,
+                                              const models::CreateDataVolume& body) override;
   std::expected<void, Error> Delete(std::string_view cloudID, std::string_view volume) override;
   std::expected<models::Volume, Error> Describe(std::string_view cloudID, std::string_view volume) override;
   VolumesRead GetVolumes(std::string_view cloudID, const VolumeRefs& refs) override;
   std::expected<VolumeRefs, Error> List(std::string_view cloudID, std::string_view vmInstanceID,
                                         bool affinity) override;
-  std::expected<std::optional<VolumeRefs>, Error> MultiCreate(std::string_view cloudID,
-                                                              const models::MultiVolumesCreate& body) override;
+  std::expected<std::optional<VolumeRefs>, Error> MultiCreate(
+      std::string_view cloudID, const models::MultiVolumesCreate& body) override;
   std::expected<void, Error> Retype(std::string_view cloudID, std::string_view volume,
                                     const models::VolumeAction& action) override;
   std::expected<void, Error> SetBoot(std::string_view cloudID, std::string_view vmInstanceID,
@@ -39,7 +40,8 @@ class VantorIaasVolumes final : public Volumes {
   // The reads of one volume: of the cloud instance (Describe, Valid) and as attached to a VM
   // instance (ValidAttached).
   std::expected<models::Volume, Error> getVolume(std::string_view cloudID, std::string_view volume);
-  std::expected<models::Volume, Error> getAttachedVolume(std::string_view cloudID, std::string_view vmInstanceID,
+  std::expected<models::Volume, Error> getAttachedVolume(std::string_view cloudID,
+                                                         std::string_view vmInstanceID,
                                                          std::string_view volume);
 
   std::shared_ptr<::client::VantorIaasAPI> client;

@@ -5,6 +5,8 @@ namespace quorva::volumes {
 
 std::shared_ptr<Volumes> Service;
 
-void Init() { Service = std::make_shared<VantorIaasVolumes>(client::APIClient); }
+void Init() {
+  Service = std::make_shared<VantorIaasVolumes>(client::APIClient);
+}
 
 }  // namespace quorva::volumes

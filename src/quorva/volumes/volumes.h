@@ -44,7 +44,8 @@ class Volumes {
   virtual std::expected<models::Volume, Error> Create(std::string_view cloudID,
                                                       const models::CreateDataVolume& body) = 0;
   virtual std::expected<void, Error> Delete(std::string_view cloudID, std::string_view volume) = 0;
-  virtual std::expected<models::Volume, Error> Describe(std::string_view cloudID, std::string_view volume) = 0;
+  virtual std::expected<models::Volume, Error> Describe(std::string_view cloudID,
+                                                        std::string_view volume) = 0;
   // One read per reference, by its volumeID, side by side, kept in the order of the references; a
   // failure does not stop the walk. Null references are passed over.
   virtual VolumesRead GetVolumes(std::string_view cloudID, const VolumeRefs& refs) = 0;
@@ -54,8 +55,8 @@ class Volumes {
                                                 bool affinity) = 0;
   // Creates one or more volumes (version 2): the created volumes as the service lists them, or
   // nothing when its answer holds no list at all.
-  virtual std::expected<std::optional<VolumeRefs>, Error> MultiCreate(std::string_view cloudID,
-                                                                      const models::MultiVolumesCreate& body) = 0;
+  virtual std::expected<std::optional<VolumeRefs>, Error> MultiCreate(
+      std::string_view cloudID, const models::MultiVolumesCreate& body) = 0;
   // Changes a volume's storage type or replication.
   virtual std::expected<void, Error> Retype(std::string_view cloudID, std::string_view volume,
                                             const models::VolumeAction& action) = 0;

@@ -25,6 +25,7 @@ std::vector<models::Volume> FilterOutVolumes(std::vector<models::Volume> volumes
 // The entry of one variable name for one reference or volume.
 void addVolumeRefFilterParameter(platform::expr::Parameters& params, const std::string& name,
                                  models::VolumeReference ref);
-void addVolumeFilterParameter(platform::expr::Parameters& params, const std::string& name, models::Volume volume);
+void addVolumeFilterParameter(platform::expr::Parameters& params, const std::string& name,
+                              models::Volume volume);
 
 }  // namespace quorva::volumes

@@ -12,8 +12,8 @@ using ::testing::Not;
 
 constexpr const char* kAccountAccess = "at-sa-secret-31";
 
-nlohmann::json SaAccount(const std::string& id, const std::string& name, std::vector<std::string> tenants = {},
-                       std::vector<std::string> clouds = {}) {
+nlohmann::json SaAccount(const std::string& id, const std::string& name,
+                         std::vector<std::string> tenants = {}, std::vector<std::string> clouds = {}) {
   return {{"client_id", id}, {"name", name}, {"tenant_ids", tenants}, {"cloud_ids", clouds}};
 }
 
@@ -36,7 +36,8 @@ TEST_F(ServiceAccounts, CreateSendsNameClientIdAndListsAsTyped) {
   RunResult r = Sa({"create", "alpha", "beta"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(fake.LastRequest().method, "POST");
-  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"alpha","tenant_ids":[]})" "\n");
+  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"alpha","tenant_ids":[]})"
+                                     "\n");
   EXPECT_EQ(*fake.LastRequest().Header("Authorization"), std::string("Bearer ") + kAccountAccess);
   EXPECT_THAT(r.out, HasSubstr("Client Id"));
   EXPECT_THAT(r.out, HasSubstr("beta"));
@@ -56,8 +57,10 @@ TEST_F(ServiceAccounts, CreateSendsNameClientIdAndListsAsTyped) {
 }
 
 TEST_F(ServiceAccounts, ListDescribeAndDelete) {
-  fake.On("GET", "/auth/sa",
-          {200, nlohmann::json::array({SaAccount("id-1", "one", {"t1"}, {"c1", "c2"}), SaAccount("id-2", "two")}).dump()});
+  fake.On(
+      "GET", "/auth/sa",
+      {200, nlohmann::json::array({SaAccount("id-1", "one", {"t1"}, {"c1", "c2"}), SaAccount("id-2", "two")})
+                .dump()});
   RunResult list = sb.Run({"-F", "json", "auth", "sa", "list"});
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(nlohmann::json::parse(list.out),
@@ -95,11 +98,13 @@ TEST_F(ServiceAccounts, UpdateReplacesBothLists) {
   RunResult r = Sa({"update", "id-1", "--name", "new"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(fake.LastRequest().method, "PUT");
-  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"new","tenant_ids":[]})" "\n");
+  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"new","tenant_ids":[]})"
+                                     "\n");
 
   r = Sa({"update", "id-1", "-t", "a,b"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"old","tenant_ids":["a,b"]})" "\n");
+  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"old","tenant_ids":["a,b"]})"
+                                     "\n");
 
   fake.On("GET", "/auth/sa/gone", {400, R"({"description":"unknown"})"});
   r = Sa({"update", "gone"});
@@ -137,7 +142,8 @@ TEST_F(ServiceAccounts, ArgumentChecksAndMissingSignIn) {
   EXPECT_TRUE(fake.Requests().empty());
 
   std::filesystem::remove(sb.appDir() / "credentials");
-  for (std::vector<std::string> args : {std::vector<std::string>{"list"}, {"create", "a", "b"}, {"describe", "a"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"list"}, {"create", "a", "b"}, {"describe", "a"}}) {
     RunResult r = Sa(args);
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_THAT(r.err, HasSubstr("[error] Error while retrieving valid bearer token:"));
@@ -147,14 +153,16 @@ TEST_F(ServiceAccounts, ArgumentChecksAndMissingSignIn) {
 
 TEST_F(ServiceAccounts, LoadFromAKeyFile) {
   fake.On("POST", "/auth/sa/1234567890", {200, SaAccount("1234567890", "robot@p.iam.example").dump()});
-  const auto key = sb.WriteFile("k.json", nlohmann::json({{"type", "anything"},
-                                                          {"client_id", "1234567890"},
-                                                          {"client_email", "robot@p.iam.example"},
-                                                          {"private_key", "-----BEGIN PRIVATE KEY-----\nsecret"}})
-                                              .dump());
+  const auto key =
+      sb.WriteFile("k.json", nlohmann::json({{"type", "anything"},
+                                             {"client_id", "1234567890"},
+                                             {"client_email", "robot@p.iam.example"},
+                                             {"private_key", "-----BEGIN PRIVATE KEY-----\nsecret"}})
+                                 .dump());
   RunResult r = Sa({"load", key.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"robot@p.iam.example","tenant_ids":[]})" "\n");
+  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"robot@p.iam.example","tenant_ids":[]})"
+                                     "\n");
 
   struct Case {
     std::string content;
@@ -173,7 +181,8 @@ TEST_F(ServiceAccounts, LoadFromAKeyFile) {
   }
   RunResult missing = Sa({"load", (sb.root() / "nope.json").string()});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, HasSubstr("[error] unable to read file " + (sb.root() / "nope.json").string() + ": "));
+  EXPECT_THAT(missing.err,
+              HasSubstr("[error] unable to read file " + (sb.root() / "nope.json").string() + ": "));
 }
 
 class TokenInfoLoad : public ServiceAccounts {
@@ -197,7 +206,8 @@ TEST_F(TokenInfoLoad, TheTokenOnStandardInputNamesTheAccount) {
   EXPECT_EQ(info.query, "access_token=ya29.google-token%2B%2F%3D");
   EXPECT_FALSE(info.HasHeader("Authorization"));
   EXPECT_THAT(info.Header("User-Agent") ? *info.Header("User-Agent") : "", Not(HasSubstr("quorva")));
-  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"person@example.com","tenant_ids":[]})" "\n");
+  EXPECT_EQ(fake.LastRequest().body, R"({"cloud_ids":[],"name":"person@example.com","tenant_ids":[]})"
+                                     "\n");
   EXPECT_THAT(Logs() + r.err, Not(HasSubstr("google-token")));
 
   // A refused token carries neither e-mail nor user ID.

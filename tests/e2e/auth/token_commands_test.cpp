@@ -32,8 +32,8 @@ class TokenCommands : public LoginTest {
     sb.WriteFile("quorva/credentials", credfile::Credentials(kAccess, "Bearer", kRefresh, expiry));
     sb.WriteFile("quorva/userinfo", credfile::UserInfo("Robot", "robot@example.com", {"acc-1"}));
     for (const char* name : {"credentials", "userinfo"}) {
-      std::filesystem::permissions(sb.appDir() / name, std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_write);
+      std::filesystem::permissions(sb.appDir() / name,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
   }
   RunResult Auth(std::vector<std::string> args) const {
@@ -47,7 +47,8 @@ TEST_F(TokenCommands, PrintsTheTokenAsYamlJsonOrBare) {
   SignedIn();
   RunResult yaml = Auth({"print-access-token"});
   ASSERT_EQ(yaml.status, 0) << yaml.err;
-  EXPECT_EQ(yaml.out, std::string("accessToken: ") + kAccess + "\nexpires: \"2026-06-01T13:00:00.500+02:00\"\n\n");
+  EXPECT_EQ(yaml.out,
+            std::string("accessToken: ") + kAccess + "\nexpires: \"2026-06-01T13:00:00.500+02:00\"\n\n");
 
   RunResult json = sb.Run({"-F", "json", "auth", "print-access-token"});
   ASSERT_EQ(json.status, 0) << json.err;
@@ -144,15 +145,17 @@ TEST_F(TokenCommands, RevokeSignsOutThenFindsNothingTheSecondTime) {
 TEST_F(TokenCommands, RevokeRemovesTheFilesWhateverTheService) {
   SignedIn();
   // Temporary files of interrupted writes hold tokens too: even one just made goes.
-  sb.WriteFile("quorva/.credentials.tmp-a1B2c3", credfile::Credentials(kAccess, "Bearer", kRefresh, Clock::now()));
+  sb.WriteFile("quorva/.credentials.tmp-a1B2c3",
+               credfile::Credentials(kAccess, "Bearer", kRefresh, Clock::now()));
   sb.WriteFile("quorva/.userinfo.tmp-d4E5f6", "x");
   fake.On("GET", "/auth/v1/logout", {500, R"({"description":"down"})"});
   RunResult refused = Auth({"revoke"});
   // The token stays valid at the service: the user is told, and the run fails.
   EXPECT_EQ(refused.status, 1) << refused.err;
   EXPECT_THAT(refused.out, Not(HasSubstr("successful")));
-  EXPECT_THAT(refused.err, HasSubstr("[warning] Local credentials removed, but the service did not sign the token "
-                                     "out: down. The token stays valid until it expires.\n"));
+  EXPECT_THAT(refused.err,
+              HasSubstr("[warning] Local credentials removed, but the service did not sign the token "
+                        "out: down. The token stays valid until it expires.\n"));
   EXPECT_FALSE(Exists("credentials"));
   EXPECT_FALSE(Exists("userinfo"));
   EXPECT_FALSE(Exists(".credentials.tmp-a1B2c3"));

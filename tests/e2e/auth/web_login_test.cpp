@@ -92,13 +92,19 @@ TEST_F(WebLogin, FailedCallbacksEndTheLoginAtOnce) {
     const char* page;
     const char* logged;
   } cases[] = {
-      {"no token", "/callback?other=1", {200, R"({"refresh_token":"r"})"},
+      {"no token",
+       "/callback?other=1",
+       {200, R"({"refresh_token":"r"})"},
        "Login failed! Access token was missing. Please try again.",
        "[error] Login failed: access token was not found in the callback URL.\n"},
-      {"refused token", std::string("/callback?token=") + kToken, {401, R"({"description":"bad token"})"},
+      {"refused token",
+       std::string("/callback?token=") + kToken,
+       {401, R"({"description":"bad token"})"},
        "Login failed! Could not retrieve refresh token. Please try again.",
        "[error] Failed to retrieve refresh token: "},
-      {"no refresh token", std::string("/callback?token=") + kToken, {200, "{}"},
+      {"no refresh token",
+       std::string("/callback?token=") + kToken,
+       {200, "{}"},
        "Login failed! Could not retrieve refresh token. Please try again.",
        "[error] Failed to retrieve refresh token: "},
   };
@@ -123,7 +129,8 @@ TEST_F(WebLogin, FailedCallbacksEndTheLoginAtOnce) {
 
 TEST_F(WebLogin, TheBrowserIsOpenedWithTheLoginAddress) {
   // A stand-in for the desktop's opener: it records the address it is given.
-  const auto opener = sb.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n");
+  const auto opener =
+      sb.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   sb.env["PATH"] = (sb.root() / "bin").string() + ":/usr/bin:/bin";
   auto run = sb.Start({"auth", "web-login"});
@@ -134,8 +141,10 @@ TEST_F(WebLogin, TheBrowserIsOpenedWithTheLoginAddress) {
     if (opened.empty()) usleep(10000);
   }
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(opened, m, std::regex("https://" + fake.HostPort() +
-                                                     "/auth/v1/login\\?redirect_url=http://localhost:([0-9]+)/callback")))
+  ASSERT_TRUE(
+      std::regex_match(opened, m,
+                       std::regex("https://" + fake.HostPort() +
+                                  "/auth/v1/login\\?redirect_url=http://localhost:([0-9]+)/callback")))
       << opened;
   port = std::stoi(m[1]);
   ASSERT_TRUE(Get(std::string("/callback?token=") + kToken));

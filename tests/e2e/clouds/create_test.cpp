@@ -26,7 +26,8 @@ TEST_F(CloudsCmd, CreateSendsNameAndRegionInTheBody) {
 
 TEST_F(CloudsCmd, CreateChecksItsOptionsBeforeSending) {
   const std::string region =
-      "No region provided. Verify the 'regions' with the following command: \"quorva compute clouds list-regions\"";
+      "No region provided. Verify the 'regions' with the following command: \"quorva compute clouds "
+      "list-regions\"";
   RunResult r = Run({"create", "new"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
@@ -38,7 +39,8 @@ TEST_F(CloudsCmd, CreateChecksItsOptionsBeforeSending) {
 
   r = Run({"create", "a", "b", "-r", "lon06"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("provided too many arguments.  You must provide exactly 1:\n- CloudInstanceName\n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("provided too many arguments.  You must provide exactly 1:\n- CloudInstanceName\n"));
 
   WriteConfig({{"tenantID", "acc-1"}});
   r = Run({"create", "new", "-r", "lon06"});
@@ -56,9 +58,11 @@ TEST_F(CloudsCmd, CreateFailureShowsTheServicesExplanation) {
 }
 
 TEST_F(CloudsCmd, CreatedCloudInJSONLeavesOutTheLimitsItLacks) {
-  fake.On("POST", kCloudPath,
-          {201, R"({"cloudInstanceID":"ci-9","name":"new one","region":"lon06","tenantID":"acc-1","enabled":false,)"
-                R"("limits":{"instances":2,"memory":8,"procUnits":1,"processors":1,"storage":100,"storageSSD":0}})"});
+  fake.On(
+      "POST", kCloudPath,
+      {201,
+       R"({"cloudInstanceID":"ci-9","name":"new one","region":"lon06","tenantID":"acc-1","enabled":false,)"
+       R"("limits":{"instances":2,"memory":8,"procUnits":1,"processors":1,"storage":100,"storageSSD":0}})"});
   RunResult r = Run({"create", "new one", "--region", "lon06", "-F", "json"});
   EXPECT_EQ(r.status, 0) << r.err;
   // Figures that may be left out are, unless the answer has them (even at 0); required ones are null.
@@ -85,7 +89,8 @@ TEST_F(CloudsCmd, CreatedCloudInJSONLeavesOutTheLimitsItLacks) {
             "}\n");
   // YAML shows every field of the record.
   r = Run({"create", "new one", "--region", "lon06"});
-  EXPECT_THAT(r.out, HasSubstr("limits:\n  instancememory: null\n  instanceprocunits: null\n  instances: 2\n"));
+  EXPECT_THAT(r.out,
+              HasSubstr("limits:\n  instancememory: null\n  instanceprocunits: null\n  instances: 2\n"));
 }
 
 }  // namespace

@@ -9,10 +9,9 @@ inline const std::string kTenantPath = "/quorva/v1/tenants/acc-1";
 inline const std::string kCloudPath = "/quorva/v1/cloud-instances/ci-1";
 
 // The account acc-1 with its two cloud instances.
-inline const std::string kTenant =
-    R"({"tenantID":"acc-1","kcn":"K-77","cloudInstances":[)"
-    R"({"cloudInstanceID":"ci-1","name":"one","region":"us-east1"},)"
-    R"({"cloudInstanceID":"ci-2","name":"two","region":"lon06"}]})";
+inline const std::string kTenant = R"({"tenantID":"acc-1","kcn":"K-77","cloudInstances":[)"
+                                   R"({"cloudInstanceID":"ci-1","name":"one","region":"us-east1"},)"
+                                   R"({"cloudInstanceID":"ci-2","name":"two","region":"lon06"}]})";
 
 // ci-1 in full.
 inline const std::string kCloudOne =

@@ -9,7 +9,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const std::string kPrompt = "[warning] WARNING: deletion of cloud instance \"ci-1\", are you sure ? (1=yes/[0=no])\n";
+const std::string kPrompt =
+    "[warning] WARNING: deletion of cloud instance \"ci-1\", are you sure ? (1=yes/[0=no])\n";
 
 class Delete : public CloudsCmd {
  protected:
@@ -19,9 +20,7 @@ class Delete : public CloudsCmd {
     // After the deletion the account holds ci-2 alone.
     fake.On("GET", kTenantPath, {200, R"({"cloudInstances":[{"cloudInstanceID":"ci-2","name":"two"}]})"});
   }
-  std::string ConfiguredCloud() const {
-    return Config()["core"].value("cloudid", "");
-  }
+  std::string ConfiguredCloud() const { return Config()["core"].value("cloudid", ""); }
 };
 
 TEST_F(Delete, QuietDeletesWithoutAskingAndKeepsTheConfiguration) {

@@ -114,12 +114,14 @@ TEST_F(Describe, ARegionWithoutTypesShowsNone) {
 }
 
 TEST_F(Describe, Failures) {
-  const std::string advice = "\n Verify the 'Cloud' with the following command: \"quorva compute clouds list\"\n";
+  const std::string advice =
+      "\n Verify the 'Cloud' with the following command: \"quorva compute clouds list\"\n";
   fake.On("GET", kCloudPath, {404, R"({"description":"cloud instance not found"})"});
   RunResult r = Run({"describe", "ci-1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "[error] Error while doing 'describe' on \"ci-1\" Cloud:\n cloud instance not found" + advice);
+  EXPECT_EQ(r.err,
+            "[error] Error while doing 'describe' on \"ci-1\" Cloud:\n cloud instance not found" + advice);
 
   fake.On("GET", kCloudPath, {200, kCloudOne});
   fake.On("GET", kTenantPath, {500, R"({"error":"tenants down"})"});
@@ -142,8 +144,10 @@ TEST_F(Describe, Failures) {
 TEST_F(Describe, TakesExactlyOneCloudID) {
   RunResult r = Run({"describe"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("required argument not set:\n- cloudID\n\nTo help determie the arguments to pass use the "
-                               "following command:\n- quorva compute clouds list"));
+  EXPECT_THAT(
+      r.err,
+      HasSubstr("required argument not set:\n- cloudID\n\nTo help determie the arguments to pass use the "
+                "following command:\n- quorva compute clouds list"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 

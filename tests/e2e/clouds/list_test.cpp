@@ -44,13 +44,15 @@ TEST_F(CloudsCmd, ListFailuresOfTheAccountRead) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
-            "[error] Error while doing 'list' on Clouds:\n Error while retrieving valid Account:\n tenant store down\n");
+            "[error] Error while doing 'list' on Clouds:\n Error while retrieving valid Account:\n tenant "
+            "store down\n");
 
   SignOut();
   r = Run({"list"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, ::testing::StartsWith("[error] Error while doing 'list' on Clouds:\n Error while retrieving valid "
-                                           "bearer token:\n"));
+  EXPECT_THAT(r.err, ::testing::StartsWith(
+                         "[error] Error while doing 'list' on Clouds:\n Error while retrieving valid "
+                         "bearer token:\n"));
   EXPECT_EQ(fake.Requests().size(), 1u);
 }
 
@@ -68,18 +70,20 @@ TEST_F(CloudsCmd, ListLongReadsEachCloudWithItsFigures) {
   RunResult r = Run({"list", "-l", "-F", "csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "cloud_id,name,account_id,norvan_customer_number,region,limits{storageSSD},"
-            "usage/limits{memory cores storage instances},limits_per_vm{memory cores},current,Storage Limits\n"
-            "ci-1,one,acc-1,K-77,us-east1,{0},{05/64 0.25/04 10.00/2048 03/10},{32 2},true,"
-            "\"{ssd: 100.00,standard: 50.00}\"\n"
-            // ci-2 has no usage figures: empty texts; no per-VM limits: -99.
-            "ci-2,two,acc-1,K-77,lon06,{0},{   },{-99 -99},false,{}\n");
+  EXPECT_EQ(
+      r.out,
+      "cloud_id,name,account_id,norvan_customer_number,region,limits{storageSSD},"
+      "usage/limits{memory cores storage instances},limits_per_vm{memory cores},current,Storage Limits\n"
+      "ci-1,one,acc-1,K-77,us-east1,{0},{05/64 0.25/04 10.00/2048 03/10},{32 2},true,"
+      "\"{ssd: 100.00,standard: 50.00}\"\n"
+      // ci-2 has no usage figures: empty texts; no per-VM limits: -99.
+      "ci-2,two,acc-1,K-77,lon06,{0},{   },{-99 -99},false,{}\n");
   std::vector<std::string> paths;
   for (const auto& req : fake.Requests()) paths.push_back(req.path);
   ASSERT_EQ(paths.size(), 4u);
   std::sort(paths.begin() + 2, paths.end());  // the clouds are read side by side, in no fixed order
-  EXPECT_THAT(paths, ::testing::ElementsAre(kTenantPath, kTenantPath, kCloudPath, "/quorva/v1/cloud-instances/ci-2"));
+  EXPECT_THAT(
+      paths, ::testing::ElementsAre(kTenantPath, kTenantPath, kCloudPath, "/quorva/v1/cloud-instances/ci-2"));
 
   r = Run({"list", "--long", "-F", "json"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -89,10 +93,13 @@ TEST_F(CloudsCmd, ListLongReadsEachCloudWithItsFigures) {
 }
 
 TEST_F(CloudsCmd, ListLongShowsTheReadableCloudsThenTheErrors) {
-  fake.On("GET", kTenantPath,
-          {200, R"({"cloudInstances":[{"cloudInstanceID":"ci-1"},{"cloudInstanceID":"ci-x"},{"cloudInstanceID":"ci-2"}]})"});
+  fake.On(
+      "GET", kTenantPath,
+      {200,
+       R"({"cloudInstances":[{"cloudInstanceID":"ci-1"},{"cloudInstanceID":"ci-x"},{"cloudInstanceID":"ci-2"}]})"});
   fake.On("GET", kCloudPath, {200, kCloudOne});
-  fake.On("GET", "/quorva/v1/cloud-instances/ci-x", {404, R"({"description":"cloud instance ci-x not found"})"});
+  fake.On("GET", "/quorva/v1/cloud-instances/ci-x",
+          {404, R"({"description":"cloud instance ci-x not found"})"});
   fake.On("GET", "/quorva/v1/cloud-instances/ci-2", {200, kCloudTwo});
   RunResult r = Run({"list", "--long", "--format=yaml"});
   EXPECT_EQ(r.status, 1);

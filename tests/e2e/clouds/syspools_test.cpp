@@ -9,7 +9,8 @@ constexpr const char* kPath = "/quorva/v1/cloud-instances/ci-1/system-pools";
 
 TEST_F(CloudsCmd, SysPoolsPrintsTheNamesOnOneLine) {
   fake.On("GET", kPath, {200, R"({"s922":{"type":"s922"},"e980":{}})"});
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"syspools"}, {"syspools", "extra", "-F", "json"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"syspools"}, {"syspools", "extra", "-F", "json"}}) {
     RunResult r = Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "e980, s922\n");
@@ -38,10 +39,13 @@ TEST_F(CloudsCmd, SysPoolsFailures) {
   };
   std::vector<Case> cases = {
       {{401, R"({"description":"nope"})"},
-       prefix + "error listing system pools: " + op + R"([401] quorvaSystempoolsGetUnauthorized {"description":"nope"})" + "\n"},
+       prefix + "error listing system pools: " + op +
+           R"([401] quorvaSystempoolsGetUnauthorized {"description":"nope"})" + "\n"},
       {{500, R"({"error":"down"})"},
-       prefix + "error listing system pools: " + op + R"([500] quorvaSystempoolsGetInternalServerError {"error":"down"})" + "\n"},
-      {{404, ""}, prefix + "error listing system pools: " + op + " quorva.systempools.get (status 404): {}\n"},
+       prefix + "error listing system pools: " + op +
+           R"([500] quorvaSystempoolsGetInternalServerError {"error":"down"})" + "\n"},
+      {{404, ""},
+       prefix + "error listing system pools: " + op + " quorva.systempools.get (status 404): {}\n"},
   };
   for (const auto& c : cases) {
     fake.On("GET", kPath, c.answer);
@@ -57,16 +61,19 @@ TEST_F(CloudsCmd, SysPoolsNeedsACloudAndCredentialsAndSendsNothingWithout) {
   RunResult r = Run({"syspools"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute clouds "
+            "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva "
+            "compute clouds "
             "list\"\nSet \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"\n");
 
   WriteConfig({{"tenantID", "acc-1"}, {"cloudID", "ci-1"}});
   SignOut();
   r = Run({"syspools"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, ::testing::StartsWith(
-                         "[error] error listing system pools: Error while retrieving valid bearer token:\n Unable to get "
-                         "Access Token from \"credentials\" File:\n"));
+  EXPECT_THAT(
+      r.err,
+      ::testing::StartsWith(
+          "[error] error listing system pools: Error while retrieving valid bearer token:\n Unable to get "
+          "Access Token from \"credentials\" File:\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 

@@ -59,14 +59,14 @@ fn=${fn%% *}
 "$fn" quorva "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
 printf '%s\n' "${COMPREPLY[@]}"
 )";
-  return sb.RunProgram("/usr/bin/timeout", {kTimeLimit, "bash", "--norc", "--noprofile", "-c", script, "bash", line});
+  return sb.RunProgram("/usr/bin/timeout",
+                       {kTimeLimit, "bash", "--norc", "--noprofile", "-c", script, "bash", line});
 }
 
 // Fish: loads the script and asks for the completions of the line.
 inline RunResult Fish(const Sandbox& sb, const std::string& line) {
-  return sb.RunProgram("/usr/bin/timeout",
-                       {kTimeLimit, "fish", "--no-config", "-c", "quorva completion fish | source; complete -C $argv[1]",
-                        line});
+  return sb.RunProgram("/usr/bin/timeout", {kTimeLimit, "fish", "--no-config", "-c",
+                                            "quorva completion fish | source; complete -C $argv[1]", line});
 }
 
 // Zsh: an interactive zsh in a pseudo-terminal loads the script from a folder of $fpath through
@@ -93,7 +93,8 @@ zpty -d z
 [[ -f $2 ]] && cat $2
 exit 0
 )";
-  return sb.RunProgram("/usr/bin/timeout", {kTimeLimit, "zsh", "-f", "-c", driver, "zsh", dir.string(), log, line});
+  return sb.RunProgram("/usr/bin/timeout",
+                       {kTimeLimit, "zsh", "-f", "-c", driver, "zsh", dir.string(), log, line});
 }
 
 }  // namespace quorva::testing::shells

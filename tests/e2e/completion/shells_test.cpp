@@ -2,11 +2,11 @@
 // against a stand-in program whose answer the test chooses. PowerShell is not available here: its
 // script is checked for its structure only.
 
+#include "e2e/completion/shells.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include "e2e/completion/shells.h"
 
 namespace {
 
@@ -24,10 +24,14 @@ enum class Shell { BashWithPackage, BashAlone, Fish, Zsh };
 
 std::string Name(Shell s) {
   switch (s) {
-    case Shell::BashWithPackage: return "bash";
-    case Shell::BashAlone: return "bash without bash-completion";
-    case Shell::Fish: return "fish";
-    case Shell::Zsh: return "zsh";
+    case Shell::BashWithPackage:
+      return "bash";
+    case Shell::BashAlone:
+      return "bash without bash-completion";
+    case Shell::Fish:
+      return "fish";
+    case Shell::Zsh:
+      return "zsh";
   }
   return "";
 }
@@ -45,10 +49,14 @@ class Shells : public ::testing::Test {
 
   Offered Complete(Shell shell, const std::string& line) {
     switch (shell) {
-      case Shell::BashWithPackage: return Lines(Bash(sb, line));
-      case Shell::BashAlone: return Lines(Bash(sb, line, false));
-      case Shell::Fish: return Lines(Fish(sb, line));
-      case Shell::Zsh: return Lines(Zsh(sb, line));
+      case Shell::BashWithPackage:
+        return Lines(Bash(sb, line));
+      case Shell::BashAlone:
+        return Lines(Bash(sb, line, false));
+      case Shell::Fish:
+        return Lines(Fish(sb, line));
+      case Shell::Zsh:
+        return Lines(Zsh(sb, line));
     }
     return {};
   }
@@ -60,10 +68,16 @@ class Shells : public ::testing::Test {
     const fs::path stub = bin / "quorva";
     fs::remove(stub);
     std::ofstream(stub) << "#!/bin/sh\n"
-                           "if [ \"$1\" = completion ]; then exec '" QUORVA_BINARY "' \"$@\"; fi\n"
-                           "printf '%s\\n' \"$@\" > '" + (sb.root() / "request").string() + "'\n"
-                           "cat '" + (sb.root() / "answer").string() + "'\n"
-                           "exit " + std::to_string(status) + "\n";
+                           "if [ \"$1\" = completion ]; then exec '" QUORVA_BINARY
+                           "' \"$@\"; fi\n"
+                           "printf '%s\\n' \"$@\" > '" +
+                               (sb.root() / "request").string() +
+                               "'\n"
+                               "cat '" +
+                               (sb.root() / "answer").string() +
+                               "'\n"
+                               "exit " +
+                               std::to_string(status) + "\n";
     fs::permissions(stub, fs::perms::owner_all);
   }
   std::string Request() const { return sb.ReadFile("request"); }
@@ -88,7 +102,8 @@ TEST_F(Shells, CommandWordsFlagsAndValidArguments) {
       {"quorva docs --d", {"--dir"}},
   };
   for (Shell shell : kShells) {
-    for (const auto& c : cases) EXPECT_EQ(Complete(shell, c.line), c.offered) << Name(shell) << ": " << c.line;
+    for (const auto& c : cases)
+      EXPECT_EQ(Complete(shell, c.line), c.offered) << Name(shell) << ": " << c.line;
   }
 }
 
@@ -131,7 +146,8 @@ TEST_F(Shells, AnswersOfTheRequest) {
   };
   for (const auto& c : cases) {
     StandIn(c.answer, c.status);
-    for (Shell shell : kShells) EXPECT_EQ(Complete(shell, c.line), c.offered) << Name(shell) << ": " << c.what;
+    for (Shell shell : kShells)
+      EXPECT_EQ(Complete(shell, c.line), c.offered) << Name(shell) << ": " << c.what;
   }
 }
 
@@ -151,8 +167,8 @@ TEST_F(Shells, ZshFindsTheFunctionBothWays) {
   const std::string viaFpath =
       "fpath=($1 $fpath); autoload -U compinit; compinit -u -D; print -r -- $+_comps[quorva] $_comps[quorva]";
   Zsh(sb, "");  // writes the script into its folder
-  RunResult r = sb.RunProgram("/usr/bin/timeout", {quorva::testing::shells::kTimeLimit, "zsh", "-f", "-c", viaFpath,
-                                                   "zsh", (sb.root() / "zsh-functions").string()});
+  RunResult r = sb.RunProgram("/usr/bin/timeout", {quorva::testing::shells::kTimeLimit, "zsh", "-f", "-c",
+                                                   viaFpath, "zsh", (sb.root() / "zsh-functions").string()});
   EXPECT_EQ(r.out, "1 _quorva\n") << r.err;
   const std::string viaSource =
       "autoload -U compinit; compinit -u -D; source <(quorva completion zsh); print -r -- $+_comps[quorva]";
@@ -163,11 +179,11 @@ TEST_F(Shells, ZshFindsTheFunctionBothWays) {
 TEST_F(Shells, PowerShellScriptStructure) {
   // No PowerShell on this system: the script is only checked for what it must hold.
   const std::string script = sb.Run({"completion", "powershell"}).out;
-  for (const char* part : {"Register-ArgumentCompleter -Native -CommandName 'quorva' -ScriptBlock {",
-                           "param($wordToComplete, $commandAst, $cursorPosition)",
-                           "& $program __complete @request 2>$null", "if ($LASTEXITCODE -ne 0",
-                           "'^:(\\d+)$'", "if ($directive -band 1) { return }",
-                           "[System.Management.Automation.CompletionResult]::new("}) {
+  for (const char* part :
+       {"Register-ArgumentCompleter -Native -CommandName 'quorva' -ScriptBlock {",
+        "param($wordToComplete, $commandAst, $cursorPosition)", "& $program __complete @request 2>$null",
+        "if ($LASTEXITCODE -ne 0", "'^:(\\d+)$'", "if ($directive -band 1) { return }",
+        "[System.Management.Automation.CompletionResult]::new("}) {
     EXPECT_THAT(script, HasSubstr(part));
   }
   int open = 0;
@@ -187,9 +203,15 @@ TEST(CompletionCommand, ScriptsAndArgumentChecks) {
       {{"completion", "zsh"}, 0, "#compdef quorva\n", ""},
       {{"completion", "fish"}, 0, "# fish completion for quorva\n", ""},
       {{"completion", "powershell"}, 0, "# PowerShell completion for quorva\n", ""},
-      {{"completion"}, 1, "", "Error: accepts 1 arg(s), received 0\nUsage:\n  quorva completion [bash|zsh|fish|powershell]\n"},
+      {{"completion"},
+       1,
+       "",
+       "Error: accepts 1 arg(s), received 0\nUsage:\n  quorva completion [bash|zsh|fish|powershell]\n"},
       {{"completion", "bash", "zsh"}, 1, "", "Error: accepts 1 arg(s), received 2\n"},
-      {{"completion", "PowerShell"}, 1, "", "Error: invalid argument \"PowerShell\" for \"quorva completion\"\n"},
+      {{"completion", "PowerShell"},
+       1,
+       "",
+       "Error: invalid argument \"PowerShell\" for \"quorva completion\"\n"},
   };
   for (const auto& c : cases) {
     RunResult r = sb.Run(c.args);
@@ -198,7 +220,8 @@ TEST(CompletionCommand, ScriptsAndArgumentChecks) {
     EXPECT_TRUE(r.err.starts_with(c.errStart)) << c.args.back() << "\n" << r.err;
   }
   RunResult help = sb.Run({"completion", "--help"});
-  EXPECT_TRUE(help.out.starts_with("To load command line completions for your shell, find your shell in the\n"));
+  EXPECT_TRUE(
+      help.out.starts_with("To load command line completions for your shell, find your shell in the\n"));
   EXPECT_THAT(help.out, HasSubstr("    $ quorva completion zsh > \"${fpath[1]}/_quorva\"\n"));
 }
 

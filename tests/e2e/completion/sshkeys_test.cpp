@@ -15,7 +15,8 @@ class SSHKeyCompletion : public quorva::testing::SignedIn {
     SignedIn::SetUp();
     WriteConfig({{"tenantID", "t-1"}});
     fake.On("GET", "/quorva/v1/tenants/t-1/sshkeys",
-            {200, R"({"sshKeys":[{"name":"k1","sshKey":"ssh-rsa AAA"},{"sshKey":"no name"},{"name":"my key"}]})"});
+            {200,
+             R"({"sshKeys":[{"name":"k1","sshKey":"ssh-rsa AAA"},{"sshKey":"no name"},{"name":"my key"}]})"});
   }
 };
 

@@ -11,10 +11,17 @@ namespace {
 std::string Table(bool spp, bool migration, bool retype, bool web) {
   auto b = [](bool v) { return std::string(v ? "true " : "false"); };
   return "FEATURE NAME       ENABLED  DESCRIPTION                                                    \n"
-         "spp                " + b(spp) + "    Shared Processor Pools feature (SPP_ENABLED env var)           \n"
-         "storage-migration  " + b(migration) + "    Storage Migration feature (SM_ENABLED env var)                 \n"
-         "storage-retype     " + b(retype) + "    Retype storage from one tier to another (SRT_ENABLED env var)  \n"
-         "web-login          " + b(web) + "    Web oauth Flow (WEBLOGIN_ENABLED env var)                      \n";
+         "spp                " +
+         b(spp) +
+         "    Shared Processor Pools feature (SPP_ENABLED env var)           \n"
+         "storage-migration  " +
+         b(migration) +
+         "    Storage Migration feature (SM_ENABLED env var)                 \n"
+         "storage-retype     " +
+         b(retype) +
+         "    Retype storage from one tier to another (SRT_ENABLED env var)  \n"
+         "web-login          " +
+         b(web) + "    Web oauth Flow (WEBLOGIN_ENABLED env var)                      \n";
 }
 
 }  // namespace
@@ -95,7 +102,9 @@ TEST(ConfigFeature, VerbosityAndFileLevelsApplyToTheResult) {
   auto r = box.Run({"config", "feature", "list", "-V", "error"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "\nCONFIGURATION WARNING: Log levels higher than INFO will omit rendering the resulting data.\n\n");
+  EXPECT_EQ(
+      r.err,
+      "\nCONFIGURATION WARNING: Log levels higher than INFO will omit rendering the resulting data.\n\n");
 
   r = box.Run({"-V", "nonsense", "config", "feature", "list"});
   EXPECT_EQ(r.err, "\nCONFIGURATION ERROR: log level incorrect; defaulting to info.\n\n");
@@ -105,7 +114,8 @@ TEST(ConfigFeature, VerbosityAndFileLevelsApplyToTheResult) {
   box.WriteFile("quorva/config.json", R"({"log":{"fileLevels":["info","error"]}})");
   box.Run({"config", "feature", "enable", "bogus", "-L", "other.log"});
   box.Run({"config", "feature", "enable", "web-login", "--log.file=other.log"});
-  EXPECT_EQ(box.ReadFile("quorva/logs/other.log"),
-            "[error] Unknown feature flag: bogus. Use 'quorva config feature list' to see available features.\n"
-            "Feature 'web-login' enabled successfully.\n");
+  EXPECT_EQ(
+      box.ReadFile("quorva/logs/other.log"),
+      "[error] Unknown feature flag: bogus. Use 'quorva config feature list' to see available features.\n"
+      "Feature 'web-login' enabled successfully.\n");
 }

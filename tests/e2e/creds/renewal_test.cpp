@@ -46,10 +46,16 @@ class Renewal : public ::testing::Test {
                                  {"log", {{"fileLevels", {"debug", "info", "warning", "error"}}}}})
                      .dump());
     fake.On("GET", "/broker/v1/version",
-            {200, R"({"buildDate":"2026-05-01","version":"abc"})", "application/json", {{"X-Zelt-Region", "r1"}}});
+            {200,
+             R"({"buildDate":"2026-05-01","version":"abc"})",
+             "application/json",
+             {{"X-Zelt-Region", "r1"}}});
   }
 
-  void Expired() { sb.WriteFile("quorva/credentials", Credentials("at-old-secret", "Bearer", "rt-keep-secret", Clock::now() - std::chrono::hours(2))); }
+  void Expired() {
+    sb.WriteFile("quorva/credentials", Credentials("at-old-secret", "Bearer", "rt-keep-secret",
+                                                   Clock::now() - std::chrono::hours(2)));
+  }
 
   FakeService fake;
   Sandbox sb;
@@ -61,9 +67,11 @@ TEST_F(Renewal, AnExpiredTokenIsRenewedAndWrittenBack) {
   fake.On("POST", "/auth/v1/token",
           {200, R"({"accessToken":"at-new-secret","expires":")" + Rfc3339(expires) +
                     R"(","refreshToken":"rt-other-secret","type":"Bearer"})"});
-  fake.On("GET", "/auth/v1/info/token",
-          {200, R"({"expiresIn":3600,"serverTime":")" + Rfc3339(Clock::now()) +
-                    R"(","token":{"accessToken":"x","expires":"2026-06-01T13:00:00Z","refreshToken":"y","type":"z"},"valid":true})"});
+  fake.On(
+      "GET", "/auth/v1/info/token",
+      {200,
+       R"({"expiresIn":3600,"serverTime":")" + Rfc3339(Clock::now()) +
+           R"(","token":{"accessToken":"x","expires":"2026-06-01T13:00:00Z","refreshToken":"y","type":"z"},"valid":true})"});
 
   RunResult r = sb.Run({"-V", "debug", "version"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -125,8 +133,10 @@ TEST_F(Renewal, AFailedRenewalLeavesTheFileAsItWas) {
     fake.On("POST", "/auth/v1/token", c.answer);
     RunResult r = sb.Run({"-V", "debug", "version"});
     EXPECT_EQ(r.status, 1) << c.says;
-    EXPECT_THAT(r.err, HasSubstr("[error] Error:\n Error while retrieving valid bearer token:\n Unable to get Access "
-                                 "Token from \"credentials\" File:\n Unable to refresh token: Failed to refresh token: "));
+    EXPECT_THAT(
+        r.err,
+        HasSubstr("[error] Error:\n Error while retrieving valid bearer token:\n Unable to get Access "
+                  "Token from \"credentials\" File:\n Unable to refresh token: Failed to refresh token: "));
     EXPECT_THAT(r.err, HasSubstr(c.says));
     EXPECT_THAT(r.out, HasSubstr("CLI status: error connecting to quorva server"));
     EXPECT_EQ(sb.ReadFile("quorva/credentials"), before) << c.says;

@@ -78,7 +78,8 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
                        fs::canonical(sb.workDir).string().substr(1) + "/./quorva-doc/quorva-main.md\n \n");
   EXPECT_EQ(Mode(dir), 0750u);
   EXPECT_EQ(Pages(dir), kPages);
-  for (const char* page : {"quorva.md", "quorva_compute_clouds_describe.md", "quorva_completion.md", "quorva_docs.md"})
+  for (const char* page :
+       {"quorva.md", "quorva_compute_clouds_describe.md", "quorva_completion.md", "quorva_docs.md"})
     EXPECT_NE(std::find(kPages.begin(), kPages.end(), page), kPages.end()) << page;
   for (const auto& page : kPages) EXPECT_EQ(page.find("help"), std::string::npos) << page;
   for (const auto& page : kPages) EXPECT_EQ(page.find("__complete"), std::string::npos) << page;
@@ -91,13 +92,14 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
     EXPECT_EQ(FirstLine(dir / name), "## " + path);
   }
   const std::string page = Read(dir / "quorva_docs.md");
-  EXPECT_EQ(page.substr(0, page.find("### Usage")),
-            "## quorva docs\n\nGenerate documentation for quorva\n\n### Description\n\n"
-            "Generate documentation for quorva command (Markdown format),\n from the current directory into "
-            "\"quorva-doc\" default directory.\n Output documentation directory can be set with --dir option\n\n");
-  const std::vector<std::string> order = {"### Usage", "quorva docs [flags]", "### Flags",
-                                          "-d, --dir string",  "### Global flags", "--log.dir",
-                                          "### See also",      "* [quorva](quorva.md)"};
+  EXPECT_EQ(
+      page.substr(0, page.find("### Usage")),
+      "## quorva docs\n\nGenerate documentation for quorva\n\n### Description\n\n"
+      "Generate documentation for quorva command (Markdown format),\n from the current directory into "
+      "\"quorva-doc\" default directory.\n Output documentation directory can be set with --dir option\n\n");
+  const std::vector<std::string> order = {"### Usage",        "quorva docs [flags]",  "### Flags",
+                                          "-d, --dir string", "### Global flags",     "--log.dir",
+                                          "### See also",     "* [quorva](quorva.md)"};
   size_t at = 0;
   for (const auto& part : order) {
     auto found = page.find(part, at);
@@ -106,7 +108,8 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
   }
   EXPECT_THAT(Read(dir / "quorva_config.md"),
               HasSubstr("* [quorva config feature](quorva_config_feature.md) - Manage feature flags\n"));
-  EXPECT_THAT(Read(dir / "quorva_completion.md"), HasSubstr("quorva completion [bash|zsh|fish|powershell]\n```"));
+  EXPECT_THAT(Read(dir / "quorva_completion.md"),
+              HasSubstr("quorva completion [bash|zsh|fish|powershell]\n```"));
 
   // The main page: two headings, the contents in the order of the page names, then every page.
   std::string expected = "# Vantor Cloud CLI for Google Cloud Platform\n## List of quorva commands\n";
@@ -121,10 +124,11 @@ TEST_F(Docs, WritesEveryPageAndTheMainPage) {
   EXPECT_EQ(Read(dir / "quorva-main.md"), expected + bodies);
   // Byte order of the page names: "." before "_", "-" before ".".
   EXPECT_THAT(expected, HasSubstr("\n* [ quorva](#quorva)\n* [ quorva auth](#quorva-auth)\n"));
+  EXPECT_THAT(expected, HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva compute "
+                                  "capacities](#quorva-compute-capacities)\n"));
   EXPECT_THAT(expected,
-              HasSubstr("* [ quorva compute](#quorva-compute)\n* [ quorva compute capacities](#quorva-compute-capacities)\n"));
-  EXPECT_THAT(expected, HasSubstr("* [ quorva compute clouds list-regions](#quorva-compute-clouds-list-regions)\n"
-                                  "* [ quorva compute clouds list](#quorva-compute-clouds-list)\n"));
+              HasSubstr("* [ quorva compute clouds list-regions](#quorva-compute-clouds-list-regions)\n"
+                        "* [ quorva compute clouds list](#quorva-compute-clouds-list)\n"));
 }
 
 TEST_F(Docs, ASecondRunWarnsAndChangesNothing) {
@@ -135,7 +139,8 @@ TEST_F(Docs, ASecondRunWarnsAndChangesNothing) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
-            "[warning] Warning: \"quorva-doc\" output directory already exists.\n Remove it before generating quorva "
+            "[warning] Warning: \"quorva-doc\" output directory already exists.\n Remove it before "
+            "generating quorva "
             "documentation or set output directory with --dir option.\n");
   EXPECT_EQ(Read(main), before);
   EXPECT_FALSE(fs::exists(sb.workDir / "quorva-main.md"));
@@ -153,8 +158,8 @@ TEST_F(Docs, OutputFolders) {
   const fs::path absolute = fs::canonical(sb.root()) / "elsewhere" / "docs";
   r = sb.Run({"docs", "-d", absolute.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "quorva documentation successfully generated.\n See file:///" + absolute.string().substr(1) +
-                       "/quorva-main.md\n \n");
+  EXPECT_EQ(r.out, "quorva documentation successfully generated.\n See file:///" +
+                       absolute.string().substr(1) + "/quorva-main.md\n \n");
   EXPECT_EQ(Pages(absolute), kPages);
 
   // A stale main page in the current folder is left alone and not mixed in.
@@ -171,7 +176,8 @@ TEST_F(Docs, Failures) {
   auto r = sb.Run({"docs", "-d", "dangling/docs"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "[error] Error while doing generateDoc on MkDirAll:\n mkdir dangling/docs: no such file or directory\n");
+            "[error] Error while doing generateDoc on MkDirAll:\n mkdir dangling/docs: no such file or "
+            "directory\n");
 
   // A file in the way: its state cannot be told, so nothing is written.
   sb.WriteFile("work/blocker", "x");

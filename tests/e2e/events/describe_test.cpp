@@ -19,7 +19,8 @@ TEST_F(EventsDescribe, ShowsTheEventInEachFormat) {
   EXPECT_EQ(yaml.status, 0) << yaml.err;
   EXPECT_EQ(yaml.err, "");
   EXPECT_EQ(yaml.out,
-            "eventID: e-1\naction: create\nresource: vm\nuser:\n  mail: ann@example.com\n  name: Ann\n  userID: u-1\n"
+            "eventID: e-1\naction: create\nresource: vm\nuser:\n  mail: ann@example.com\n  name: Ann\n  "
+            "userID: u-1\n"
             "time: \"2024-05-19T19:00:00.250-05:00\"\ntimestamp: 1716163200250\nmessage: VM vm-1 created\n"
             "metadata:\n  size: 2\n  tags:\n  - a\ncloudID: ci-1\n");
   const auto req = fake.LastRequest();
@@ -29,7 +30,8 @@ TEST_F(EventsDescribe, ShowsTheEventInEachFormat) {
   RunResult json = sb.Run({"compute", "events", "describe", "e-1", "-F", "json"});
   EXPECT_EQ(json.status, 0) << json.err;
   auto shown = nlohmann::json::parse(json.out);
-  EXPECT_EQ(shown["user"], nlohmann::json::parse(R"({"email":"ann@example.com","name":"Ann","userID":"u-1"})"));
+  EXPECT_EQ(shown["user"],
+            nlohmann::json::parse(R"({"email":"ann@example.com","name":"Ann","userID":"u-1"})"));
   EXPECT_EQ(shown["cloudID"], "ci-1");
 
   RunResult table = sb.Run({"compute", "events", "describe", "e-1", "-F", "table"});
@@ -52,9 +54,10 @@ TEST_F(EventsDescribe, Failures) {
   RunResult missing = sb.Run({"compute", "events", "describe", "nope"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err,
-            "[error] Error while doing 'describe' on \"nope\" Event:\n no such event\n Verify the 'Event' with the "
-            "following command: \"quorva compute events list\"\n");
+  EXPECT_EQ(
+      missing.err,
+      "[error] Error while doing 'describe' on \"nope\" Event:\n no such event\n Verify the 'Event' with the "
+      "following command: \"quorva compute events list\"\n");
 
   fake.On("GET", kEvents + "/e-1", {200, EventOne().dump()});
   RunResult format = sb.Run({"compute", "events", "describe", "e-1", "-F", "xml"});

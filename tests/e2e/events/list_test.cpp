@@ -66,7 +66,8 @@ TEST_F(EventsList, RefusedDatesEndBeforeAnyRequest) {
   };
   std::vector<Case> cases = {
       {{"-s", "03/04/2024"},
-       "[error] unable to parse date string '03/04/2024': this date has ambiguous mm/dd vs dd/mm type format\n"},
+       "[error] unable to parse date string '03/04/2024': this date has ambiguous mm/dd vs dd/mm type "
+       "format\n"},
       {{"-s", "2024-02-30"}, "[error] unable to parse date string '2024-02-30': day out of range\n"},
       {{"-s", "yesterday"}, "[error] unable to parse date string 'yesterday': not a date in a known form\n"},
       {{"-s", "2024-05-20", "-t", "2024-05-20T24:00"},
@@ -91,7 +92,9 @@ TEST_F(EventsList, SinceIsRequired) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "[error] required flag \"since\" not set\n");
     EXPECT_THAT(r.out, StartsWith("List Events since one date, to another date, in the Cloud Instance.\n"));
-    EXPECT_THAT(r.out, HasSubstr(" 2024-05-19T19:00:00-05:00\n\nUsage:\n  quorva compute events list --since <Time>"));
+    EXPECT_THAT(
+        r.out,
+        HasSubstr(" 2024-05-19T19:00:00-05:00\n\nUsage:\n  quorva compute events list --since <Time>"));
     EXPECT_THAT(r.out, HasSubstr("  -s, --since string"));
   }
   EXPECT_TRUE(fake.Requests().empty());
@@ -108,25 +111,26 @@ TEST_F(EventsList, ShortAndLongFormsInEachFormat) {
 
   RunResult longTable = List({"-s", "2024-05-19", "--long"});
   EXPECT_EQ(longTable.status, 0) << longTable.err;
-  EXPECT_THAT(longTable.out,
-              StartsWith("EventID  Action  Resource  User{Email Name UserID}    Time                           "
-                         "TimeStamp      Message          Metadata              \n"
-                         "e-1      create  vm        {ann@example.com Ann u-1}  2024-05-19T19:00:00.250-05:00  "
-                         "1716163200250  VM vm-1 created  {size: 2, tags: [a]}  \n"
-                         "e-2      delete  volume    {  }                       2024-05-20T08:30:00.000Z       0 "));
+  EXPECT_THAT(
+      longTable.out,
+      StartsWith("EventID  Action  Resource  User{Email Name UserID}    Time                           "
+                 "TimeStamp      Message          Metadata              \n"
+                 "e-1      create  vm        {ann@example.com Ann u-1}  2024-05-19T19:00:00.250-05:00  "
+                 "1716163200250  VM vm-1 created  {size: 2, tags: [a]}  \n"
+                 "e-2      delete  volume    {  }                       2024-05-20T08:30:00.000Z       0 "));
   EXPECT_THAT(longTable.out, Not(HasSubstr("ci-1")));
 
   RunResult csv = List({"-s", "2024-05-19", "-l", "-F", "csv"});
   EXPECT_EQ(csv.status, 0) << csv.err;
-  EXPECT_THAT(csv.out, StartsWith("event_id,action,resource,user{email name userid},time,timestamp,message,metadata,"
-                                  "cloud_id\n"));
+  EXPECT_THAT(csv.out,
+              StartsWith("event_id,action,resource,user{email name userid},time,timestamp,message,metadata,"
+                         "cloud_id\n"));
   EXPECT_THAT(csv.out, HasSubstr(",1716163200250,VM vm-1 created,"));
   EXPECT_THAT(csv.out, HasSubstr("e-2,delete,volume,"));
 
   RunResult json = List({"-s", "2024-05-19", "-l", "-F", "json"});
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(nlohmann::json::parse(json.out),
-            nlohmann::json::parse(R"([
+  EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::parse(R"([
     {"eventID":"e-1","action":"create","resource":"vm",
      "user":{"email":"ann@example.com","name":"Ann","userID":"u-1"},
      "time":"2024-05-19T19:00:00.250-05:00","timestamp":1716163200250,"message":"VM vm-1 created",
@@ -185,7 +189,8 @@ TEST_F(EventsList, RefusedFilters) {
   EXPECT_EQ(message.status, 1);
   EXPECT_EQ(message.out, "");
   EXPECT_EQ(message.err,
-            "[error] Error in \"Message == 'x'\" filter: \"Message\" field cannot be used in search filter on Event "
+            "[error] Error in \"Message == 'x'\" filter: \"Message\" field cannot be used in search filter "
+            "on Event "
             "refs.\n[error] Fields usable in search filter on Event refs are: Action,EventID,Level,Resource,"
             "Time,Email,Name,UserID\n");
 
@@ -208,7 +213,8 @@ TEST_F(EventsList, RefusedFilters) {
 }
 
 TEST_F(EventsList, Failures) {
-  const std::string head = "[error] Error while doing 'list' on Event:\n Unable to get Events from \"ci-1\" Cloud:\n ";
+  const std::string head =
+      "[error] Error while doing 'list' on Event:\n Unable to get Events from \"ci-1\" Cloud:\n ";
   fake.On("GET", kEvents, {400, R"({"description":"bad range"})"});
   RunResult bad = List({"-s", "2024-05-19"});
   EXPECT_EQ(bad.status, 1);
@@ -218,9 +224,10 @@ TEST_F(EventsList, Failures) {
   fake.On("GET", kEvents, {404, R"({"description":"gone"})"});
   RunResult missing = List({"-s", "2024-05-19"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, head +
-                             "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/events] quorva.events.getquery "
-                             "(status 404): {}\n");
+  EXPECT_EQ(missing.err,
+            head +
+                "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/events] quorva.events.getquery "
+                "(status 404): {}\n");
 
   Journal({EventOne()});
   RunResult format = List({"-s", "2024-05-19", "-F", "JSON"});
@@ -241,8 +248,9 @@ TEST_F(EventsList, Failures) {
   SignOut();
   RunResult noToken = List({"-s", "2024-05-19"});
   EXPECT_EQ(noToken.status, 1);
-  EXPECT_THAT(noToken.err,
-              StartsWith("[error] Error while doing 'list' on Event:\n Error while retrieving valid bearer token"));
+  EXPECT_THAT(
+      noToken.err,
+      StartsWith("[error] Error while doing 'list' on Event:\n Error while retrieving valid bearer token"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 

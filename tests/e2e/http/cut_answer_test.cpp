@@ -17,10 +17,9 @@ class CutAnswer : public quorva::testing::SignedIn {
  protected:
   // Points config.json at the raw server, with account t-1 and cloud instance ci-1.
   void UseServer(const RawServer& server) {
-    sb.WriteFile("quorva/config.json",
-                 nlohmann::json({{"debug", {{"servicehost", server.HostPort()}}},
-                                 {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}}})
-                     .dump());
+    sb.WriteFile("quorva/config.json", nlohmann::json({{"debug", {{"servicehost", server.HostPort()}}},
+                                                       {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}}})
+                                           .dump());
   }
 };
 
@@ -38,7 +37,8 @@ TEST_F(CutAnswer, InsideTheHeaderBlockIsATransportFailure) {
       RunResult r = sb.Run(words);
       EXPECT_EQ(r.status, 1) << r.err;
       EXPECT_EQ(r.out, "");
-      EXPECT_NE(r.err.find("the connection closed before the answer's headers ended"), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("the connection closed before the answer's headers ended"), std::string::npos)
+          << r.err;
     }
   }
 }

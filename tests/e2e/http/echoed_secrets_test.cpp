@@ -23,8 +23,9 @@ class EchoedSecrets : public SignedIn {
                              {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}},
                              {"log", {{"fileLevels", {"debug", "info", "warning", "error"}}}}};
     sb.WriteFile("quorva/config.json", config.dump());
-    sb.WriteFile("quorva/credentials", credfile::Credentials("at-bearer-9f8e7d", "Bearer", "rt-refresh-1a2b3c",
-                                                             std::chrono::system_clock::now() + std::chrono::hours(1)));
+    sb.WriteFile("quorva/credentials",
+                 credfile::Credentials("at-bearer-9f8e7d", "Bearer", "rt-refresh-1a2b3c",
+                                       std::chrono::system_clock::now() + std::chrono::hours(1)));
   }
   std::string Logs() const {
     std::string all;
@@ -48,27 +49,33 @@ TEST_F(EchoedSecrets, AreMaskedInErrorTextsAndTheLog) {
   } cases[] = {
       {"transfer key as sent",
        {"compute", "volumes", "transfer", "accept", "t-1", "key/4711+x"},
-       "POST", transfers,
-       {400, R"({"description":"no transfer accepts key/4711+x","message":"got {\"accept\":{\"authKey\":\"key/4711+x\"}}"})"},
+       "POST",
+       transfers,
+       {400,
+        R"({"description":"no transfer accepts key/4711+x","message":"got {\"accept\":{\"authKey\":\"key/4711+x\"}}"})"},
        {"key/4711+x", "4711"}},
       {"transfer key escaped",
        {"compute", "volumes", "transfer", "accept", "t-1", "key/4711+x"},
-       "POST", transfers,
+       "POST",
+       transfers,
        {400, R"({"description":"no transfer accepts key\/\u0034711\u002bx"})"},
        {"4711"}},
       {"transfer key in an undocumented status",
        {"compute", "volumes", "transfer", "accept", "t-1", "key/4711+x"},
-       "POST", transfers,
+       "POST",
+       transfers,
        {418, R"({"message":"key\/4711+x"})"},
        {"4711"}},
       {"object-storage keys",
        {"compute", "images", "export", "i-1", "-b", "bkt", "-a", "AK-echo-55", "-s", "SK-echo-66"},
-       "POST", exports,
+       "POST",
+       exports,
        {500, R"({"description":"bad keys AK-echo-55 and SK\u002Decho-66"})"},
        {"AK-echo-55", "echo-55", "echo-66"}},
       {"bearer token",
        {"compute", "volumes", "transfer", "accept", "t-1", "k"},
-       "POST", transfers,
+       "POST",
+       transfers,
        {401, R"({"description":"token at-bearer-9f8e7d is not valid"})"},
        {"9f8e7d"}},
   };
@@ -90,10 +97,13 @@ TEST_F(EchoedSecrets, AreMaskedInErrorTextsAndTheLog) {
 }
 
 TEST_F(EchoedSecrets, TheRefreshTokenOfARenewalIsMasked) {
-  sb.WriteFile("quorva/credentials", credfile::Credentials("at-old-1", "Bearer", "rt-refresh-1a2b3c",
-                                                           std::chrono::system_clock::now() - std::chrono::hours(1)));
-  fake.On("POST", "/auth/v1/token",
-          {400, R"({"description":"refresh token rt\u002drefresh-1a2b3c is revoked","error":"rt-refresh-1a2b3c"})"});
+  sb.WriteFile("quorva/credentials",
+               credfile::Credentials("at-old-1", "Bearer", "rt-refresh-1a2b3c",
+                                     std::chrono::system_clock::now() - std::chrono::hours(1)));
+  fake.On(
+      "POST", "/auth/v1/token",
+      {400,
+       R"({"description":"refresh token rt\u002drefresh-1a2b3c is revoked","error":"rt-refresh-1a2b3c"})"});
   RunResult r = sb.Run({"-V", "debug", "auth", "print-access-token"});
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("refresh token ******** is revoked")) << r.err;
@@ -101,16 +111,19 @@ TEST_F(EchoedSecrets, TheRefreshTokenOfARenewalIsMasked) {
   EXPECT_EQ(Logs().find("1a2b3c"), std::string::npos);
   // A success is the program's own: the renewal that works keeps the token as the service gave it.
   fake.On("POST", "/auth/v1/token",
-          {200, nlohmann::json({{"accessToken", "at-new-rt-refresh-1a2b3c"},
-                                {"expires", credfile::Rfc3339(std::chrono::system_clock::now() + std::chrono::hours(1))},
-                                {"refreshToken", "rt-refresh-1a2b3c"},
-                                {"type", "Bearer"}})
+          {200, nlohmann::json(
+                    {{"accessToken", "at-new-rt-refresh-1a2b3c"},
+                     {"expires", credfile::Rfc3339(std::chrono::system_clock::now() + std::chrono::hours(1))},
+                     {"refreshToken", "rt-refresh-1a2b3c"},
+                     {"type", "Bearer"}})
                     .dump()});
-  fake.On("GET", "/auth/v1/info/token",
-          {200, nlohmann::json({{"serverTime", credfile::Rfc3339(std::chrono::system_clock::now())},
-                                {"token", {{"accessToken", "at-new-rt-refresh-1a2b3c"},
-                                           {"expires", "2026-06-01T13:00:00Z"}}}})
-                    .dump()});
+  fake.On(
+      "GET", "/auth/v1/info/token",
+      {200,
+       nlohmann::json(
+           {{"serverTime", credfile::Rfc3339(std::chrono::system_clock::now())},
+            {"token", {{"accessToken", "at-new-rt-refresh-1a2b3c"}, {"expires", "2026-06-01T13:00:00Z"}}}})
+           .dump()});
   RunResult ok = sb.Run({"auth", "print-access-token", "-b"});
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out, "at-new-rt-refresh-1a2b3c");

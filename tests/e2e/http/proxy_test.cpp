@@ -22,8 +22,8 @@ TEST(Proxy, LoopbackServiceIsNeverReachedThroughAProxy) {
              {200, R"({"apiSpec":"2.0.60","quorvaDeprecationNotice":"supported","version":"abc123"})"});
   for (const char* variable :
        {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "https_proxy", "HTTPS_PROXY"}) {
-    for (const std::string& host : {"127.0.0.1:" + std::to_string(service.Port()),
-                                    "localhost:" + std::to_string(service.Port())}) {
+    for (const std::string& host :
+         {"127.0.0.1:" + std::to_string(service.Port()), "localhost:" + std::to_string(service.Port())}) {
       SCOPED_TRACE(std::string(variable) + " " + host);
       Sandbox sb;
       sb.WriteFile("quorva/config.json", nlohmann::json({{"debug", {{"servicehost", host}}}}).dump());

@@ -10,7 +10,8 @@ TEST_F(Images, DescribeShowsOneImageOfTheCloudInstance) {
   RunResult r = sb.Run({"compute", "images", "describe", "i-1"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_THAT(r.out, ::testing::StartsWith("imageID: i-1\nname: a\ncloudID: ci-1\ndescription: \"\"\nsize: 10\n"));
+  EXPECT_THAT(r.out,
+              ::testing::StartsWith("imageID: i-1\nname: a\ncloudID: ci-1\ndescription: \"\"\nsize: 10\n"));
   EXPECT_THAT(r.out, HasSubstr("endianess: \"\"\ncreationDate: \"2024-05-01T10:00:00.000Z\"\n"));
 
   // A stock image is not an image of the cloud instance.
@@ -18,9 +19,11 @@ TEST_F(Images, DescribeShowsOneImageOfTheCloudInstance) {
   RunResult stock = sb.Run({"compute", "images", "describe", "s-1"});
   EXPECT_EQ(stock.status, 1);
   EXPECT_EQ(stock.out, "");
-  EXPECT_EQ(stock.err,
-            "[error] Error while doing 'describe' on \"s-1\" Image:\n image s-1 not found\n Verify the 'Image' with the "
-            "following command: \"quorva compute images list\" or \"quorva compute images list --available\"\n");
+  EXPECT_EQ(
+      stock.err,
+      "[error] Error while doing 'describe' on \"s-1\" Image:\n image s-1 not found\n Verify the 'Image' "
+      "with the "
+      "following command: \"quorva compute images list\" or \"quorva compute images list --available\"\n");
 
   // Names that are no path segment of their own are sent encoded, or refused.
   fake.On("GET", kImages + "/a%2Fb%3Fc", {200, "{}"});
@@ -64,12 +67,13 @@ TEST_F(Images, CreateFailures) {
   EXPECT_EQ(conflict.status, 1);
   EXPECT_EQ(conflict.err, "[error] Error while doing 'create' on \"s-1\" Image:\n exists\n");
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kStock + "/i-1", "GET " + kStock + "/s-1",
-                                                  "POST " + kImages}));
+                                                 "POST " + kImages}));
 
   RunResult arg = sb.Run({"compute", "images", "create"});
   EXPECT_EQ(arg.status, 1);
-  EXPECT_THAT(arg.err, HasSubstr("required argument not set:\n- ImageID\n\nTo help determie the arguments to pass use "
-                                 "the following command:\n- quorva compute images list --available\n"));
+  EXPECT_THAT(arg.err,
+              HasSubstr("required argument not set:\n- ImageID\n\nTo help determie the arguments to pass use "
+                        "the following command:\n- quorva compute images list --available\n"));
 }
 
 class Delete : public Images {
@@ -84,7 +88,9 @@ class Delete : public Images {
   static std::string Prompt(const std::string& id) {
     return "[warning] WARNING: deletion of Image \"" + id + "\", are you sure ? (1=yes/[0=no])\n";
   }
-  static std::string Deleted(const std::string& id) { return "\"" + id + "\" Image deleted from \"ci-1\" Cloud\n"; }
+  static std::string Deleted(const std::string& id) {
+    return "\"" + id + "\" Image deleted from \"ci-1\" Cloud\n";
+  }
 };
 
 TEST_F(Delete, DeclinedOneOfThree) {
@@ -96,9 +102,11 @@ TEST_F(Delete, DeclinedOneOfThree) {
     RunResult r = sb.Run(args, "1\n0\ny\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Deleted("i-1") + Deleted("i-3") + "2 Image(s) out of 3 have been deleted\n");
-    EXPECT_EQ(r.err, Prompt("i-1") + Prompt("i-2") + Prompt("i-3") + "[warning] Deletion of \"i-2\" Image canceled\n\n");
-    EXPECT_EQ(ImageTargets(), (std::vector<std::string>{"GET " + kImages + "/i-1", "DELETE " + kImages + "/i-1",
-                                                         "GET " + kImages + "/i-3", "DELETE " + kImages + "/i-3"}));
+    EXPECT_EQ(r.err, Prompt("i-1") + Prompt("i-2") + Prompt("i-3") +
+                         "[warning] Deletion of \"i-2\" Image canceled\n\n");
+    EXPECT_EQ(ImageTargets(),
+              (std::vector<std::string>{"GET " + kImages + "/i-1", "DELETE " + kImages + "/i-1",
+                                        "GET " + kImages + "/i-3", "DELETE " + kImages + "/i-3"}));
   }
   fake.Clear();
   RunResult quiet = sb.Run({"compute", "images", "delete", "i-1", "-q"});
@@ -113,14 +121,16 @@ TEST_F(Delete, UnknownAndGoneImages) {
   RunResult r = sb.Run({"compute", "images", "delete", "x", "i-2", "i-1", "-q"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, Deleted("i-1"));
-  EXPECT_EQ(r.err,
-            "[error] Error while doing 'delete' on \"x i-2\" Image(s):\n [GET /quorva/v1/cloud-instances/"
-            "{cloud_instance_id}/images/{image_id}][404] quorvaCloudinstancesImagesGetNotFound {\"description\":"
-            "\"image x not found\"}\n\"i-2\" Image was not deleted:\n already gone\n\n 1 Image(s) out of 3 have been "
-            "deleted\n");
-  EXPECT_EQ(ImageTargets(),
-            (std::vector<std::string>{"GET " + kImages + "/x", "GET " + kImages + "/i-2", "DELETE " + kImages + "/i-2",
-                                      "GET " + kImages + "/i-1", "DELETE " + kImages + "/i-1"}));
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while doing 'delete' on \"x i-2\" Image(s):\n [GET /quorva/v1/cloud-instances/"
+      "{cloud_instance_id}/images/{image_id}][404] quorvaCloudinstancesImagesGetNotFound {\"description\":"
+      "\"image x not found\"}\n\"i-2\" Image was not deleted:\n already gone\n\n 1 Image(s) out of 3 have "
+      "been "
+      "deleted\n");
+  EXPECT_EQ(ImageTargets(), (std::vector<std::string>{"GET " + kImages + "/x", "GET " + kImages + "/i-2",
+                                                      "DELETE " + kImages + "/i-2", "GET " + kImages + "/i-1",
+                                                      "DELETE " + kImages + "/i-1"}));
 }
 
 TEST_F(Images, CompletionOffersTheImageNames) {

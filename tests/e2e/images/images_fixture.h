@@ -21,16 +21,17 @@ inline const std::string kStock = "/quorva/v1/cloud-instances/ci-1/stock-images"
 // An image in full as the service answers it.
 inline nlohmann::json FullImage(const std::string& id, const std::string& name, double size,
                                 const std::string& imageType = "captured") {
-  return {{"imageID", id},
-          {"name", name},
-          {"size", size},
-          {"state", "active"},
-          {"storageType", "tier1"},
-          {"storagePool", "pool-1"},
-          {"creationDate", "2024-05-01T10:00:00Z"},
-          {"lastUpdateDate", "2024-05-02T10:00:00Z"},
-          {"specifications", {{"imageType", imageType}, {"operatingSystem", "orvix"}, {"architecture", "ppc64"}}},
-          {"volumes", {{{"bootable", true}, {"name", "boot"}, {"size", 20}, {"volumeID", "v-1"}}}}};
+  return {
+      {"imageID", id},
+      {"name", name},
+      {"size", size},
+      {"state", "active"},
+      {"storageType", "tier1"},
+      {"storagePool", "pool-1"},
+      {"creationDate", "2024-05-01T10:00:00Z"},
+      {"lastUpdateDate", "2024-05-02T10:00:00Z"},
+      {"specifications", {{"imageType", imageType}, {"operatingSystem", "orvix"}, {"architecture", "ppc64"}}},
+      {"volumes", {{{"bootable", true}, {"name", "boot"}, {"size", 20}, {"volumeID", "v-1"}}}}};
 }
 
 class Images : public quorva::testing::SignedIn {
@@ -66,7 +67,8 @@ class Images : public quorva::testing::SignedIn {
   std::vector<std::string> ImageTargets() const {
     std::vector<std::string> out;
     for (const auto& t : Targets()) {
-      if (t.find("/images") != std::string::npos || t.find("/stock-images") != std::string::npos) out.push_back(t);
+      if (t.find("/images") != std::string::npos || t.find("/stock-images") != std::string::npos)
+        out.push_back(t);
     }
     return out;
   }

@@ -22,8 +22,8 @@ class Import : public Images {
   }
   void Answer(int status, const std::string& body) { fake.On("POST", kImages, {status, body}); }
   RunResult Run(std::vector<std::string> more) {
-    std::vector<std::string> args = {"compute", "images", "import", "img", "-b", "bkt", "-f", "file.tgz",
-                                     "-a", "AK-secret", "-s", "SK-secret"};
+    std::vector<std::string> args = {"compute", "images",   "import", "img",       "-b", "bkt",
+                                     "-f",      "file.tgz", "-a",     "AK-secret", "-s", "SK-secret"};
     args.insert(args.end(), more.begin(), more.end());
     return sb.Run(args);
   }
@@ -45,16 +45,19 @@ TEST_F(Import, WithTheRegionsDefaultStorageType) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, Started("bkt/file.tgz"));
-  EXPECT_EQ(Posts(), (std::vector<std::string>{
-                         R"({"accessKey":"AK-secret","bucketName":"bkt","diskType":"tier1","imageFilename":"file.tgz",)"
-                         R"("imageName":"img","secretKey":"SK-secret","source":"url"})"
-                         "\n"}));
+  EXPECT_EQ(
+      Posts(),
+      (std::vector<std::string>{
+          R"({"accessKey":"AK-secret","bucketName":"bkt","diskType":"tier1","imageFilename":"file.tgz",)"
+          R"("imageName":"img","secretKey":"SK-secret","source":"url"})"
+          "\n"}));
 
   RunResult k = Run({"-T", "tier0", "-k"});
   EXPECT_EQ(k.status, 0) << k.err;
-  EXPECT_EQ(k.out, Started("bkt/file.tgz") +
-                       "\nFollow progression of image import using this \"t-7\" task, \nby running the command "
-                       "\"quorva tasks describe t-7\"\n");
+  EXPECT_EQ(k.out,
+            Started("bkt/file.tgz") +
+                "\nFollow progression of image import using this \"t-7\" task, \nby running the command "
+                "\"quorva tasks describe t-7\"\n");
   EXPECT_THAT(fake.LastRequest().body, HasSubstr("\"diskType\":\"tier0\""));
 
   // An image that existed, without task, and answers whose task ID is blank.
@@ -84,8 +87,8 @@ TEST_F(Import, BucketsAndLocations) {
     SCOPED_TRACE(c.bucket);
     fake.Clear();
     SetUp();
-    RunResult r = sb.Run({"compute", "images", "import", "img", "--bucketname", c.bucket, "--filename", c.file,
-                          "--accesskey", "AK", "--secretkey", "SK"});
+    RunResult r = sb.Run({"compute", "images", "import", "img", "--bucketname", c.bucket, "--filename",
+                          c.file, "--accesskey", "AK", "--secretkey", "SK"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Started(c.location));
     const auto body = nlohmann::json::parse(fake.LastRequest().body);
@@ -120,8 +123,9 @@ TEST_F(Import, StorageTypesThatCannotBeUsed) {
   Region(nlohmann::json::parse(R"([{"type":"tier3","state":"inactive","default":true}])"));
   RunResult inactive = Run({});
   EXPECT_EQ(inactive.status, 1);
-  EXPECT_EQ(inactive.err,
-            "[error]  - Option \"--storagetype tier3\" incorrect: value must be one of { <no value> } options\n\n");
+  EXPECT_EQ(
+      inactive.err,
+      "[error]  - Option \"--storagetype tier3\" incorrect: value must be one of { <no value> } options\n\n");
   // The broker cannot tell the region's types: no type is known.
   fake.Clear();
   Region(kTypes);
@@ -136,23 +140,26 @@ TEST_F(Import, Failures) {
   // A format that cannot be rendered fails before any request.
   RunResult format = Run({"-F", "xml"});
   EXPECT_EQ(format.status, 1);
-  EXPECT_EQ(format.err, "[error] Error while doing 'import' on \"bkt/file.tgz\" Image:\n unsupported format=xml\n");
+  EXPECT_EQ(format.err,
+            "[error] Error while doing 'import' on \"bkt/file.tgz\" Image:\n unsupported format=xml\n");
   EXPECT_TRUE(fake.Requests().empty());
 
   Answer(201, R"({"name":"img"})");
   RunResult noID = Run({});
   EXPECT_EQ(noID.status, 1);
   EXPECT_EQ(noID.out, "");
-  EXPECT_EQ(noID.err,
-            "[error] Error while doing 'import' on \"bkt/file.tgz\" Image:\n Empty Image got when doing \"import\" "
-            "(unknown error)\n");
+  EXPECT_EQ(
+      noID.err,
+      "[error] Error while doing 'import' on \"bkt/file.tgz\" Image:\n Empty Image got when doing \"import\" "
+      "(unknown error)\n");
 
   Answer(422, R"({"description":"bad file"})");
   RunResult refused = Run({});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err,
             "[error] Error while doing 'import' on \"bkt/file.tgz\" Image:\n [POST "
-            "/quorva/v1/cloud-instances/{cloud_instance_id}/images][422] quorvaCloudinstancesImagesPostUnprocessableEntity "
+            "/quorva/v1/cloud-instances/{cloud_instance_id}/images][422] "
+            "quorvaCloudinstancesImagesPostUnprocessableEntity "
             "{\"description\":\"bad file\"}\n");
 
   WriteConfig({{"tenantID", "t-1"}});
@@ -178,11 +185,12 @@ TEST_F(Import, TheKeysReachOnlyTheBodyAndTheTaskLineRoundTrips) {
   config["log"] = {{"level", "debug"}, {"fileLevels", {"debug", "info", "warning", "error"}}};
   sb.WriteFile("quorva/config.json", config.dump());
   sb.env["TZ"] = "UTC";
-  RunResult r = sb.Run({"compute", "images", "import", "-aAK-secret", "img", "-kb", "bkt", "--secretkey=SK-secret",
-                        "-f", "file.tgz"});
+  RunResult r = sb.Run({"compute", "images", "import", "-aAK-secret", "img", "-kb", "bkt",
+                        "--secretkey=SK-secret", "-f", "file.tgz"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.err, HasSubstr("[debug] TaskID for command [quorva compute images import img -kb bkt -f file.tgz] "
-                               ":  t-7 \n"));
+  EXPECT_THAT(r.err,
+              HasSubstr("[debug] TaskID for command [quorva compute images import img -kb bkt -f file.tgz] "
+                        ":  t-7 \n"));
   std::string logs;
   for (const auto& entry : std::filesystem::directory_iterator(sb.appDir() / "logs")) {
     logs += sb.ReadFile("quorva/logs/" + entry.path().filename().string());
@@ -242,11 +250,14 @@ TEST_F(Export, StartsTheExportAndNamesTheTask) {
   RunResult r = Run("i-1");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "Image created with \"i-1\" ID while doing \"export\" operation on \"bkt/dir\" Image (complete Image export "
-            "is not immediate)\nFollow progression of image export by running the command \"quorva tasks describe "
-            "t-3\"\n");
-  EXPECT_EQ(fake.LastRequest().body, "{\"accessKey\":\"AK-secret\",\"bucketName\":\"bkt/dir\",\"secretKey\":\"SK-secret\"}\n");
+  EXPECT_EQ(
+      r.out,
+      "Image created with \"i-1\" ID while doing \"export\" operation on \"bkt/dir\" Image (complete Image "
+      "export "
+      "is not immediate)\nFollow progression of image export by running the command \"quorva tasks describe "
+      "t-3\"\n");
+  EXPECT_EQ(fake.LastRequest().body,
+            "{\"accessKey\":\"AK-secret\",\"bucketName\":\"bkt/dir\",\"secretKey\":\"SK-secret\"}\n");
 
   // Answers without a string task ID, or with a blank one.
   for (const std::string answer :
@@ -255,13 +266,14 @@ TEST_F(Export, StartsTheExportAndNamesTheTask) {
     fake.On("POST", kImages + "/i-1/export", {202, answer});
     RunResult none = Run("i-1", "bkt");
     EXPECT_EQ(none.status, 0) << none.err;
-    EXPECT_THAT(none.out, ::testing::EndsWith("(complete Image export is not immediate)\nNo taskID available\n"));
+    EXPECT_THAT(none.out,
+                ::testing::EndsWith("(complete Image export is not immediate)\nNo taskID available\n"));
   }
 
   // At debug level the body is shown with its keys masked.
   fake.On("POST", kImages + "/i-1/export", {202, R"({"taskID":"t-3"})"});
-  RunResult debug = sb.Run({"compute", "images", "export", "i-1", "-b", "b", "-a", "AK-secret", "-s", "SK-secret",
-                            "-V", "debug"});
+  RunResult debug = sb.Run(
+      {"compute", "images", "export", "i-1", "-b", "b", "-a", "AK-secret", "-s", "SK-secret", "-V", "debug"});
   EXPECT_EQ(debug.status, 0) << debug.err;
   EXPECT_THAT(debug.err, HasSubstr("[debug] Attempt to export this i-1 Image with this body: "));
   EXPECT_EQ(debug.err.find("-secret"), std::string::npos) << debug.err;
@@ -271,7 +283,8 @@ TEST_F(Export, Failures) {
   RunResult empty = Run("");
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err,
-            "[error] Error while doing 'export' on \"\" Image:\n Empty Image got when doing \"export\" (unknown error)\n");
+            "[error] Error while doing 'export' on \"\" Image:\n Empty Image got when doing \"export\" "
+            "(unknown error)\n");
   EXPECT_TRUE(fake.Requests().empty());
 
   fake.On("POST", kImages + "/i-1/export", {404, R"({"description":"no such image"})"});
@@ -290,8 +303,9 @@ TEST_F(Export, Failures) {
   SignOut();
   RunResult signedOut = Run("i-1");
   EXPECT_EQ(signedOut.status, 1);
-  EXPECT_THAT(signedOut.err, ::testing::StartsWith("[error] Error while doing 'export' on \"i-1\" Image:\n Error while "
-                                                   "retrieving valid bearer token:\n"));
+  EXPECT_THAT(signedOut.err,
+              ::testing::StartsWith("[error] Error while doing 'export' on \"i-1\" Image:\n Error while "
+                                    "retrieving valid bearer token:\n"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class ImagesList : public Images {
   }
   void Reset() {
     fake.Clear();
-    Known(kImages, {FullImage("i-1", "a", 10), FullImage("i-2", "b", 200, "stock"), FullImage("i-3", "c", 300)});
+    Known(kImages,
+          {FullImage("i-1", "a", 10), FullImage("i-2", "b", 200, "stock"), FullImage("i-3", "c", 300)});
     Known(kStock, {FullImage("s-1", "st", 5, "stock")});
   }
   RunResult List(std::vector<std::string> flags) {
@@ -50,18 +51,20 @@ TEST_F(ImagesList, ShortAndLongTables) {
   EXPECT_EQ(stock.status, 0) << stock.err;
   EXPECT_EQ(stock.out, "ImageID  Name  \ns-1      st    \n");
   RunResult json = sb.Run({"compute", "images", "list", "-a", "-F", "json"});
-  EXPECT_EQ(json.out, "[\n  {\n    \"imageID\": \"s-1\",\n    \"name\": \"st\",\n    \"cloudID\": \"-\"\n  }\n]\n");
+  EXPECT_EQ(json.out,
+            "[\n  {\n    \"imageID\": \"s-1\",\n    \"name\": \"st\",\n    \"cloudID\": \"-\"\n  }\n]\n");
 
   fake.Clear();
   Known(kImages, {FullImage("i-1", "a", 10)});
   RunResult l = sb.Run({"compute", "images", "list", "--long", "--format", "csv"});
   EXPECT_EQ(l.status, 0) << l.err;
-  EXPECT_EQ(l.out,
-            "image_id,name,cloud_id,description,size,storage_type,operating_system,architecture,state,"
-            "container_format,image_type,disk_format,endianess,creation_date,update_date,servers,"
-            "volumes[Bootable Name Size]\n"
-            "i-1,a,ci-1,,10,tier1,orvix,ppc64,active,,captured,,,2024-05-01T10:00:00.000Z,2024-05-02T10:00:00.000Z,"
-            "[],[{true boot 20}]\n");
+  EXPECT_EQ(
+      l.out,
+      "image_id,name,cloud_id,description,size,storage_type,operating_system,architecture,state,"
+      "container_format,image_type,disk_format,endianess,creation_date,update_date,servers,"
+      "volumes[Bootable Name Size]\n"
+      "i-1,a,ci-1,,10,tier1,orvix,ppc64,active,,captured,,,2024-05-01T10:00:00.000Z,2024-05-02T10:00:00.000Z,"
+      "[],[{true boot 20}]\n");
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kImages, "GET " + kImages + "/i-1"}));
 
   RunResult la = sb.Run({"compute", "images", "list", "-la", "-F", "csv"});
@@ -84,7 +87,9 @@ TEST_F(ImagesList, FiltersReferencesBeforeReadingThemInFull) {
       {{"-f", "Name = \"a\" || Name = \"c\""}, "i-1\ni-3\n", {}},
       {{"-f", "false"}, "", {}},
       {{"-l", "-f", "Size > 100"}, "i-2\ni-3\n", {"i-1", "i-2", "i-3"}},
-      {{"-l", "-f", "ImageID != \"i-1\" && OperatingSystem == \"orvix\""}, "i-2\ni-3\n", {"i-1", "i-2", "i-3"}},
+      {{"-l", "-f", "ImageID != \"i-1\" && OperatingSystem == \"orvix\""},
+       "i-2\ni-3\n",
+       {"i-1", "i-2", "i-3"}},
       {{"-l", "-f", "ImageID != \"i-1\""}, "i-2\ni-3\n", {"i-2", "i-3"}},
       {{"-a", "-f", "ImageType == \"stock\""}, "s-1\n", {}},
   };
@@ -107,10 +112,11 @@ TEST_F(ImagesList, RefusedFiltersEndBeforeAnyRequest) {
   RunResult size = List({"-f", "Size > 1"});
   EXPECT_EQ(size.status, 1);
   EXPECT_EQ(size.out, "");
-  EXPECT_EQ(size.err,
-            "[error] Error in \"Size > 1\" filter: \"Size\" field cannot be used in search filter on Image refs.\n"
-            "[error] Fields usable in search filter on Image refs are: CreationDate,ImageID,LastUpdateDate,Name,"
-            "State,StoragePool,StorageType,ImageType\n");
+  EXPECT_EQ(
+      size.err,
+      "[error] Error in \"Size > 1\" filter: \"Size\" field cannot be used in search filter on Image refs.\n"
+      "[error] Fields usable in search filter on Image refs are: CreationDate,ImageID,LastUpdateDate,Name,"
+      "State,StoragePool,StorageType,ImageType\n");
   RunResult href = List({"-l", "-f", "Href == \"x\""});
   EXPECT_EQ(href.status, 1);
   EXPECT_THAT(href.err, HasSubstr("\"Href\" field cannot be used in search filter on Image objects.\n"));
@@ -150,8 +156,8 @@ TEST_F(ImagesList, Failures) {
                                           : std::vector<std::string>{"-l", "-F", "xml"});
     EXPECT_EQ(format.status, 1);
     EXPECT_EQ(format.out, "");
-    EXPECT_THAT(format.err,
-                ::testing::StartsWith("[error] Error while doing 'list' on Images:\n unsupported format=xml\n"));
+    EXPECT_THAT(format.err, ::testing::StartsWith(
+                                "[error] Error while doing 'list' on Images:\n unsupported format=xml\n"));
   }
 
   // Null entries and missing fields give empty cells.
@@ -159,7 +165,9 @@ TEST_F(ImagesList, Failures) {
   fake.On("GET", kImages, {200, R"({"images":[null,{"imageID":"x"}]})"});
   RunResult nulls = sb.Run({"compute", "images", "list"});
   EXPECT_EQ(nulls.status, 0) << nulls.err;
-  EXPECT_EQ(nulls.out, "ImageID  Name  ImageType  State  \n                                 \nx                                \n");
+  EXPECT_EQ(nulls.out,
+            "ImageID  Name  ImageType  State  \n                                 \nx                         "
+            "       \n");
 
   WriteConfig({{"tenantID", "t-1"}});
   RunResult noCloud = sb.Run({"compute", "images", "list"});

@@ -51,7 +51,8 @@ TEST_F(InstanceActions, EachVerbSendsItsWord) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Launch(word, "vm-1"));
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVMs + "/vm-1", "POST " + kVMs + "/vm-1/action"}));
+    EXPECT_EQ(Targets(),
+              (std::vector<std::string>{"GET " + kVMs + "/vm-1", "POST " + kVMs + "/vm-1/action"}));
     EXPECT_EQ(Bodies("POST"), (std::vector<nlohmann::json>{{{"action", word}}}));
   }
 }
@@ -61,8 +62,8 @@ TEST_F(InstanceActions, AnswersDecideEachInstance) {
   fake.On("POST", kVMs + "/vm-1/action", {200, "{}"});
   // Yes is "1", "y" or "Y"; anything else, an empty line and the end of input are no. --quiet=false
   // asks as well.
-  RunResult r = sb.Run({"compute", "instances", "stop", "vm-1", "vm-1", "vm-1", "vm-1", "vm-1", "vm-1", "vm-1",
-                        "--quiet=false"},
+  RunResult r = sb.Run({"compute", "instances", "stop", "vm-1", "vm-1", "vm-1", "vm-1", "vm-1", "vm-1",
+                        "vm-1", "--quiet=false"},
                        "1\ny\nY\n\nyes\n0\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, Launch("stop", "vm-1") + Launch("stop", "vm-1") + Launch("stop", "vm-1"));

@@ -27,7 +27,8 @@ TEST_F(Attachments, AttachNetworkSplitsTheValueAtEveryColon) {
       {"net1:10.0.0.5", R"({"ipAddress":"10.0.0.5","networkID":"net1"})",
        "\"net1\" Network (\"10.0.0.5\" IP) attached to \"vm\" VM Instance\n"},
       {"net1:", R"({"networkID":"net1"})", "\"net1\" Network (\"\" IP) attached to \"vm\" VM Instance\n"},
-      {"a:b:c", R"({"ipAddress":"b","networkID":"a"})", "\"a\" Network (\"b\" IP) attached to \"vm\" VM Instance\n"},
+      {"a:b:c", R"({"ipAddress":"b","networkID":"a"})",
+       "\"a\" Network (\"b\" IP) attached to \"vm\" VM Instance\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -66,8 +67,11 @@ TEST_F(Attachments, DetachNetworkAsksBeforeDetachingEveryAttachment) {
       {{}, "0\n", "", question + canceled, false},
       {{"--quiet=false"}, "", "", question + canceled, false},
       {{"-q"}, "", detached, "", true},
-      {{"-m", "fa:16:3e:00:00:01"}, "",
-       "\"fa:16:3e:00:00:01\" MacAddress of \"net1\" Network detached from \"vm\" VM Instance\n", "", true},
+      {{"-m", "fa:16:3e:00:00:01"},
+       "",
+       "\"fa:16:3e:00:00:01\" MacAddress of \"net1\" Network detached from \"vm\" VM Instance\n",
+       "",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input + ::testing::PrintToString(c.extra));
@@ -82,7 +86,8 @@ TEST_F(Attachments, DetachNetworkAsksBeforeDetachingEveryAttachment) {
                                 : std::vector<std::string>{});
   }
   // The body goes out only with a MAC address.
-  EXPECT_EQ(nlohmann::json::parse(ChangeBody()), nlohmann::json::parse(R"({"macAddress":"fa:16:3e:00:00:01"})"));
+  EXPECT_EQ(nlohmann::json::parse(ChangeBody()),
+            nlohmann::json::parse(R"({"macAddress":"fa:16:3e:00:00:01"})"));
   fake.Clear();
   Instance({"detach-network", "vm", "-n", "net1", "-q"});
   EXPECT_EQ(ChangeBody(), "");
@@ -90,7 +95,8 @@ TEST_F(Attachments, DetachNetworkAsksBeforeDetachingEveryAttachment) {
   // A missing instance is reported before any question.
   RunResult missing = Instance({"detach-network", "gone", "-n", "net1"}, "1\n");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, StartsWith("[error] Error while doing 'detach-network' on \"gone\" VM Instance:\n"));
+  EXPECT_THAT(missing.err,
+              StartsWith("[error] Error while doing 'detach-network' on \"gone\" VM Instance:\n"));
   EXPECT_THAT(missing.err, ::testing::Not(HasSubstr("are you sure")));
 }
 
@@ -139,15 +145,19 @@ TEST_F(Attachments, DetachVolumeGoesOnPastFailures) {
   RunResult partly = Instance({"detach-volume", "vm", "-v", "a,b,c"});
   EXPECT_EQ(partly.status, 1);
   EXPECT_EQ(partly.out, detachedLine("a") + detachedLine("c"));
-  EXPECT_THAT(partly.err, StartsWith("[error] \nError while doing 'detach-volume' on \"vm\" VM Instance for \"b\" "
-                                     "Volume(s):\n- Error while doing 'detach-volume' for \"b\" Volume:\n "));
-  EXPECT_THAT(partly.err, ::testing::EndsWith("\n Detach volumes of 2 Volumes(s) out of 3 have been done : [a c]\n"));
-  EXPECT_EQ(Changes(), (std::vector<std::string>{"DELETE " + kVM + "/volumes/a", "DELETE " + kVM + "/volumes/c"}));
+  EXPECT_THAT(partly.err,
+              StartsWith("[error] \nError while doing 'detach-volume' on \"vm\" VM Instance for \"b\" "
+                         "Volume(s):\n- Error while doing 'detach-volume' for \"b\" Volume:\n "));
+  EXPECT_THAT(partly.err,
+              ::testing::EndsWith("\n Detach volumes of 2 Volumes(s) out of 3 have been done : [a c]\n"));
+  EXPECT_EQ(Changes(),
+            (std::vector<std::string>{"DELETE " + kVM + "/volumes/a", "DELETE " + kVM + "/volumes/c"}));
 
   RunResult none = Instance({"detach-volume", "vm", "-v", "x,y"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
-  EXPECT_THAT(none.err, HasSubstr("for \"x,y\" Volume(s):\n- Error while doing 'detach-volume' for \"x\" Volume:"));
+  EXPECT_THAT(none.err,
+              HasSubstr("for \"x,y\" Volume(s):\n- Error while doing 'detach-volume' for \"x\" Volume:"));
   EXPECT_THAT(none.err, ::testing::EndsWith("\n No Detach volume has been launched\n"));
 
   // A refused detach counts like a volume that cannot be read; a missing instance stops everything.
@@ -158,7 +168,8 @@ TEST_F(Attachments, DetachVolumeGoesOnPastFailures) {
   fake.Clear();
   RunResult missing = Instance({"detach-volume", "gone", "-v", "a"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, StartsWith("[error] Error while doing 'detach-volume' on \"gone\" VM Instance:\n"));
+  EXPECT_THAT(missing.err,
+              StartsWith("[error] Error while doing 'detach-volume' on \"gone\" VM Instance:\n"));
   EXPECT_EQ(Sent().size(), 1u);
 }
 

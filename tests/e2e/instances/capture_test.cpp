@@ -1,10 +1,10 @@
 // `compute instances capture`: the option checks, the body sent, the outcome texts, the task-ID line
 // and its round trip into `tasks list`, and that the object-storage keys reach nothing but the body.
 
-#include <filesystem>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "e2e/instances/acting_fixture.h"
 
@@ -34,22 +34,32 @@ TEST_F(Capture, BodiesAndOutcomes) {
     std::string answer, body, out;
   };
   const std::vector<Case> cases = {
-      {{"-d", "image-catalog"}, 202, R"({"imageID":"i-1"})",
+      {{"-d", "image-catalog"},
+       202,
+       R"({"imageID":"i-1"})",
        R"({"captureDestination":"image-catalog","captureName":"img","captureVolumeIDs":null})",
        "Image created with \"i-1\" ID on \"image-catalog\" while doing \"capture\" on \"vm" + tail},
-      {{"-d", "cloud-storage", "-b", "gs://bkt/folder", "-a", "AK", "-s", "SK", "-v", "d1,d2", "-v", "d3"}, 200,
+      {{"-d", "cloud-storage", "-b", "gs://bkt/folder", "-a", "AK", "-s", "SK", "-v", "d1,d2", "-v", "d3"},
+       200,
        R"({"imageID":"i-1"})",
        R"({"captureDestination":"cloud-storage","captureName":"img","captureVolumeIDs":["d1","d2","d3"],)"
        R"("cloudStorageAccessKey":"AK","cloudStorageImagePath":"bkt/folder","cloudStorageSecretKey":"SK"})",
-       "Image created with \"i-1\" ID on \"image-catalog\" and with \"bkt/folder/img\" Name on \"cloud-storage\", "
-       "while doing \"capture\" on \"vm" + tail},
-      {{"-d", "both", "-b", "bkt//x/../", "-a", "AK", "-s", "SK"}, 202, "{}",
+       "Image created with \"i-1\" ID on \"image-catalog\" and with \"bkt/folder/img\" Name on "
+       "\"cloud-storage\", "
+       "while doing \"capture\" on \"vm" +
+           tail},
+      {{"-d", "both", "-b", "bkt//x/../", "-a", "AK", "-s", "SK"},
+       202,
+       "{}",
        R"({"captureDestination":"both","captureName":"img","captureVolumeIDs":null,)"
        R"("cloudStorageAccessKey":"AK","cloudStorageImagePath":"bkt//x/../","cloudStorageSecretKey":"SK"})",
        "Image created with \"bkt/img\" Name on \"cloud-storage\", while doing \"capture\" on \"vm" + tail},
-      {{"-d", "image-catalog"}, 202, "[1]",
+      {{"-d", "image-catalog"},
+       202,
+       "[1]",
        R"({"captureDestination":"image-catalog","captureName":"img","captureVolumeIDs":null})",
-       "Performing capture of \"vm\" VM Instance (complete VM Instance capture operation is not immediate)\n"},
+       "Performing capture of \"vm\" VM Instance (complete VM Instance capture operation is not "
+       "immediate)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -68,10 +78,12 @@ TEST_F(Capture, BodiesAndOutcomes) {
 
 TEST_F(Capture, OptionProblemsAreReportedTogetherAndNothingIsSent) {
   const std::string mandatory =
-      " - Options \"--accesskey\", \"--secretkey\" and \"--bucketname\" are mandatory if \"--destination\" is set "
+      " - Options \"--accesskey\", \"--secretkey\" and \"--bucketname\" are mandatory if \"--destination\" "
+      "is set "
       "to \"cloud-storage\" or \"both\"\"\n";
   const std::string useless =
-      " - Options \"--accesskey\", \"--secretkey\" and \"--bucketname\" are useless if \"--destination\" is set "
+      " - Options \"--accesskey\", \"--secretkey\" and \"--bucketname\" are useless if \"--destination\" is "
+      "set "
       "to \"image-catalog\"\n";
   const std::string notAttached = "\" incorrect: this Volume is not attached to \"vm\" VM Instance\n\n";
   struct Case {
@@ -106,14 +118,16 @@ TEST_F(Capture, FailuresBeforeAndAfterTheRequest) {
   RunResult refused = Run({"-d", "image-catalog"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_THAT(refused.err, ::testing::StartsWith("[error] Error while doing 'capture' on \"vm\" VM Instance:\n"));
+  EXPECT_THAT(refused.err,
+              ::testing::StartsWith("[error] Error while doing 'capture' on \"vm\" VM Instance:\n"));
   EXPECT_THAT(refused.err, HasSubstr("refused (status 202)"));
 
   // An instance that cannot be read stops the command before the options are looked at.
   fake.On("GET", kVM, {404, R"({"description":"vm not found"})"});
   RunResult missing = Run({"-d", "nowhere"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, ::testing::StartsWith("[error] Error while doing 'capture' on \"vm\" VM Instance:\n"));
+  EXPECT_THAT(missing.err,
+              ::testing::StartsWith("[error] Error while doing 'capture' on \"vm\" VM Instance:\n"));
   EXPECT_THAT(missing.err, ::testing::EndsWith("\n\n"));
   EXPECT_THAT(missing.err, ::testing::Not(HasSubstr("--destination")));
 
@@ -130,9 +144,10 @@ TEST_F(Capture, TaskIDShownOnRequest) {
   RunResult plain = Run({"-d", "image-catalog"});
   EXPECT_EQ(plain.out, started);
   RunResult shown = Run({"-d", "image-catalog", "--taskID"});
-  EXPECT_EQ(shown.out, started +
-                           "\nFollow progression of capture using this \"t-7\" task, \nby running the command "
-                           "\"quorva tasks describe t-7\"\n");
+  EXPECT_EQ(shown.out,
+            started +
+                "\nFollow progression of capture using this \"t-7\" task, \nby running the command "
+                "\"quorva tasks describe t-7\"\n");
   RunResult off = Run({"-d", "image-catalog", "--taskID=false"});
   EXPECT_EQ(off.out, started);
 
@@ -165,9 +180,10 @@ TEST_F(Capture, TheKeysReachOnlyTheBodyAndTheTaskLineRoundTrips) {
   sb.WriteFile("quorva/config.json", config.dump());
   sb.env["TZ"] = "UTC";
   Answer(202, R"({"imageID":"i-1","taskID":"t-9"})");
-  RunResult r = Instance({"capture", "vm", "-aAK1", "-d", "cloud-storage", "--accesskey=AK2", "-n", "img", "-s",
-                          "SK1", "--secretkey", "SK2", "-b", "bkt", "-s=SK3", "--accesskey", "AK3", "-a=AK4",
-                          "-ka", "AK5", "-ksSK4", "-kaAK6"});
+  RunResult r = Instance({"capture", "vm",  "-aAK1",  "-d",          "cloud-storage", "--accesskey=AK2",
+                          "-n",      "img", "-s",     "SK1",         "--secretkey",   "SK2",
+                          "-b",      "bkt", "-s=SK3", "--accesskey", "AK3",           "-a=AK4",
+                          "-ka",     "AK5", "-ksSK4", "-kaAK6"});
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string line = "quorva compute instances capture vm -d cloud-storage -n img -b bkt -k -k -k";
   EXPECT_THAT(r.err, HasSubstr("[debug] TaskID for command [" + line + "] :  t-9 \n"));

@@ -32,7 +32,8 @@ class Delete : public Acting {
 };
 
 TEST_F(Delete, FlagsDecideWhatIsAskedLookedUpAndSent) {
-  const std::string summary2 = "Deletions of 2 VM Instance(s) out of 2 have been launched (deletions are not immediate)\n";
+  const std::string summary2 =
+      "Deletions of 2 VM Instance(s) out of 2 have been launched (deletions are not immediate)\n";
   struct Case {
     std::vector<std::string> words;
     std::string input, out, err;
@@ -40,14 +41,25 @@ TEST_F(Delete, FlagsDecideWhatIsAskedLookedUpAndSent) {
   };
   const std::vector<Case> cases = {
       {{"vm"}, "1\n", Deleting("vm"), Question("vm"), {"GET " + kVM, Removal("vm", false)}},
-      {{"vm", "vm2", "-q"}, "", Deleting("vm") + Deleting("vm2") + summary2, "",
+      {{"vm", "vm2", "-q"},
+       "",
+       Deleting("vm") + Deleting("vm2") + summary2,
+       "",
        {"GET " + kVM, Removal("vm", false), "GET " + kVMs + "/vm2", Removal("vm2", false)}},
       {{"vm", "--quiet=false"}, "y\n", Deleting("vm"), Question("vm"), {"GET " + kVM, Removal("vm", false)}},
-      {{"--force", "--withvolumes", "gone", "vm"}, "", Deleting("gone") + Deleting("vm") + summary2, "",
+      {{"--force", "--withvolumes", "gone", "vm"},
+       "",
+       Deleting("gone") + Deleting("vm") + summary2,
+       "",
        {Removal("gone", true), Removal("vm", true)}},
-      {{"vm", "-f=false", "--withvolumes=false"}, "1\n", Deleting("vm"), Question("vm"),
+      {{"vm", "-f=false", "--withvolumes=false"},
+       "1\n",
+       Deleting("vm"),
+       Question("vm"),
        {"GET " + kVM, Removal("vm", false)}},
-      {{"vm", "vm2"}, "0\nno\n", "No deletion of VM Instances has been launched\n",
+      {{"vm", "vm2"},
+       "0\nno\n",
+       "No deletion of VM Instances has been launched\n",
        Question("vm") + Question("vm2") +
            "[warning] Deletion of \"vm\" VM Instance canceled\nDeletion of \"vm2\" VM Instance canceled\n\n",
        {}},
@@ -83,8 +95,9 @@ TEST_F(Delete, FailuresComeTogetherWithTheSummary) {
   RunResult refused = Instance({"delete", "vm", "-f"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_THAT(refused.err, StartsWith("[error] Error while doing 'delete' on \"vm\" VM Instance(s):\n \"vm\" VM "
-                                      "Instance was not deleted:\n "));
+  EXPECT_THAT(refused.err,
+              StartsWith("[error] Error while doing 'delete' on \"vm\" VM Instance(s):\n \"vm\" VM "
+                         "Instance was not deleted:\n "));
   EXPECT_THAT(refused.err, HasSubstr("vm is locked"));
   EXPECT_THAT(refused.err, ::testing::EndsWith("\n No deletion of VM Instances has been launched\n"));
 
@@ -110,7 +123,8 @@ TEST_F(Console, AddressInEachFormat) {
 
   RunResult json = Instance({"console", "vm", "-F", "json"});
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::parse(R"({"console":"https://console.example/vm?t=1"})"));
+  EXPECT_EQ(nlohmann::json::parse(json.out),
+            nlohmann::json::parse(R"({"console":"https://console.example/vm?t=1"})"));
 }
 
 TEST_F(Console, FailuresEndWithStatusOne) {

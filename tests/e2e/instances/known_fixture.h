@@ -28,8 +28,8 @@ inline nlohmann::json FullInstance(const std::string& id, const std::string& nam
 
 // A reference to an attached volume.
 inline nlohmann::json VolumeRef(const std::string& id, const std::string& type, double size) {
-  return {{"volumeID", id}, {"name", id + "-name"}, {"diskType", type},  {"size", size},
-          {"shareable", false}, {"bootable", true},  {"bootVolume", false}, {"state", "in-use"}};
+  return {{"volumeID", id},     {"name", id + "-name"}, {"diskType", type},    {"size", size},
+          {"shareable", false}, {"bootable", true},     {"bootVolume", false}, {"state", "in-use"}};
 }
 
 class KnownInstances : public Instances {

@@ -19,7 +19,8 @@ using InstancesDescribe = KnownInstances;
 
 TEST_F(InstancesList, ThreeViews) {
   Known({FullInstance("vm-1", "a", 1), FullInstance("vm-2", "b", 2.5)});
-  Attached("vm-1", {VolumeRef("v-1", "SSD-tier1", 10), VolumeRef("v-2", "hdd", 20), VolumeRef("v-3", "tier3", 5)});
+  Attached("vm-1",
+           {VolumeRef("v-1", "SSD-tier1", 10), VolumeRef("v-2", "hdd", 20), VolumeRef("v-3", "tier3", 5)});
   fake.On("GET", kVMs + "/vm-2/volumes", {500, R"({"description":"down"})"});
 
   RunResult quick = sb.Run({"compute", "instances", "list"});
@@ -32,15 +33,20 @@ TEST_F(InstancesList, ThreeViews) {
 
   fake.Clear();
   Known({FullInstance("vm-1", "a", 1), FullInstance("vm-2", "b", 2.5)});
-  Attached("vm-1", {VolumeRef("v-1", "SSD-tier1", 10), VolumeRef("v-2", "hdd", 20), VolumeRef("v-3", "tier3", 5)});
+  Attached("vm-1",
+           {VolumeRef("v-1", "SSD-tier1", 10), VolumeRef("v-2", "hdd", 20), VolumeRef("v-3", "tier3", 5)});
   fake.On("GET", kVMs + "/vm-2/volumes", {500, R"({"description":"down"})"});
   RunResult full = sb.Run({"compute", "instances", "list", "--long", "--format", "json"});
   EXPECT_EQ(full.status, 0) << full.err;
   const auto rows = nlohmann::json::parse(full.out);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]["volumes"].size(), 3u);
-  EXPECT_EQ(rows[0]["volumes"][1], (nlohmann::json{{"name", "v-2-name"}, {"ID", "v-2"}, {"storageType", "hdd"},
-                                                   {"size", 20}, {"shareable", false}, {"bootable", true},
+  EXPECT_EQ(rows[0]["volumes"][1], (nlohmann::json{{"name", "v-2-name"},
+                                                   {"ID", "v-2"},
+                                                   {"storageType", "hdd"},
+                                                   {"size", 20},
+                                                   {"shareable", false},
+                                                   {"bootable", true},
                                                    {"bootVolume", false}}));
   EXPECT_EQ(rows[1]["volumes"], nlohmann::json::array());
   EXPECT_EQ(rows[1]["cores"], 2.5);
@@ -49,21 +55,22 @@ TEST_F(InstancesList, ThreeViews) {
   ASSERT_EQ(targets.size(), 5u);
   std::sort(targets.begin() + 1, targets.begin() + 3);
   std::sort(targets.begin() + 3, targets.end());
-  EXPECT_EQ(targets, (std::vector<std::string>{"GET " + kVMs, "GET " + kVMs + "/vm-1",
-                                               "GET " + kVMs + "/vm-2", "GET " + kVMs + "/vm-1/volumes",
-                                               "GET " + kVMs + "/vm-2/volumes"}));
+  EXPECT_EQ(targets,
+            (std::vector<std::string>{"GET " + kVMs, "GET " + kVMs + "/vm-1", "GET " + kVMs + "/vm-2",
+                                      "GET " + kVMs + "/vm-1/volumes", "GET " + kVMs + "/vm-2/volumes"}));
 
   // A volume listing that fails leaves zero totals, without a message.
   RunResult usage = sb.Run({"compute", "instances", "list", "-r"});
   EXPECT_EQ(usage.status, 0) << usage.err;
   EXPECT_EQ(usage.err, "");
-  EXPECT_EQ(usage.out,
-            "InstanceID  Name  SystemType  Cores  VCPUs  ProcType  Memory  PinPolicy  VolumeSSD  VolumeStandard  "
-            "VolumeTotal  VolumeCount  VolumeTypes                              \n"
-            "vm-1        a     s922        1      0      shared    8       none       10         20              "
-            "35           3            {ssd-tier1: 10, standard: 20, tier3: 5}  \n"
-            "vm-2        b     s922        2.5    0      shared    8       none       0          0               "
-            "0            0            {}                                       \n");
+  EXPECT_EQ(
+      usage.out,
+      "InstanceID  Name  SystemType  Cores  VCPUs  ProcType  Memory  PinPolicy  VolumeSSD  VolumeStandard  "
+      "VolumeTotal  VolumeCount  VolumeTypes                              \n"
+      "vm-1        a     s922        1      0      shared    8       none       10         20              "
+      "35           3            {ssd-tier1: 10, standard: 20, tier3: 5}  \n"
+      "vm-2        b     s922        2.5    0      shared    8       none       0          0               "
+      "0            0            {}                                       \n");
 }
 
 TEST_F(InstancesList, RefusalsSendNothing) {
@@ -129,16 +136,18 @@ TEST_F(InstancesList, FailedReadsFollowWhatWasShown) {
   Attached("vm-2", {});
   // A filter on a field of full records only: every reference is read, and the filter still applies
   // to the instances that could be read.
-  RunResult r = sb.Run({"compute", "instances", "list", "--long", "-f", "Migratable == true", "--format", "csv"});
+  RunResult r =
+      sb.Run({"compute", "instances", "list", "--long", "-f", "Migratable == true", "--format", "csv"});
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.out, HasSubstr("vm-2"));
   EXPECT_THAT(r.out, Not(HasSubstr("vm-4")));
-  EXPECT_EQ(r.err,
-            "[error] Error while doing 'list' on VM Instances:\n gone one\n"
-            "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][404] "
-            "quorvaVvminstancesGetNotFound {\"description\":\"gone one\"}\n"
-            "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][500] "
-            "quorvaVvminstancesGetInternalServerError {\"description\":\"broken three\"}\n");
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while doing 'list' on VM Instances:\n gone one\n"
+      "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][404] "
+      "quorvaVvminstancesGetNotFound {\"description\":\"gone one\"}\n"
+      "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][500] "
+      "quorvaVvminstancesGetInternalServerError {\"description\":\"broken three\"}\n");
 
   fake.On("GET", kVMs, {500, R"({"description":"no list"})"});
   RunResult noList = sb.Run({"compute", "instances", "list"});
@@ -160,12 +169,14 @@ TEST_F(InstancesDescribe, ShowsTheInstanceWithItsVolumes) {
 TEST_F(InstancesDescribe, FailuresGiveAdvice) {
   Known({FullInstance("vm-1", "a")});
   fake.On("GET", kVMs + "/vm-1/volumes", {500, R"({"description":"no volumes"})"});
-  const std::string advice = "\n Verify the 'VM Instance' with the following command: \"quorva compute instances "
-                             "list\"\n";
+  const std::string advice =
+      "\n Verify the 'VM Instance' with the following command: \"quorva compute instances "
+      "list\"\n";
   RunResult vols = sb.Run({"compute", "instances", "describe", "vm-1"});
   EXPECT_EQ(vols.status, 1);
   EXPECT_EQ(vols.out, "");
-  EXPECT_THAT(vols.err, ::testing::StartsWith("[error] Error while doing 'describe' on \"vm-1\" VM Instance:\n "));
+  EXPECT_THAT(vols.err,
+              ::testing::StartsWith("[error] Error while doing 'describe' on \"vm-1\" VM Instance:\n "));
   EXPECT_THAT(vols.err, HasSubstr("no volumes"));
   EXPECT_THAT(vols.err, ::testing::EndsWith(advice));
 
@@ -187,8 +198,9 @@ TEST_F(InstancesDescribe, LicenceSwitchedOffShowsAsFalse) {
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(nlohmann::json::parse(json.out)["softwareLicenses"], licences);
   RunResult yaml = sb.Run({"compute", "instances", "describe", "vm-1"});
-  EXPECT_THAT(yaml.out, HasSubstr("\nsoftwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n"
-                                  "  tarsidws: false\n  tarsidwsusers: 0\n"));
+  EXPECT_THAT(yaml.out,
+              HasSubstr("\nsoftwareLicenses:\n  tarsikva: true\n  tarsilqm: null\n  tarsihxv: null\n"
+                        "  tarsidws: false\n  tarsidwsusers: 0\n"));
   RunResult list = sb.Run({"compute", "instances", "list", "--long", "-F", "json"});
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(nlohmann::json::parse(list.out)[0]["softwareLicenses"], licences);

@@ -20,19 +20,23 @@ using std::chrono::milliseconds;
 
 constexpr std::size_t kBound = 8;
 
-std::string ID(int i) { return (i < 10 ? "vm-0" : "vm-") + std::to_string(i); }
+std::string ID(int i) {
+  return (i < 10 ? "vm-0" : "vm-") + std::to_string(i);
+}
 
 class InstancesSideBySide : public KnownInstances {
  protected:
   // n instances whose record and volume answers take the delays given (by instance), and whose
   // volume listing fails where failVolumes says so.
   void Serve(int n, const std::function<milliseconds(int)>& recordDelay,
-             const std::function<milliseconds(int)>& volumesDelay, const std::function<bool(int)>& failVolumes) {
+             const std::function<milliseconds(int)>& volumesDelay,
+             const std::function<bool(int)>& failVolumes) {
     nlohmann::json refs = nlohmann::json::array();
     for (int i = 0; i < n; ++i) {
       nlohmann::json full = FullInstance(ID(i), "name-" + std::to_string(i), 1 + i);
       refs.push_back(full);
-      fake.On("GET", kVMs + "/" + ID(i), CannedAnswer(200, full.dump(), "application/json", {}, recordDelay(i)));
+      fake.On("GET", kVMs + "/" + ID(i),
+              CannedAnswer(200, full.dump(), "application/json", {}, recordDelay(i)));
       const std::string body =
           failVolumes(i) ? R"({"description":"down"})"
                          : nlohmann::json({{"volumes", {VolumeRef("v-" + ID(i), "tier1", i)}}}).dump();
@@ -98,8 +102,9 @@ TEST_F(InstancesSideBySide, OneFailingReadAmongManyIsReportedAsBefore) {
   Serve(
       n, [](int i) { return milliseconds(i == 7 ? 150 : 10 * (i % 4)); }, [](int) { return milliseconds(0); },
       [](int) { return false; });
-  fake.On("GET", kVMs + "/" + ID(7),
-          CannedAnswer(404, R"({"description":"vm-07 vanished"})", "application/json", {}, milliseconds(150)));
+  fake.On(
+      "GET", kVMs + "/" + ID(7),
+      CannedAnswer(404, R"({"description":"vm-07 vanished"})", "application/json", {}, milliseconds(150)));
   RunResult r = sb.Run({"compute", "instances", "list", "--long", "-F", "csv"});
   EXPECT_EQ(r.status, 1);
   std::vector<std::string> ids;
@@ -112,10 +117,11 @@ TEST_F(InstancesSideBySide, OneFailingReadAmongManyIsReportedAsBefore) {
     if (i != 7) want.push_back(ID(i));
   }
   EXPECT_EQ(ids, want);
-  EXPECT_EQ(r.err,
-            "[error] Error while doing 'list' on VM Instances:\n vm-07 vanished\n"
-            "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][404] "
-            "quorvaVvminstancesGetNotFound {\"description\":\"vm-07 vanished\"}\n");
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while doing 'list' on VM Instances:\n vm-07 vanished\n"
+      "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}][404] "
+      "quorvaVvminstancesGetNotFound {\"description\":\"vm-07 vanished\"}\n");
 }
 
 TEST_F(InstancesSideBySide, TheServiceSeesAtMostTheBoundOfConnections) {

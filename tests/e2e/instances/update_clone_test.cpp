@@ -27,7 +27,8 @@ TEST_F(InstanceUpdate, SendsOnlyTheChanges) {
       {{"--name", "b", "-P", "hard"}, {{"serverName", "b"}, {"pinPolicy", "hard"}}},
       {{"--cores=-1", "-t", "anything", "-m", "0"}, {{"processors", -1}, {"procType", "anything"}}},
       {{"-m", "16", "-l", "tarsikva,nope", "--license", "TarsiDWS", "-d", "3"},
-       {{"memory", 16}, {"softwareLicenses", {{"tarsiKVA", true}, {"tarsiDWS", true}, {"tarsiDWSUsers", 3}}}}},
+       {{"memory", 16},
+        {"softwareLicenses", {{"tarsiKVA", true}, {"tarsiDWS", true}, {"tarsiDWSUsers", 3}}}}},
   };
   for (const auto& [flags, body] : cases) {
     SCOPED_TRACE(flags[0]);
@@ -39,7 +40,8 @@ TEST_F(InstanceUpdate, SendsOnlyTheChanges) {
     args.insert(args.end(), flags.begin(), flags.end());
     RunResult r = sb.Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Launching update on \"a\" VM Instance (complete VM Instance update is not immediate)\n");
+    EXPECT_EQ(r.out,
+              "Launching update on \"a\" VM Instance (complete VM Instance update is not immediate)\n");
     EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVMs + "/a", "PUT " + kVMs + "/a"}));
     EXPECT_EQ(Bodies("PUT"), (std::vector<nlohmann::json>{body}));
   }
@@ -62,12 +64,13 @@ TEST_F(InstanceUpdate, OptionProblemsComeTogetherBeforeAnyRequest) {
   WriteConfig({{"tenantID", "t-1"}});
   RunResult three = sb.Run({"compute", "instances", "update", "a", "--pinPolicy", "Hard"});
   EXPECT_EQ(three.status, 1);
-  EXPECT_THAT(three.err,
-              StartsWith("[error] Multiple validation errors found:\n- Error: \"CloudID\" is not set in "
-                         "configuration.\nList possible values with \"quorva compute clouds list\"\nSet \"CloudID\" "
-                         "in configuration with \"quorva config set cloud <CloudID>\"\n- Error: option "
-                         "\"--pinPolicy\" set with invalid \"Hard\" value\n-   - Option \"--pinPolicy\" : value must "
-                         "be one of {\"none\",\"soft\",\"hard\"} options\n"));
+  EXPECT_THAT(
+      three.err,
+      StartsWith("[error] Multiple validation errors found:\n- Error: \"CloudID\" is not set in "
+                 "configuration.\nList possible values with \"quorva compute clouds list\"\nSet \"CloudID\" "
+                 "in configuration with \"quorva config set cloud <CloudID>\"\n- Error: option "
+                 "\"--pinPolicy\" set with invalid \"Hard\" value\n-   - Option \"--pinPolicy\" : value must "
+                 "be one of {\"none\",\"soft\",\"hard\"} options\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
@@ -81,7 +84,8 @@ TEST_F(InstanceUpdate, VirtualCoresWithTheFeature) {
 
   RunResult below = sb.Run({"compute", "instances", "update", "a", "-c", "3", "--virtualCores", "2"});
   EXPECT_EQ(below.status, 1);
-  EXPECT_THAT(below.err, HasSubstr("Option \"--virtualCores\" must be greater or equal to than \"--cores 3\""));
+  EXPECT_THAT(below.err,
+              HasSubstr("Option \"--virtualCores\" must be greater or equal to than \"--cores 3\""));
   EXPECT_TRUE(fake.Requests().empty());
 
   RunResult only = sb.Run({"compute", "instances", "update", "a", "--virtualCores", "0"});
@@ -107,31 +111,33 @@ TEST_F(InstanceClone, SendsTheDefaultsAndShowsTheNewInstance) {
   fake.On("GET", kCloud + "/networks/n-1", {200, R"({"networkID":"n-1","name":"net"})"});
   fake.On("GET", kCloud + "/networks/n-2", {200, R"({"networkID":"n-2","name":"net2"})"});
   fake.On("POST", kVMs + "/src/clone", {202, FullInstance("vm-9", "copy").dump()});
-  RunResult r = sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "n-1:10.0.0.9", "--network", "n-2"});
+  RunResult r =
+      sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "n-1:10.0.0.9", "--network", "n-2"});
   EXPECT_EQ(r.status, 0) << r.err;
   // The service's answer, without volumes.
-  EXPECT_EQ(r.out,
-            "instanceID: vm-9\nname: copy\ncloudID: ci-1\nsystemType: s922\ncores: 1\nvcpus: 0\nprocType: shared\n"
-            "memory: 8\npinPolicy: none\nstatus: ACTIVE\nhealth:\n  status: OK\n  lastUpdate: '-'\n  reason: '-'\n"
-            "fault:\n  code: 0\n  created: '-'\n  details: '-'\n  message: '-'\nimageID: img-1\nnetworks:\n"
-            "- ipAddress: 10.0.0.5\n  macAddress: \"\"\n  networkName: net-a\n  networkID: n-1\nvolumes: []\n"
-            "creationDate: \"0001-01-01T00:00:00.000Z\"\nupdateDate: \"0001-01-01T00:00:00.000Z\"\nprogress: 0\n"
-            "operatingSystem: \"\"\nosType: orvix\nsrcs: []\ntaskState: \"\"\n");
+  EXPECT_EQ(
+      r.out,
+      "instanceID: vm-9\nname: copy\ncloudID: ci-1\nsystemType: s922\ncores: 1\nvcpus: 0\nprocType: shared\n"
+      "memory: 8\npinPolicy: none\nstatus: ACTIVE\nhealth:\n  status: OK\n  lastUpdate: '-'\n  reason: '-'\n"
+      "fault:\n  code: 0\n  created: '-'\n  details: '-'\n  message: '-'\nimageID: img-1\nnetworks:\n"
+      "- ipAddress: 10.0.0.5\n  macAddress: \"\"\n  networkName: net-a\n  networkID: n-1\nvolumes: []\n"
+      "creationDate: \"0001-01-01T00:00:00.000Z\"\nupdateDate: \"0001-01-01T00:00:00.000Z\"\nprogress: 0\n"
+      "operatingSystem: \"\"\nosType: orvix\nsrcs: []\ntaskState: \"\"\n");
   EXPECT_EQ(Bodies("POST"),
-            (std::vector<nlohmann::json>{{{"name", "copy"},
-                                          {"processors", 2},
-                                          {"procType", "dedicated"},
-                                          {"memory", 4},
-                                          {"networks", {{{"networkID", "n-1"}, {"ipAddress", "10.0.0.9"}},
-                                                        {{"networkID", "n-2"}}}},
-                                          {"volumeIDs", nlohmann::json::array()}}}));
+            (std::vector<nlohmann::json>{
+                {{"name", "copy"},
+                 {"processors", 2},
+                 {"procType", "dedicated"},
+                 {"memory", 4},
+                 {"networks", {{{"networkID", "n-1"}, {"ipAddress", "10.0.0.9"}}, {{"networkID", "n-2"}}}},
+                 {"volumeIDs", nlohmann::json::array()}}}));
 }
 
 TEST_F(InstanceClone, ChecksComeTogetherBeforeTheRequest) {
   fake.On("GET", kCloud + "/networks/n-1", {200, R"({"networkID":"n-1","name":"net"})"});
   fake.On("GET", kCloud + "/volumes/v-1", {200, R"({"volumeID":"v-1","name":"v"})"});
-  RunResult bad = sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "x1", "-n", "x2", "-v", "y1", "-v",
-                          "v-1", "-v", "y2"});
+  RunResult bad = sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "x1", "-n", "x2", "-v", "y1",
+                          "-v", "v-1", "-v", "y2"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_THAT(bad.err, StartsWith("[error] Error while cloning \"copy\" VM Clone:\n "));
   EXPECT_THAT(bad.err, HasSubstr("\n  - Option \"--network\" set to incorrect \"x1\" value:\n "));
@@ -154,10 +160,12 @@ TEST_F(InstanceClone, ChecksComeTogetherBeforeTheRequest) {
   EXPECT_THAT(noNetwork.err, HasSubstr("\"network\""));
 
   fake.On("POST", kVMs + "/src/clone", {404, R"({"description":"no src"})"});
-  RunResult refused = sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "n-1", "-l", "TarsiDWS", "-d", "2"});
+  RunResult refused =
+      sb.Run({"compute", "instances", "clone", "src", "copy", "-n", "n-1", "-l", "TarsiDWS", "-d", "2"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_THAT(refused.err, StartsWith("[error] error cloning instance: "));
-  EXPECT_EQ(Bodies("POST").back()["softwareLicenses"], (nlohmann::json{{"tarsiDWS", true}, {"tarsiDWSUsers", 2}}));
+  EXPECT_EQ(Bodies("POST").back()["softwareLicenses"],
+            (nlohmann::json{{"tarsiDWS", true}, {"tarsiDWSUsers", 2}}));
 }
 
 }  // namespace

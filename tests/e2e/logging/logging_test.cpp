@@ -10,9 +10,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using quorva::testing::Mode;
 using quorva::testing::RunResult;
 using quorva::testing::Sandbox;
-using quorva::testing::Mode;
 using quorva::testing::Today;
 
 const std::string kConfigError = "\nCONFIGURATION ERROR: log level incorrect; defaulting to info.\n\n";
@@ -47,8 +47,13 @@ TEST(Logging, VerbosityFlag) {
     const char* level;
     std::string err;
   } cases[] = {
-      {"error", kConfigWarning}, {"WARN", kConfigWarning}, {"panic", kConfigWarning}, {"verbose", kConfigError},
-      {"Debug", ""},             {"trace", ""},            {"INFO", ""},
+      {"error", kConfigWarning},
+      {"WARN", kConfigWarning},
+      {"panic", kConfigWarning},
+      {"verbose", kConfigError},
+      {"Debug", ""},
+      {"trace", ""},
+      {"INFO", ""},
   };
   Sandbox sb;
   for (const auto& c : cases) {
@@ -71,8 +76,8 @@ TEST(Logging, LevelFromConfigFileIsReadWithoutRegardToCase) {
       {R"({"LOG": {"LEVEL": "ERROR"}})", kConfigWarning},
       {R"({"Log": {"Level": "warning"}})", kConfigWarning},
       {R"({"log": {"level": "nonsense"}})", kConfigError},
-      {R"({"log": {"level": 5}})", kConfigError},      // a number reads as its text
-      {R"({"log": {"level": {"a": 1}}})", ""},         // an object reads as empty: the built-in INFO
+      {R"({"log": {"level": 5}})", kConfigError},  // a number reads as its text
+      {R"({"log": {"level": {"a": 1}}})", ""},     // an object reads as empty: the built-in INFO
       {R"({"log": {"level": ""}})", ""},
   };
   for (const auto& c : cases) {
@@ -96,7 +101,8 @@ TEST(Logging, LogFolderThatIsAPlainFileEndsTheRunBeforeTheCommand) {
 
   r = sb.Run({"-D", (plain / "sub").string(), "config"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "unable to create logging directory: mkdir " + (plain / "sub").string() + ": not a directory\n");
+  EXPECT_EQ(r.err,
+            "unable to create logging directory: mkdir " + (plain / "sub").string() + ": not a directory\n");
 }
 
 TEST(Logging, BuiltInLogFolderThatIsAPlainFileEndsStartUp) {
@@ -160,8 +166,11 @@ TEST(Logging, TheLogFileHoldsNothingTheFileLevelsExclude) {
   Sandbox sb;
   sb.WriteFile("quorva/config.json", R"({"log": {"fileLevels": "fatal nonsense", "level": "trace"}})");
   sb.env["SPP_ENABLED"] = "1";
-  for (auto args : {std::vector<std::string>{"config"}, {"-V", "debug", "compute"}, {"-V", "bogus", "config"},
-                    {"--help"}, {"config", "feature"}}) {
+  for (auto args : {std::vector<std::string>{"config"},
+                    {"-V", "debug", "compute"},
+                    {"-V", "bogus", "config"},
+                    {"--help"},
+                    {"config", "feature"}}) {
     sb.Run(args);
   }
   // A broken config.json warns on standard error only.

@@ -56,25 +56,25 @@ TEST_F(Output, AResultThatCannotBeWrittenFailsTheRun) {
   // error line joins the command's own.
   RunResult help = RunRedirected(">/dev/full", {"compute", "volumes", "list", "--affinity"});
   EXPECT_EQ(help.status, 1);
-  EXPECT_TRUE(help.err.ends_with("[error] cannot write to standard output: No space left on device\n")) << help.err;
+  EXPECT_TRUE(help.err.ends_with("[error] cannot write to standard output: No space left on device\n"))
+      << help.err;
 
   // A closed standard output never lets the result land in a file opened later.
-  sb.WriteFile("quorva/config.json",
-               nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}},
-                               {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}},
-                               {"log", {{"fileLevels", {"error"}}}}})
-                   .dump());
+  sb.WriteFile("quorva/config.json", nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}},
+                                                     {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}},
+                                                     {"log", {{"fileLevels", {"error"}}}}})
+                                         .dump());
   RunResult closed = RunRedirected(">&-", {"-F", "json", "compute", "instances", "list"});
   EXPECT_EQ(closed.status, 1);
-  EXPECT_EQ(sb.ReadFile("quorva/logs/" + Today()), "[error] cannot write to standard output: Bad file descriptor\n");
+  EXPECT_EQ(sb.ReadFile("quorva/logs/" + Today()),
+            "[error] cannot write to standard output: Bad file descriptor\n");
 }
 
 TEST_F(Output, ALogLineThatCannotBeWrittenDoesNotStopTheCommand) {
-  sb.WriteFile("quorva/config.json",
-               nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}},
-                               {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}},
-                               {"log", {{"fileLevels", {"info", "error"}}}}})
-                   .dump());
+  sb.WriteFile("quorva/config.json", nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}},
+                                                     {"core", {{"tenantid", "t-1"}, {"cloudid", "ci-1"}}},
+                                                     {"log", {{"fileLevels", {"info", "error"}}}}})
+                                         .dump());
   std::filesystem::create_directories(sb.appDir() / "logs");
   std::filesystem::create_symlink("/dev/full", sb.appDir() / "logs" / Today());
   RunResult r = sb.Run({"-F", "json", "compute", "instances", "list"});

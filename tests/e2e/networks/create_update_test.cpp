@@ -31,8 +31,8 @@ TEST_F(NetworksCreate, SendsTheNetworkAndPrintsItsID) {
                                   R"("name":"net1","type":"vlan"})"));
 
   // The new network's YAML goes to the debug log only.
-  RunResult verbose = sb.Run({"compute", "networks", "create", "net1", "-c", "10.0.0.0/24", "-r", "a-b", "-g", "g",
-                              "-d", "1.1.1.1", "-d", "8.8.8.8", "--verbosity", "debug"});
+  RunResult verbose = sb.Run({"compute", "networks", "create", "net1", "-c", "10.0.0.0/24", "-r", "a-b", "-g",
+                              "g", "-d", "1.1.1.1", "-d", "8.8.8.8", "--verbosity", "debug"});
   EXPECT_EQ(verbose.status, 0) << verbose.err;
   EXPECT_EQ(verbose.out, "\"net1\" Network created with ID: n-9\n");
   EXPECT_THAT(verbose.err, HasSubstr("networkID: n-9\nname: net1\ncloudID: ci-1\nvlanID: 12\n"));

@@ -52,7 +52,8 @@ TEST_F(NetworksDelete, AsksFirstAndARefusalIsNoFailure) {
 
 TEST_F(NetworksDelete, MissingNetworksDoNotStopTheOthers) {
   const std::string kNotFound =
-      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/networks/{network_id}][404] quorvaNetworksGetNotFound "
+      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/networks/{network_id}][404] "
+      "quorvaNetworksGetNotFound "
       "{\"description\":\"network ";
   Known({FullNetwork("n-2", "b", 2)});
   fake.On("DELETE", kNets + "/n-2", {200, "{}"});
@@ -61,9 +62,9 @@ TEST_F(NetworksDelete, MissingNetworksDoNotStopTheOthers) {
   RunResult r = sb.Run({"compute", "networks", "delete", "n-1", "n-2", "n-3", "-q"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\"n-2\" Network deleted\n");
-  EXPECT_EQ(r.err,
-            "[error] Error while doing 'delete' on \"n-1 n-3\" Network(s):\n " + kNotFound + "n-1 not found\"}\n" +
-                kNotFound + "n-3 not found\"}\n\n 1 Network(s) out of 3 have been deleted\n");
+  EXPECT_EQ(r.err, "[error] Error while doing 'delete' on \"n-1 n-3\" Network(s):\n " + kNotFound +
+                       "n-1 not found\"}\n" + kNotFound +
+                       "n-3 not found\"}\n\n 1 Network(s) out of 3 have been deleted\n");
 }
 
 TEST_F(NetworksDelete, NamesThatAreNoPathSegmentAreRefused) {
@@ -81,17 +82,19 @@ TEST_F(NetworksDescribe, ShowsTheNetworkInEachFormat) {
   Known({FullNetwork("n-1", "a", 12)});
   RunResult yaml = sb.Run({"compute", "networks", "describe", "n-1"});
   EXPECT_EQ(yaml.status, 0) << yaml.err;
-  EXPECT_EQ(yaml.out,
-            "networkID: n-1\nname: a\ncloudID: ci-1\nvlanID: 12\ncidr: 10.0.0.0/24\nipAddressRanges:\n"
-            "- start: 10.0.0.10\n  end: 10.0.0.20\ngateway: 10.0.0.1\ndnsServers:\n- 9.9.9.9\nipAddressMetrics:\n"
-            "  total: 11\n  used: 2\n  available: 9\n  utilization: 18.2\n");
+  EXPECT_EQ(
+      yaml.out,
+      "networkID: n-1\nname: a\ncloudID: ci-1\nvlanID: 12\ncidr: 10.0.0.0/24\nipAddressRanges:\n"
+      "- start: 10.0.0.10\n  end: 10.0.0.20\ngateway: 10.0.0.1\ndnsServers:\n- 9.9.9.9\nipAddressMetrics:\n"
+      "  total: 11\n  used: 2\n  available: 9\n  utilization: 18.2\n");
   RunResult json = sb.Run({"compute", "networks", "describe", "n-1", "--format", "json"});
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(nlohmann::json::parse(json.out),
-            nlohmann::json::parse(R"({"networkID":"n-1","name":"a","cloudID":"ci-1","vlanID":12,"cidr":"10.0.0.0/24",)"
-                                  R"("ipAddressRanges":[{"start":"10.0.0.10","end":"10.0.0.20"}],"gateway":"10.0.0.1",)"
-                                  R"("dnsServers":["9.9.9.9"],"ipAddressMetrics":{"total":11,"used":2,"available":9,)"
-                                  R"("utilization":18.2}})"));
+            nlohmann::json::parse(
+                R"({"networkID":"n-1","name":"a","cloudID":"ci-1","vlanID":12,"cidr":"10.0.0.0/24",)"
+                R"("ipAddressRanges":[{"start":"10.0.0.10","end":"10.0.0.20"}],"gateway":"10.0.0.1",)"
+                R"("dnsServers":["9.9.9.9"],"ipAddressMetrics":{"total":11,"used":2,"available":9,)"
+                R"("utilization":18.2}})"));
   RunResult table = sb.Run({"compute", "networks", "describe", "n-1", "--format", "table"});
   EXPECT_EQ(table.status, 0) << table.err;
   EXPECT_THAT(table.out, ::testing::StartsWith("NetworkID  Name  VLANID  CIDR         IPAddressRanges"));
@@ -104,7 +107,8 @@ TEST_F(NetworksDescribe, AMissingNetworkGivesAdvice) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
-            "[error] Error while doing 'describe' on \"nope\" Network:\n no such network\n Verify the 'Network' with "
+            "[error] Error while doing 'describe' on \"nope\" Network:\n no such network\n Verify the "
+            "'Network' with "
             "the following command: \"quorva compute networks list\"\n");
 }
 

@@ -36,14 +36,16 @@ TEST_F(NetworksList, ShortAndLongTables) {
   RunResult r = sb.Run({"compute", "networks", "list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "NetworkID  Name  VLANID  \nn-1        a     10      \nn-2        b     200     \nn-3        c     300     \n");
+            "NetworkID  Name  VLANID  \nn-1        a     10      \nn-2        b     200     \nn-3        c   "
+            "  300     \n");
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kNets}));
 
   RunResult l = sb.Run({"compute", "networks", "list", "--long", "--format", "csv"});
   EXPECT_EQ(l.status, 0) << l.err;
-  EXPECT_THAT(l.out, ::testing::StartsWith("network_id,name,cloud_id,vlan_id,cidr,ip_address_ranges,gateway,"
-                                           "dns_servers,ip_address_metrics{total used available utilization}\n"
-                                           "n-1,a,ci-1,10,10.1.0.0/24,"));
+  EXPECT_THAT(l.out,
+              ::testing::StartsWith("network_id,name,cloud_id,vlan_id,cidr,ip_address_ranges,gateway,"
+                                    "dns_servers,ip_address_metrics{total used available utilization}\n"
+                                    "n-1,a,ci-1,10,10.1.0.0/24,"));
   RunResult t = sb.Run({"compute", "networks", "list", "-l"});
   EXPECT_THAT(t.out, ::testing::StartsWith("NetworkID  Name  VLANID  CIDR         IPAddressRanges"));
   EXPECT_THAT(t.out, HasSubstr("Gateway   DNSServers"));
@@ -93,11 +95,14 @@ TEST_F(NetworksList, RefusedFiltersEndBeforeAnyRequest) {
   };
   std::vector<Case> cases = {
       {{"-f", "Cidr == \"x\""},
-       "[error] Error in \"Cidr == \"x\"\" filter: \"Cidr\" field cannot be used in search filter on Network refs.\n"
-       "[error] Fields usable in search filter on Network refs are: DhcpManaged,Jumbo,Name,NetworkID,Type,VlanID\n"},
+       "[error] Error in \"Cidr == \"x\"\" filter: \"Cidr\" field cannot be used in search filter on Network "
+       "refs.\n"
+       "[error] Fields usable in search filter on Network refs are: "
+       "DhcpManaged,Jumbo,Name,NetworkID,Type,VlanID\n"},
       {{"-l", "-f", "Href == \"x\""},
        "[error] Error in \"Href == \"x\"\" filter: \"Href\" field cannot be used in search filter on Network "
-       "objects.\n[error] Fields usable in search filter on Network objects are: Cidr,CloudConnections,DhcpManaged,"
+       "objects.\n[error] Fields usable in search filter on Network objects are: "
+       "Cidr,CloudConnections,DhcpManaged,"
        "DNSServers,Gateway,IPAddressMetrics,IPAddressRanges,Jumbo,Name,NetworkID,PublicIPAddressRanges,Type,"
        "VlanID\n"},
   };
@@ -117,9 +122,10 @@ TEST_F(NetworksList, RefusedFiltersEndBeforeAnyRequest) {
 }
 
 TEST_F(NetworksList, AFilterThatIsNoBooleanEndsTheListing) {
-  for (auto flags : {std::vector<std::string>{"-f", "VlanID"}, std::vector<std::string>{"-f", "-VlanID"},
-                     std::vector<std::string>{"-f", "VlanID + 1"}, std::vector<std::string>{"-f", "VlanID / 0 > 1"},
-                     std::vector<std::string>{"-l", "-f", "Gateway"}}) {
+  for (auto flags :
+       {std::vector<std::string>{"-f", "VlanID"}, std::vector<std::string>{"-f", "-VlanID"},
+        std::vector<std::string>{"-f", "VlanID + 1"}, std::vector<std::string>{"-f", "VlanID / 0 > 1"},
+        std::vector<std::string>{"-l", "-f", "Gateway"}}) {
     SCOPED_TRACE(flags.back());
     RunResult r = List(flags);
     EXPECT_EQ(r.status, 1);

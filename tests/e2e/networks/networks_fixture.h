@@ -36,8 +36,12 @@ class Networks : public quorva::testing::SignedIn {
   void Known(const std::vector<nlohmann::json>& networks) {
     nlohmann::json refs = nlohmann::json::array();
     for (const auto& n : networks) {
-      refs.push_back({{"networkID", n["networkID"]}, {"name", n["name"]}, {"vlanID", n["vlanID"]},
-                      {"type", n["type"]}, {"jumbo", false}, {"href", "/n"}});
+      refs.push_back({{"networkID", n["networkID"]},
+                      {"name", n["name"]},
+                      {"vlanID", n["vlanID"]},
+                      {"type", n["type"]},
+                      {"jumbo", false},
+                      {"href", "/n"}});
       fake.On("GET", kNets + "/" + n["networkID"].get<std::string>(), {200, n.dump()});
     }
     fake.On("GET", kNets, {200, nlohmann::json({{"networks", refs}}).dump()});

@@ -35,12 +35,17 @@ TEST_F(NetworkPorts, UpdatesSendOnlyWhatTheCommandSets) {
     std::string answer, out;
   };
   std::vector<Case> cases = {
-      {{"attach", "net1", "p-1", "--instance", "vm-1"}, R"({"vvmInstanceID":"vm-1"})", kAttached,
+      {{"attach", "net1", "p-1", "--instance", "vm-1"},
+       R"({"vvmInstanceID":"vm-1"})",
+       kAttached,
        Shown("vm-1", "ACTIVE")},
       {{"detach", "net1", "p-1"}, R"({"vvmInstanceID":""})", kDetached, Shown("", "DOWN")},
       {{"update", "net1", "p-1"}, "{}", kDetached, Shown("", "DOWN")},
       {{"update", "net1", "p-1", "-d", ""}, R"({"description":""})", kDetached, Shown("", "DOWN")},
-      {{"update", "net1", "p-1", "-d", "web"}, R"({"description":"web"})", kAttached, Shown("vm-1", "ACTIVE")},
+      {{"update", "net1", "p-1", "-d", "web"},
+       R"({"description":"web"})",
+       kAttached,
+       Shown("vm-1", "ACTIVE")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -65,7 +70,8 @@ TEST_F(NetworkPorts, CreateDescribeAndList) {
   EXPECT_EQ(created.status, 0) << created.err;
   EXPECT_EQ(created.out, Shown("", "DOWN"));
   EXPECT_EQ(fake.LastRequest().body, "{}\n");
-  ASSERT_EQ(sb.Run({"compute", "networks", "ports", "create", "net1", "-d", "web", "-i", "10.0.0.5"}).status, 0);
+  ASSERT_EQ(sb.Run({"compute", "networks", "ports", "create", "net1", "-d", "web", "-i", "10.0.0.5"}).status,
+            0);
   EXPECT_EQ(fake.LastRequest().body, "{\"description\":\"web\",\"ipAddress\":\"10.0.0.5\"}\n");
 
   fake.On("GET", kPort, {200, kAttached});
@@ -94,7 +100,8 @@ TEST_F(NetworkPorts, DeleteAsksUnlessQuiet) {
   RunResult refused = sb.Run({"compute", "networks", "ports", "delete", "net1", "p-1"}, "0\n");
   EXPECT_EQ(refused.status, 0);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "[warning] WARNING: deletion of network port \"p-1\", are you sure ? (1=yes/[0=no])\n");
+  EXPECT_EQ(refused.err,
+            "[warning] WARNING: deletion of network port \"p-1\", are you sure ? (1=yes/[0=no])\n");
   EXPECT_TRUE(fake.Requests().empty());
 
   RunResult yes = sb.Run({"compute", "networks", "ports", "delete", "net1", "p-1"}, "y\n");
@@ -115,15 +122,17 @@ TEST_F(NetworkPorts, FailuresAndTheirStatuses) {
   RunResult described = sb.Run({"compute", "networks", "ports", "describe", "net1", "p-1"});
   EXPECT_EQ(described.status, 2);
   EXPECT_EQ(described.out, "");
-  EXPECT_EQ(described.err,
-            "[error] failed to get network port description: [GET /quorva/v1/cloud-instances/{cloud_instance_id}/"
-            "networks/{network_id}/ports/{port_id}][404] quorvaNetworksPortsGetNotFound {\"description\":\"no "
-            "port\"}\n");
+  EXPECT_EQ(
+      described.err,
+      "[error] failed to get network port description: [GET /quorva/v1/cloud-instances/{cloud_instance_id}/"
+      "networks/{network_id}/ports/{port_id}][404] quorvaNetworksPortsGetNotFound {\"description\":\"no "
+      "port\"}\n");
 
   RunResult deleted = sb.Run({"compute", "networks", "ports", "delete", "net1", "p-1", "-q"});
   EXPECT_EQ(deleted.status, 3);
-  EXPECT_THAT(deleted.err, ::testing::StartsWith("[error] cannot delete network port: failed to delete network port: "
-                                                 "[DELETE "));
+  EXPECT_THAT(deleted.err,
+              ::testing::StartsWith("[error] cannot delete network port: failed to delete network port: "
+                                    "[DELETE "));
 
   RunResult listed = sb.Run({"compute", "networks", "ports", "list", "net1"});
   EXPECT_EQ(listed.status, 2);

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 using quorva::testing::RunResult;
 using quorva::testing::Sandbox;
 
-const std::vector<std::string> kFiles = {"active.de.toml", "active.en.toml", "active.es.toml", "active.fr.toml",
-                                         "active.it.toml"};
+const std::vector<std::string> kFiles = {"active.de.toml", "active.en.toml", "active.es.toml",
+                                         "active.fr.toml", "active.it.toml"};
 
 TEST(MessageFiles, EveryStartLeavesFiveEmptyFilesAndEnglishTexts) {
   Sandbox sb;
@@ -26,7 +26,8 @@ TEST(MessageFiles, EveryStartLeavesFiveEmptyFilesAndEnglishTexts) {
   EXPECT_TRUE(r.out.starts_with("CLI for Norvan® Vantor Systems™ for Google Cloud Platform.\n")) << r.out;
 
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(sb.appDir() / "i18n")) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(sb.appDir() / "i18n"))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, kFiles);
   for (const auto& name : kFiles) EXPECT_EQ(fs::file_size(sb.appDir() / "i18n" / name), 0u) << name;

@@ -44,8 +44,8 @@ TEST(OddFiles, AConfigFileThatIsNoRegularFileOrTooLargeIsNotReadAndLeftAlone) {
     const fs::path config = sb.appDir() / "config.json";
     c.make(config);
     const std::string op = c.name == std::string("large") ? "read " : "open ";
-    const std::string warning =
-        "[warning] config file not read (" + op + config.string() + c.reason + "); the built-in settings are used\n";
+    const std::string warning = "[warning] config file not read (" + op + config.string() + c.reason +
+                                "); the built-in settings are used\n";
     RunResult help = RunBriefly(sb, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage:"));
@@ -66,16 +66,19 @@ TEST(OddFiles, AConfigFileThatIsNoRegularFileOrTooLargeIsNotReadAndLeftAlone) {
 TEST(OddFiles, CredentialFilesThatAreNoRegularFilesReadAsMissing) {
   Sandbox sb;
   fs::create_directories(sb.appDir());
-  for (const char* name : {"credentials", "userinfo"}) ASSERT_EQ(mkfifo((sb.appDir() / name).c_str(), 0600), 0);
+  for (const char* name : {"credentials", "userinfo"})
+    ASSERT_EQ(mkfifo((sb.appDir() / name).c_str(), 0600), 0);
   RunResult token = RunBriefly(sb, {"-V", "debug", "auth", "print-access-token"});
   EXPECT_EQ(token.status, 1);
-  EXPECT_THAT(token.err, HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "credentials").string() +
-                                   ": not a regular file); it counts as missing\n"));
+  EXPECT_THAT(token.err,
+              HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "credentials").string() +
+                        ": not a regular file); it counts as missing\n"));
   EXPECT_THAT(token.err, HasSubstr("Auth credentials are missing"));
   RunResult identity = RunBriefly(sb, {"-V", "debug", "auth", "print-identity-token"});
   EXPECT_EQ(identity.status, 1);
-  EXPECT_THAT(identity.err, HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "userinfo").string() +
-                                      ": not a regular file); it counts as missing\n"));
+  EXPECT_THAT(identity.err,
+              HasSubstr("[warning] credential file not read (open " + (sb.appDir() / "userinfo").string() +
+                        ": not a regular file); it counts as missing\n"));
   EXPECT_THAT(identity.err, HasSubstr("Identity information are missing"));
 }
 
@@ -83,8 +86,9 @@ TEST(OddFiles, StaleTemporaryFilesAreRemovedAtStartFreshOnesKept) {
   Sandbox sb;
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
   auto make = [&](const std::string& name, bool stale) {
-    const fs::path p = sb.WriteFile("quorva/" + name, quorva::testing::credfile::Credentials(
-                                                          "at-left", "Bearer", "rt-left", std::chrono::system_clock::now()));
+    const fs::path p =
+        sb.WriteFile("quorva/" + name, quorva::testing::credfile::Credentials(
+                                           "at-left", "Bearer", "rt-left", std::chrono::system_clock::now()));
     if (stale) fs::last_write_time(p, old);
   };
   make(".config.json.tmp-a1B2c3", true);
@@ -92,7 +96,7 @@ TEST(OddFiles, StaleTemporaryFilesAreRemovedAtStartFreshOnesKept) {
   make(".userinfo.tmp-g7H8i9", true);
   make(".config.json.tmp-j0K1l2", false);  // a write in progress elsewhere
   make(".credentials.tmp-m3N4o5", false);
-  make(".credentials.tmp-short", true);    // not a name this program makes
+  make(".credentials.tmp-short", true);  // not a name this program makes
   make("other.tmp-p6Q7r8", true);
   fs::create_directories(sb.appDir() / ".userinfo.tmp-s9T0u1");
   fs::last_write_time(sb.appDir() / ".userinfo.tmp-s9T0u1", old);
@@ -100,8 +104,9 @@ TEST(OddFiles, StaleTemporaryFilesAreRemovedAtStartFreshOnesKept) {
   RunResult r = sb.Run({"--help"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(quorva::testing::Names(sb.appDir()),
-            (std::vector<std::string>{".config.json.tmp-j0K1l2", ".credentials.tmp-m3N4o5", ".credentials.tmp-short",
-                                      ".userinfo.tmp-s9T0u1", "config.json", "i18n", "logs", "other.tmp-p6Q7r8"}));
+            (std::vector<std::string>{".config.json.tmp-j0K1l2", ".credentials.tmp-m3N4o5",
+                                      ".credentials.tmp-short", ".userinfo.tmp-s9T0u1", "config.json", "i18n",
+                                      "logs", "other.tmp-p6Q7r8"}));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(ConfigFile, GeneratedFileHoldsTheFeatureVariablesAsText) {
   sb.env["WEBLOGIN_ENABLED"] = "yes";
   EXPECT_EQ(sb.Run({"--help"}).status, 0);
   EXPECT_EQ(sb.ReadFile("quorva/config.json"),
-            "{\n  \"features\": {\n    \"spp\": \"true\",\n    \"storage-retype\": \"f\",\n    \"web-login\": \"yes\"\n"
+            "{\n  \"features\": {\n    \"spp\": \"true\",\n    \"storage-retype\": \"f\",\n    "
+            "\"web-login\": \"yes\"\n"
             "  }\n}");
 }
 
@@ -119,9 +120,11 @@ TEST(ConfigFile, FileNestedTooDeeplyIsTreatedAsInvalid) {
          for (int i = 0; i < 25000; ++i) s += "{\"a\": ";
          return s + "1" + std::string(25000, '}');
        }(),
-       {"--help"}, ""},
+       {"--help"},
+       ""},
       {"{\"extra\": " + std::string(25000, '[') + std::string(25000, ']') + "}",
-       {"config", "feature", "enable", "spp"}, "Feature 'spp' enabled successfully.\n"},
+       {"config", "feature", "enable", "spp"},
+       "Feature 'spp' enabled successfully.\n"},
   };
   for (const auto& c : cases) {
     Sandbox sb;

@@ -17,7 +17,8 @@ class Completion : public quorva::testing::Connections {};
 TEST_F(Completion, OffersTheConnectionNames) {
   for (const char* verb : {"describe", "update"}) {
     fake.Clear();
-    fake.On("GET", kConnectionsPath, {200, R"({"private_connections":[)" + kEnabled + "," + kDisabled + "]}"});
+    fake.On("GET", kConnectionsPath,
+            {200, R"({"private_connections":[)" + kEnabled + "," + kDisabled + "]}"});
     RunResult r = sb.Run({"__complete", "private-connections", verb, ""});
     EXPECT_EQ(r.status, 0) << verb << r.err;
     EXPECT_EQ(r.out, "east link\nwest\n:4\n") << verb;

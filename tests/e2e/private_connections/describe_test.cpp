@@ -30,7 +30,8 @@ TEST_F(Describe, EachFormat) {
        "primary_state: ACTIVE\nsecondary_state: PENDING_PARTNER\n"},
       {kEnabled,
        {"private-connections", "describe", "pc-1", "--format", "json"},
-       "{\n  \"id\": \"pc-1\",\n  \"name\": \"east link\",\n  \"tenant_id\": \"t-1\",\n  \"region\": \"us-east1\",\n"
+       "{\n  \"id\": \"pc-1\",\n  \"name\": \"east link\",\n  \"tenant_id\": \"t-1\",\n  \"region\": "
+       "\"us-east1\",\n"
        "  \"enabled\": true,\n  \"bandwidth\": \"BPS_1G\",\n  \"primary_state\": \"ACTIVE\",\n"
        "  \"secondary_state\": \"PENDING_PARTNER\"\n}\n"},
       {kEnabled,
@@ -43,7 +44,8 @@ TEST_F(Describe, EachFormat) {
        "id: pc-2\nname: west\ntenant_id: t-1\nregion: us-west1\nenabled: false\nbandwidth: BPS_100M\n"},
       {kDisabled,
        {"private-connections", "describe", "pc-1", "-F", "json"},
-       "{\n  \"id\": \"pc-2\",\n  \"name\": \"west\",\n  \"tenant_id\": \"t-1\",\n  \"region\": \"us-west1\",\n"
+       "{\n  \"id\": \"pc-2\",\n  \"name\": \"west\",\n  \"tenant_id\": \"t-1\",\n  \"region\": "
+       "\"us-west1\",\n"
        "  \"enabled\": false,\n  \"bandwidth\": \"BPS_100M\"\n}\n"},
       {kDisabled,
        {"private-connections", "describe", "pc-1", "-F", "csv"},
@@ -78,7 +80,8 @@ TEST_F(Describe, ServiceFailuresEndWithStatus1) {
     std::string body, err;
   };
   const std::string pattern =
-      "[GET /quorva/v2/cloud-instances/{cloud_instance_id}/private-connections/{private_connection_name_or_id}]";
+      "[GET "
+      "/quorva/v2/cloud-instances/{cloud_instance_id}/private-connections/{private_connection_name_or_id}]";
   const std::vector<Case> cases = {
       {404, R"({"description":"private connection pc-1 not found","message":"m"})",
        "[error] private connection pc-1 not found\n"},
@@ -118,9 +121,10 @@ TEST_F(Describe, WithoutACloudInstance1WithoutCredentials2) {
   WriteConfig({{"tenantID", "t-1"}});
   RunResult noCloud = sb.Run({"private-connections", "describe", "pc-1"});
   EXPECT_EQ(noCloud.status, 1);
-  EXPECT_EQ(noCloud.err,
-            "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute "
-            "clouds list\"\nSet \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"\n");
+  EXPECT_EQ(
+      noCloud.err,
+      "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute "
+      "clouds list\"\nSet \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"\n");
 
   WriteConfig({{"tenantID", "t-1"}, {"cloudID", "c-1"}});
   SignOut();
@@ -135,23 +139,24 @@ TEST_F(Describe, TakesExactlyOneNameOrID) {
   RunResult none = sb.Run({"private-connections", "describe"});
   EXPECT_EQ(none.status, 1);
   EXPECT_THAT(none.err, StartsWith("Error: required argument not set:\n- private_connection_name_or_id\n"));
-  EXPECT_THAT(none.err, HasSubstr("quorva private-connections describe [private_connect_name_or_id] [flags]"));
+  EXPECT_THAT(none.err,
+              HasSubstr("quorva private-connections describe [private_connect_name_or_id] [flags]"));
   RunResult two = sb.Run({"private-connections", "describe", "a", "b"});
   EXPECT_EQ(two.status, 1);
-  EXPECT_THAT(two.err,
-              StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- "
-                         "private_connection_name_or_id\n"));
+  EXPECT_THAT(two.err, StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- "
+                                  "private_connection_name_or_id\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST_F(Describe, TheGroupShowsItsHelpAndFails) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"private-connections"}, std::vector<std::string>{"private-connections", "nope"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"private-connections"},
+                                               std::vector<std::string>{"private-connections", "nope"}}) {
     RunResult r = sb.Run(args);
     EXPECT_EQ(r.status, 1) << args.size();
     EXPECT_THAT(r.out, StartsWith("Commands to describe, list, and update Private Connections\n\nUsage:\n"));
-    EXPECT_THAT(r.out, HasSubstr("  describe    Describe Private Connection\n  list        List Private Connections\n"
-                                 "  update      Update Private Connection\n"));
+    EXPECT_THAT(
+        r.out, HasSubstr("  describe    Describe Private Connection\n  list        List Private Connections\n"
+                         "  update      Update Private Connection\n"));
   }
   RunResult root = sb.Run({"--help"});
   EXPECT_THAT(root.out, HasSubstr("  private-connections Manage Private Connection(s)\n"));

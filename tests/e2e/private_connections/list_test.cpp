@@ -33,12 +33,15 @@ TEST_F(List, EachFormat) {
        "[\n  {\n    \"id\": \"pc-1\",\n    \"name\": \"east link\",\n    \"tenant_id\": \"t-1\",\n"
        "    \"region\": \"us-east1\",\n    \"enabled\": true,\n    \"bandwidth\": \"BPS_1G\",\n"
        "    \"primary_state\": \"ACTIVE\",\n    \"secondary_state\": \"PENDING_PARTNER\"\n  },\n"
-       "  {\n    \"id\": \"pc-2\",\n    \"name\": \"west\",\n    \"tenant_id\": \"t-1\",\n    \"region\": \"us-west1\",\n"
+       "  {\n    \"id\": \"pc-2\",\n    \"name\": \"west\",\n    \"tenant_id\": \"t-1\",\n    \"region\": "
+       "\"us-west1\",\n"
        "    \"enabled\": false,\n    \"bandwidth\": \"BPS_100M\"\n  }\n]\n"},
       {{"private-connections", "list", "-F", "yaml"},
-       "- id: pc-1\n  name: east link\n  tenant_id: t-1\n  region: us-east1\n  enabled: true\n  bandwidth: BPS_1G\n"
+       "- id: pc-1\n  name: east link\n  tenant_id: t-1\n  region: us-east1\n  enabled: true\n  bandwidth: "
+       "BPS_1G\n"
        "  primary_state: ACTIVE\n  secondary_state: PENDING_PARTNER\n"
-       "- id: pc-2\n  name: west\n  tenant_id: t-1\n  region: us-west1\n  enabled: false\n  bandwidth: BPS_100M\n"},
+       "- id: pc-2\n  name: west\n  tenant_id: t-1\n  region: us-west1\n  enabled: false\n  bandwidth: "
+       "BPS_100M\n"},
       // Extra words are ignored.
       {{"private-connections", "list", "more", "words", "-F", "csv"},
        "ID,NAME,TENANT_id,REGION,ENABLED,BANDWIDTH,PRIMARY_STATE,SECONDARY_STATE\n"
@@ -48,7 +51,8 @@ TEST_F(List, EachFormat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
     fake.Clear();
-    fake.On("GET", kConnectionsPath, {200, R"({"private_connections":[)" + kEnabled + "," + kDisabled + "]}"});
+    fake.On("GET", kConnectionsPath,
+            {200, R"({"private_connections":[)" + kEnabled + "," + kDisabled + "]}"});
     RunResult r = sb.Run(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -99,7 +103,8 @@ TEST_F(List, Failures) {
   WriteConfig({});
   RunResult noCloud = sb.Run({"private-connections", "list"});
   EXPECT_EQ(noCloud.status, 1);
-  EXPECT_THAT(noCloud.err, ::testing::StartsWith("[error] Error: \"CloudID\" is not set in configuration.\n"));
+  EXPECT_THAT(noCloud.err,
+              ::testing::StartsWith("[error] Error: \"CloudID\" is not set in configuration.\n"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 

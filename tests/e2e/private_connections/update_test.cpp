@@ -28,14 +28,18 @@ TEST_F(Update, FlagProblemsAreReportedTogetherAndNothingIsSent) {
   };
   const std::vector<Case> cases = {
       {{"--bandwidth", "bps_1g"},
-       "[error] Validation error found:\n- expected bandwidth to be one of " + kBandwidths + ", but got bps_1g\n\n"},
+       "[error] Validation error found:\n- expected bandwidth to be one of " + kBandwidths +
+           ", but got bps_1g\n\n"},
       {{"--enable", "--disable", "--bandwidth", "BPS_9G"},
        "[error] Multiple validation errors found:\n- expected bandwidth to be one of " + kBandwidths +
-           ", but got BPS_9G\n- you cannot specify both --enable and --disable\n- you cannot specify --disable "
+           ", but got BPS_9G\n- you cannot specify both --enable and --disable\n- you cannot specify "
+           "--disable "
            "and a --bandwidth value\n\n"},
-      {{"--disable", "-b", "BPS_1G"}, "[error] Validation error found:\n- you cannot specify --disable and a "
-                                      "--bandwidth value\n\n"},
-      {{"-ed", "-n", "x"}, "[error] Validation error found:\n- you cannot specify both --enable and --disable\n\n"},
+      {{"--disable", "-b", "BPS_1G"},
+       "[error] Validation error found:\n- you cannot specify --disable and a "
+       "--bandwidth value\n\n"},
+      {{"-ed", "-n", "x"},
+       "[error] Validation error found:\n- you cannot specify both --enable and --disable\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags.back());
@@ -87,7 +91,8 @@ TEST_F(Update, SendsWhatTheFlagsGive) {
 }
 
 TEST_F(Update, FailuresAndArguments) {
-  fake.On("PUT", kConnectionsPath + "/my%20link%2F2", {409, R"({"description":"update already in progress"})"});
+  fake.On("PUT", kConnectionsPath + "/my%20link%2F2",
+          {409, R"({"description":"update already in progress"})"});
   RunResult busy = sb.Run({"private-connections", "update", "my link/2", "-e"});
   EXPECT_EQ(busy.status, 1);
   EXPECT_EQ(busy.out, "");
@@ -101,8 +106,9 @@ TEST_F(Update, FailuresAndArguments) {
   fake.Clear();
   RunResult dots = sb.Run({"private-connections", "update", "..", "-e"});
   EXPECT_EQ(dots.status, 1);
-  EXPECT_EQ(dots.err, "[error] path parameter private_connection_name_or_id cannot be \"..\": it must name one "
-                      "resource\n");
+  EXPECT_EQ(dots.err,
+            "[error] path parameter private_connection_name_or_id cannot be \"..\": it must name one "
+            "resource\n");
   RunResult none = sb.Run({"private-connections", "update", "-e"});
   EXPECT_EQ(none.status, 1);
   EXPECT_THAT(none.err, StartsWith("Error: required argument not set:\n- name_or_id\n"));

@@ -52,8 +52,12 @@ TEST(Root, HelpAndGroupStatuses) {
       {{"compute", "--help"}, 0, kComputeHelp},
       {{"help", "compute"}, 0, kComputeHelp},
       {{"-V", "debug", "compute", "-h"}, 0, kComputeHelp},
-      {{"config"}, 1, "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n\nUsage:"},
-      {{"config", "feature"}, 1, "Manage experimental feature flags.\n\nUsage:\n  quorva config feature [flags]\n"},
+      {{"config"},
+       1,
+       "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n\nUsage:"},
+      {{"config", "feature"},
+       1,
+       "Manage experimental feature flags.\n\nUsage:\n  quorva config feature [flags]\n"},
       {{"config", "feature", "bogus"}, 1, "Manage experimental feature flags.\n\nUsage:"},
       {{"config", "set"}, 0, "Set Configuration Parameters\n\n"},
   };
@@ -99,9 +103,13 @@ TEST(Root, FrameworkErrorsEndWithStatusOne) {
       {{"conf"}, "Error: unknown command \"conf\" for \"quorva\"\n\nDid you mean this?\n\tconfig\n\n", false},
       {{"xyzzy"}, "Error: unknown command \"xyzzy\" for \"quorva\"\nRun 'quorva --help' for usage.\n", false},
       {{"compute", "--bogus"}, "Error: unknown flag: --bogus\nUsage:\n  quorva compute [flags]\n", true},
-      {{"compute", "-Z"}, "Error: unknown shorthand flag: 'Z' in -Z\nUsage:\n  quorva compute [flags]\n", true},
+      {{"compute", "-Z"},
+       "Error: unknown shorthand flag: 'Z' in -Z\nUsage:\n  quorva compute [flags]\n",
+       true},
       {{"compute", "--format"}, "Error: flag needs an argument: --format\nUsage:\n", true},
-      {{"compute", "-F"}, "Error: flag needs an argument: 'F' in -F\nUsage:\n  quorva compute [flags]\n", true},
+      {{"compute", "-F"},
+       "Error: flag needs an argument: 'F' in -F\nUsage:\n  quorva compute [flags]\n",
+       true},
   };
   for (const auto& c : cases) {
     auto r = box.Run(c.args);
@@ -110,7 +118,8 @@ TEST(Root, FrameworkErrorsEndWithStatusOne) {
     EXPECT_EQ(r.out, "") << c.args[0];
     // compute has sub-commands: its usage ends with the line that points at their help.
     if (c.withUsage) {
-      EXPECT_TRUE(r.err.ends_with(kGlobalFlags + "\nUse \"quorva compute [command] --help\" for more information about a "
+      EXPECT_TRUE(r.err.ends_with(kGlobalFlags +
+                                  "\nUse \"quorva compute [command] --help\" for more information about a "
                                   "command.\n\n"))
           << r.err;
     }
@@ -120,9 +129,9 @@ TEST(Root, FrameworkErrorsEndWithStatusOne) {
 TEST(Root, GlobalFlagsAreAcceptedAnywhere) {
   Sandbox box;
   for (const auto& args : std::vector<std::vector<std::string>>{{"-F", "json", "compute", "-h"},
-                                                                 {"compute", "--format=json", "-h"},
-                                                                 {"compute", "-h", "-Fjson"},
-                                                                 {"--log.file", "x", "compute", "-h"}}) {
+                                                                {"compute", "--format=json", "-h"},
+                                                                {"compute", "-h", "-Fjson"},
+                                                                {"--log.file", "x", "compute", "-h"}}) {
     auto r = box.Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(kComputeHelp)) << r.out;

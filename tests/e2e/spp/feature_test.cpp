@@ -66,8 +66,11 @@ TEST_F(SppFeature, OffMeansComputeTakesTheWordAndNothingRuns) {
 }
 
 TEST_F(SppFeature, OnTheGroupsPrintTheirHelpWithStatus1) {
-  for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
-           {"compute", "spp"}, {"compute", "spp", "nope"}, {"compute", "spp", "pgroup"}, {"compute", "spp", "pgroup", "x"}}) {
+  for (std::vector<std::string> words :
+       std::vector<std::vector<std::string>>{{"compute", "spp"},
+                                             {"compute", "spp", "nope"},
+                                             {"compute", "spp", "pgroup"},
+                                             {"compute", "spp", "pgroup", "x"}}) {
     SCOPED_TRACE(::testing::PrintToString(words));
     RunResult r = sb.Run(words);
     EXPECT_EQ(r.status, 1);

@@ -5,7 +5,8 @@
 namespace spp_e2e {
 namespace {
 
-const std::string kGroup = R"({"id":"g-1","name":"g1","policy":"affinity","memberSharedProcessorPools":["p_1","p_2"]})";
+const std::string kGroup =
+    R"({"id":"g-1","name":"g1","policy":"affinity","memberSharedProcessorPools":["p_1","p_2"]})";
 
 class SppPGroups : public SppTest {
  protected:
@@ -16,7 +17,8 @@ class SppPGroups : public SppTest {
 };
 
 TEST_F(SppPGroups, ListDescribeCreateDelete) {
-  fake.On("GET", kGroups, {200, R"({"sppPlacementGroups":[)" + kGroup + R"(,null,{"id":"g-2","name":"g2"}]})"});
+  fake.On("GET", kGroups,
+          {200, R"({"sppPlacementGroups":[)" + kGroup + R"(,null,{"id":"g-2","name":"g2"}]})"});
   RunResult r = PGroup({"list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
@@ -43,7 +45,9 @@ TEST_F(SppPGroups, ListDescribeCreateDelete) {
   fake.On("POST", kGroups, {200, R"({"id":"g-3","name":"g3","policy":"anti-affinity"})"});
   r = PGroup({"create", "g3", "--affinityPolicy", "anti-affinity", "-F", "json"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\n  \"id\": \"g-3\",\n  \"name\": \"g3\",\n  \"policy\": \"anti-affinity\",\n  \"pools\": []\n}\n");
+  EXPECT_EQ(
+      r.out,
+      "{\n  \"id\": \"g-3\",\n  \"name\": \"g3\",\n  \"policy\": \"anti-affinity\",\n  \"pools\": []\n}\n");
   ExpectSent("POST", kGroups, "{\"name\":\"g3\",\"policy\":\"anti-affinity\"}\n");
 
   fake.Clear();
@@ -55,8 +59,10 @@ TEST_F(SppPGroups, ListDescribeCreateDelete) {
 }
 
 TEST_F(SppPGroups, AddSendsThePoolsInCommandLineOrder) {
-  fake.On("POST", kGroups + "/g1/members",
-          {200, R"({"placement_group_id":"g-1","placement_group_name":"g1","pools":[{"id":"s-1","name":"a"},null]})"});
+  fake.On(
+      "POST", kGroups + "/g1/members",
+      {200,
+       R"({"placement_group_id":"g-1","placement_group_name":"g1","pools":[{"id":"s-1","name":"a"},null]})"});
   RunResult r = PGroup({"add", "g1", "--spp", "a,b", "-s", "c", "--spp", R"("d,e",f)"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "group_id: g-1\npools:\n- id: s-1\n  name: a\n");
@@ -78,8 +84,10 @@ TEST_F(SppPGroups, EachSppValueIsOneCsvLine) {
     ExpectSent("POST", kGroups + "/g1/members", "{\"spps\":" + spps + "}\n");
   }
   const std::vector<std::pair<std::string, std::string>> refused = {
-      {R"("a)", R"(invalid argument "\"a" for "-s, --spp" flag: quoted field not closed, opened at column 1)"},
-      {R"("a"x)", R"(invalid argument "\"a\"x" for "-s, --spp" flag: text after the closing quote at column 4)"},
+      {R"("a)",
+       R"(invalid argument "\"a" for "-s, --spp" flag: quoted field not closed, opened at column 1)"},
+      {R"("a"x)",
+       R"(invalid argument "\"a\"x" for "-s, --spp" flag: text after the closing quote at column 4)"},
       {R"(a"b)", R"(invalid argument "a\"b" for "-s, --spp" flag: quote in unquoted field at column 2)"},
       {"a\nb", R"(invalid argument "a\nb" for "-s, --spp" flag: line break at column 2)"},
   };
@@ -108,7 +116,8 @@ TEST_F(SppPGroups, RemoveShowsWhatItTookOut) {
 }
 
 TEST_F(SppPGroups, OptionProblems) {
-  const std::string oneOf = R"( - Option "--affinityPolicy %s" incorrect: value must be one of {"affinity","anti-affinity"} options)";
+  const std::string oneOf =
+      R"( - Option "--affinityPolicy %s" incorrect: value must be one of {"affinity","anti-affinity"} options)";
   auto notOneOf = [&](const std::string& v) {
     std::string text = oneOf;
     return text.replace(text.find("%s"), 2, v);
@@ -121,7 +130,8 @@ TEST_F(SppPGroups, OptionProblems) {
       {{"create", "g1"}, {"Option --affinityPolicy may not be blank", notOneOf("")}},
       {{"create", "g1", "-a", ""}, {"Option --affinityPolicy may not be blank", notOneOf("")}},
       {{"create", "g1", "-a", "Affinity"}, {notOneOf("Affinity")}},
-      {{"create", "g", "-a", "affinity"}, {R"(name "g" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
+      {{"create", "g", "-a", "affinity"},
+       {R"(name "g" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
       {{"add", "g1"}, {"you must provide one or more --spp flags"}},
       {{"add", "g1", "--spp", ""}, {"you must provide one or more --spp flags"}},
       {{"remove", "g1"}, {"Option --spp may not be blank/empty"}},
@@ -143,7 +153,8 @@ TEST_F(SppPGroups, AFailedCallShowsTheServiceText) {
   r = PGroup({"delete", "g9"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "[error] [DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/spp-placement-groups/{spp_pg_name_or_id}]"
+            "[error] [DELETE "
+            "/quorva/v1/cloud-instances/{cloud_instance_id}/spp-placement-groups/{spp_pg_name_or_id}]"
             "[409] quorva.spp.placementgroups.delete default {}\n");
 }
 

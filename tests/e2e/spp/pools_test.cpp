@@ -17,21 +17,28 @@ const std::string kPoolYAML =
 class SppPools : public SppTest {};
 
 TEST_F(SppPools, ListInEachFormat) {
-  fake.On("GET", kPools, {200, R"({"sharedProcessorPools":[)" + kPool + R"(,null,{"name":"p_2","statusDetail":"x, y"}]})"});
+  fake.On("GET", kPools,
+          {200, R"({"sharedProcessorPools":[)" + kPool + R"(,null,{"name":"p_2","statusDetail":"x, y"}]})"});
   struct Case {
     std::string format, out;
   };
   std::vector<Case> cases = {
-      {"", "ID   NAME  ALLOCATED_CORES  AVAILABLE_CORES  RESERVED_CORES  HOST_GROUP  HOST_ID  STATUS  STATUS_DETAIL  \n"
-           "s-1  p_1   1.5              0.5              2               s922        0        active                 \n"
-           "     p_2   0                0                0                           0                x, y           \n"},
-      {"csv", "ID,NAME,ALLOCATED_CORES,AVAILABLE_CORES,RESERVED_CORES,HOST_GROUP,HOST_ID,STATUS,STATUS_DETAIL\n"
-              "s-1,p_1,1.5,0.5,2,s922,0,active,\n,p_2,0,0,0,,0,,\"x, y\"\n"},
-      {"yaml", "- " + std::string("id: s-1\n  name: p_1\n  allocated_cores: 1.5\n  available_cores: 0.5\n") +
-                   "  reserved_cores: 2\n  host_group: s922\n  host_id: 0\n  status: active\n  groups:\n"
-                   "  - id: g-1\n    name: g1\n    policy: affinity\n    pools: []\n"
-                   "- id: \"\"\n  name: p_2\n  allocated_cores: 0\n  available_cores: 0\n  reserved_cores: 0\n"
-                   "  host_group: \"\"\n  host_id: 0\n  status: \"\"\n  status_detail: x, y\n  groups: []\n"},
+      {"",
+       "ID   NAME  ALLOCATED_CORES  AVAILABLE_CORES  RESERVED_CORES  HOST_GROUP  HOST_ID  STATUS  "
+       "STATUS_DETAIL  \n"
+       "s-1  p_1   1.5              0.5              2               s922        0        active             "
+       "    \n"
+       "     p_2   0                0                0                           0                x, y       "
+       "    \n"},
+      {"csv",
+       "ID,NAME,ALLOCATED_CORES,AVAILABLE_CORES,RESERVED_CORES,HOST_GROUP,HOST_ID,STATUS,STATUS_DETAIL\n"
+       "s-1,p_1,1.5,0.5,2,s922,0,active,\n,p_2,0,0,0,,0,,\"x, y\"\n"},
+      {"yaml",
+       "- " + std::string("id: s-1\n  name: p_1\n  allocated_cores: 1.5\n  available_cores: 0.5\n") +
+           "  reserved_cores: 2\n  host_group: s922\n  host_id: 0\n  status: active\n  groups:\n"
+           "  - id: g-1\n    name: g1\n    policy: affinity\n    pools: []\n"
+           "- id: \"\"\n  name: p_2\n  allocated_cores: 0\n  available_cores: 0\n  reserved_cores: 0\n"
+           "  host_group: \"\"\n  host_id: 0\n  status: \"\"\n  status_detail: x, y\n  groups: []\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
@@ -74,7 +81,9 @@ TEST_F(SppPools, DescribeCreateUpdateDelete) {
   fake.Clear();
   r = Spp({"create", "p_1", "-g", "s922", "-r", "2", "-p", "g1"});
   EXPECT_EQ(r.status, 0) << r.err;
-  ExpectSent("POST", kPools, "{\"hostGroup\":\"s922\",\"name\":\"p_1\",\"placementGroupNameOrID\":\"g1\",\"reservedCores\":2}\n");
+  ExpectSent(
+      "POST", kPools,
+      "{\"hostGroup\":\"s922\",\"name\":\"p_1\",\"placementGroupNameOrID\":\"g1\",\"reservedCores\":2}\n");
 
   // Only a new name is compared with the default pool.
   fake.Clear();
@@ -105,32 +114,42 @@ TEST_F(SppPools, DescribeCreateUpdateDelete) {
 }
 
 TEST_F(SppPools, OptionProblemsAreReportedTogetherAndNothingIsSent) {
-  const std::string tooLong = "name \"abcdefghijklm\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters";
+  const std::string tooLong =
+      "name \"abcdefghijklm\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters";
   struct Case {
     std::vector<std::string> words;
     std::vector<std::string> problems;
   };
   std::vector<Case> cases = {
-      {{"create", "defaultpool", "-g", "h", "-r", "1"}, {R"(--name "defaultpool" may not case-insensitive match "DefaultPool")"}},
-      {{"create", "p", "-g", "h", "-r", "1"}, {R"(name "p" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
+      {{"create", "defaultpool", "-g", "h", "-r", "1"},
+       {R"(--name "defaultpool" may not case-insensitive match "DefaultPool")"}},
+      {{"create", "p", "-g", "h", "-r", "1"},
+       {R"(name "p" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
       {{"create", "abcdefghijklm", "-g", "h", "-r", "1"}, {tooLong}},
-      {{"create", "a-b", "-g", "h", "-r", "1"}, {R"(name "a-b" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
+      {{"create", "a-b", "-g", "h", "-r", "1"},
+       {R"(name "a-b" must be between 2 and 12 alphanumeric or "_" (underscore) characters)"}},
       {{"create", "_ab_", "-g", "h", "-r", "1"}, {"name may not begin and end with underscore"}},
       {{"create", "", "-g", "h", "-r", "1"}, {"--name may not be blank", "name may not be blank"}},
-      {{"create", "p_1", "-g", "h"}, {"Option --reservedCores must be provided with an integer greater than 0"}},
-      {{"create", "p_1", "-g", "h", "-r", "0"}, {"Option --reservedCores 0 must be an integer greater than 0"}},
-      {{"create", "p_1", "-g", "h", "-r=-1"}, {"Option --reservedCores -1 must be an integer greater than 0"}},
+      {{"create", "p_1", "-g", "h"},
+       {"Option --reservedCores must be provided with an integer greater than 0"}},
+      {{"create", "p_1", "-g", "h", "-r", "0"},
+       {"Option --reservedCores 0 must be an integer greater than 0"}},
+      {{"create", "p_1", "-g", "h", "-r=-1"},
+       {"Option --reservedCores -1 must be an integer greater than 0"}},
       {{"create", "p_1", "-g", "", "-r", "1", "-p", ""},
        {"Option --hostGroup may not be blank", "Option --placementGroupNameOrId must not be blank"}},
       {{"create", "", "-r", "1"},
        {"Option --hostGroup may not be blank", "--name may not be blank", "name may not be blank"}},
       {{"update", "p_1"}, {"you must specify either --name or --reservedCores"}},
-      {{"update", "p_1", "--name", "DEFAULTPOOL"}, {R"(--name "DEFAULTPOOL" may not case-insensitive match "DefaultPool")"}},
+      {{"update", "p_1", "--name", "DEFAULTPOOL"},
+       {R"(--name "DEFAULTPOOL" may not case-insensitive match "DefaultPool")"}},
       {{"update", "p_1", "-n", "_x_", "-r", "-1"},
        {"name may not begin and end with underscore", "--reservedCores must be an integer greater than 0"}},
       {{"update", "p_1", "-r", "0"}, {"--reservedCores must be an integer greater than 0"}},
-      {{"delete", "DEFAULTPOOL"}, {R"(--sppNameOrId "DEFAULTPOOL" may not case-insensitive match "DefaultPool")"}},
-      {{"delete", "defaultpool"}, {R"(--sppNameOrId "defaultpool" may not case-insensitive match "DefaultPool")"}},
+      {{"delete", "DEFAULTPOOL"},
+       {R"(--sppNameOrId "DEFAULTPOOL" may not case-insensitive match "DefaultPool")"}},
+      {{"delete", "defaultpool"},
+       {R"(--sppNameOrId "defaultpool" may not case-insensitive match "DefaultPool")"}},
   };
   // Option problems come before the missing cloud instance and token.
   WriteConfig(nlohmann::json::object());
@@ -142,8 +161,11 @@ TEST_F(SppPools, OptionProblemsAreReportedTogetherAndNothingIsSent) {
 }
 
 TEST_F(SppPools, UnreadableFlagValuesAndArgumentCountsEndWithStatus1) {
-  for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
-           {"create", "p_1", "-g", "h", "-r", "1.5"}, {"list", "extra"}, {"describe"}, {"delete", "a", "b"}}) {
+  for (std::vector<std::string> words :
+       std::vector<std::vector<std::string>>{{"create", "p_1", "-g", "h", "-r", "1.5"},
+                                             {"list", "extra"},
+                                             {"describe"},
+                                             {"delete", "a", "b"}}) {
     SCOPED_TRACE(::testing::PrintToString(words));
     RunResult r = Spp(words);
     EXPECT_EQ(r.status, 1);
@@ -156,7 +178,8 @@ TEST_F(SppPools, UnreadableFlagValuesAndArgumentCountsEndWithStatus1) {
 }
 
 TEST_F(SppPools, APIFailuresShowTheServiceText) {
-  const std::string unexpected = "unexpected success response: content available as default response in error";
+  const std::string unexpected =
+      "unexpected success response: content available as default response in error";
   struct Case {
     const char* what;
     std::string method, path;
@@ -165,18 +188,40 @@ TEST_F(SppPools, APIFailuresShowTheServiceText) {
     std::string err;
   };
   std::vector<Case> cases = {
-      {"documented 404", "GET", kPools + "/p_1", {404, R"({"description":"pool p_1 not found","message":"m"})"},
-       {"describe", "p_1"}, "[error] pool p_1 not found\n"},
-      {"undocumented 409", "PUT", kPools + "/p_1", {409, R"({"message":"busy"})"}, {"update", "p_1", "-r", "2"},
+      {"documented 404",
+       "GET",
+       kPools + "/p_1",
+       {404, R"({"description":"pool p_1 not found","message":"m"})"},
+       {"describe", "p_1"},
+       "[error] pool p_1 not found\n"},
+      {"undocumented 409",
+       "PUT",
+       kPools + "/p_1",
+       {409, R"({"message":"busy"})"},
+       {"update", "p_1", "-r", "2"},
        "[error] busy\n"},
-      {"empty 503", "GET", kPools, {503, ""}, {"list"},
-       "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/shared-processor-pools][503] quorva.spp.getall "
+      {"empty 503",
+       "GET",
+       kPools,
+       {503, ""},
+       {"list"},
+       "[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/shared-processor-pools][503] "
+       "quorva.spp.getall "
        "default {}\n"},
-      {"200 to the creation", "POST", kPools, {200, R"({"id":"s-1"})"}, {"create", "p_1", "-g", "h", "-r", "1"},
+      {"200 to the creation",
+       "POST",
+       kPools,
+       {200, R"({"id":"s-1"})"},
+       {"create", "p_1", "-g", "h", "-r", "1"},
        "[error] " + unexpected +
-           " (status 200): '[POST /quorva/v1/cloud-instances/{cloud_instance_id}/shared-processor-pools][200] "
+           " (status 200): '[POST "
+           "/quorva/v1/cloud-instances/{cloud_instance_id}/shared-processor-pools][200] "
            "quorva.spp.post default {}'\n"},
-      {"204 to the deletion", "DELETE", kPools + "/p_1", {204, ""}, {"delete", "p_1"},
+      {"204 to the deletion",
+       "DELETE",
+       kPools + "/p_1",
+       {204, ""},
+       {"delete", "p_1"},
        "[error] " + unexpected +
            " (status 204): '[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/shared-processor-pools/"
            "{spp_name_or_id}][204] quorva.spp.delete default {}'\n"},

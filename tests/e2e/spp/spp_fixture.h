@@ -28,7 +28,8 @@ class SppTest : public ::testing::Test {
   void SetUp() override {
     quorva::testing::ClearProxyEnvironment();
     WriteConfig(nlohmann::json({{"core", {{"cloudid", "ci-1"}}}}));
-    sb.WriteFile("quorva/credentials", quorva::testing::credfile::Credentials("at-1", "Bearer", "rt-1", std::nullopt));
+    sb.WriteFile("quorva/credentials",
+                 quorva::testing::credfile::Credentials("at-1", "Bearer", "rt-1", std::nullopt));
     sb.env["SPP_ENABLED"] = "1";
   }
 
@@ -69,7 +70,8 @@ class SppTest : public ::testing::Test {
 
 // The report of option problems.
 inline std::string Problems(const std::vector<std::string>& problems) {
-  std::string text = problems.size() == 1 ? "[error] Validation error found:\n" : "[error] Multiple validation errors found:\n";
+  std::string text = problems.size() == 1 ? "[error] Validation error found:\n"
+                                          : "[error] Multiple validation errors found:\n";
   for (size_t i = 0; i < problems.size(); ++i) text += (i ? "\n- " : "- ") + problems[i];
   return text + "\n\n";
 }

@@ -47,11 +47,16 @@ TEST_F(Create, TheKeyTextTravelsTrimmedAndTheOutcomeNamesTheStoredKey) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "\"k1-stored\" SSHKey created\n");
   EXPECT_THAT(r.err, HasSubstr("[debug] createSSHKey() keyName=k1, sshkeyCreate=ssh-rsa AAA\n"));
-  EXPECT_THAT(r.err, HasSubstr("[debug] name: k1-stored\nkey: ssh-rsa AAA\ncreationDate: \"2024-05-19T19:00:00.000-05:00\""));
+  EXPECT_THAT(
+      r.err,
+      HasSubstr(
+          "[debug] name: k1-stored\nkey: ssh-rsa AAA\ncreationDate: \"2024-05-19T19:00:00.000-05:00\""));
 }
 
 TEST_F(Create, RefusedBeforeAnyRequest) {
-  sb.WriteFile("id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjE\n-----END OPENSSH PRIVATE KEY-----\n");
+  sb.WriteFile(
+      "id_rsa",
+      "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjE\n-----END OPENSSH PRIVATE KEY-----\n");
   const std::string refused =
       "[error] The key text holds a private key, which is not accepted: give the public key only\n";
   struct Case {
@@ -65,7 +70,8 @@ TEST_F(Create, RefusedBeforeAnyRequest) {
        "[error] failed to read key file " + (sb.root() / "none.pub").string() + ": open " +
            (sb.root() / "none.pub").string() + ": no such file or directory\n"},
       {{"create", "k1", "-k", (sb.root() / "id_rsa").string(), "-V", "debug"}, refused},
-      {{"create", "k1", "-V", "debug", "-p", "-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----"},
+      {{"create", "k1", "-V", "debug", "-p",
+        "-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----"},
        refused},
   };
   for (const Case& c : cases) {
@@ -82,7 +88,8 @@ TEST_F(Create, RefusedBeforeAnyRequest) {
   int logFiles = 0;
   for (const auto& entry : std::filesystem::directory_iterator(sb.appDir() / "logs")) {
     ++logFiles;
-    EXPECT_THAT(sb.ReadFile(std::filesystem::relative(entry.path(), sb.root()).string()), Not(HasSubstr("MIIE")));
+    EXPECT_THAT(sb.ReadFile(std::filesystem::relative(entry.path(), sb.root()).string()),
+                Not(HasSubstr("MIIE")));
   }
   EXPECT_GT(logFiles, 0);
 }
@@ -120,7 +127,8 @@ TEST_F(Create, ServiceFailures) {
   RunResult r = Run({"create", "k1", "-p", "ssh-rsa AAA"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "[error] Error while doing 'create' on \"k1\" SSHkey:\n SSH key with name k1 already exists\n\n");
+  EXPECT_EQ(r.err,
+            "[error] Error while doing 'create' on \"k1\" SSHkey:\n SSH key with name k1 already exists\n\n");
 
   SignOut();
   r = Run({"create", "k1", "-p", "ssh-rsa AAA"});

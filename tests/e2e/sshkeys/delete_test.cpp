@@ -63,10 +63,11 @@ TEST_F(Delete, FailuresAreGatheredAndTheOthersStillDeleted) {
   RunResult r = Run({"delete", "k1", "k2", "k3", "..", "k4", "-q"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\"k1\" SSHKey deleted\n\"k4\" SSHKey deleted\n");
-  EXPECT_THAT(r.err, ::testing::StartsWith("[error] Error while doing 'delete' on \"k2,k3,..\" SSHKey(s):\n "
-                                           "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][404] "
-                                           "quorvaTenantsSshkeysGetNotFound {\"description\":\"sshkey k2 not found\"}\n"
-                                           "\"k3\" SSHKey was not deleted:\n key store down\n"));
+  EXPECT_THAT(r.err, ::testing::StartsWith(
+                         "[error] Error while doing 'delete' on \"k2,k3,..\" SSHKey(s):\n "
+                         "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][404] "
+                         "quorvaTenantsSshkeysGetNotFound {\"description\":\"sshkey k2 not found\"}\n"
+                         "\"k3\" SSHKey was not deleted:\n key store down\n"));
   EXPECT_THAT(r.err, HasSubstr("path parameter sshkey_name cannot be \"..\""));
   EXPECT_THAT(r.err, ::testing::EndsWith("\n 2 SSHKey(s) out of 5 have been deleted\n"));
   EXPECT_THAT(Sent(), ::testing::ElementsAre("GET " + KeyPath("k1"), "DELETE " + KeyPath("k1"),

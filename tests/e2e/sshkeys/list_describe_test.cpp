@@ -10,9 +10,10 @@ using ::testing::HasSubstr;
 TEST_F(SSHKeysCmd, ListShortensLongKeysAndShowsDatesInTheServicesZone) {
   const std::string longKey = "ssh-rsa " + std::string(350, 'A') + "B" + " me@example.com12345";
   const std::string forty(40, 'x');
-  fake.On("GET", kKeysPath,
-          {200, R"({"sshKeys":[)" + KeyJSON("long", longKey, "2024-05-20T13:00:00.5Z") + "," +
-                    KeyJSON("forty", forty, "2024-05-19T19:00:00.123456-05:00") + R"(,{"name":"bare"},null]})"});
+  fake.On(
+      "GET", kKeysPath,
+      {200, R"({"sshKeys":[)" + KeyJSON("long", longKey, "2024-05-20T13:00:00.5Z") + "," +
+                KeyJSON("forty", forty, "2024-05-19T19:00:00.123456-05:00") + R"(,{"name":"bare"},null]})"});
   for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"list", "--long"}}) {
     RunResult r = Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -41,9 +42,10 @@ TEST_F(SSHKeysCmd, ListFailures) {
   RunResult r = Run({"list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "[error] Error while doing 'list' on SSHKey:\n Error while retrieving SSHKeys of current Account:\n "
-            "key store down\n");
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while doing 'list' on SSHKey:\n Error while retrieving SSHKeys of current Account:\n "
+      "key store down\n");
 
   // Arguments are a framework error: status 1, nothing sent.
   fake.Clear();
@@ -68,8 +70,9 @@ TEST_F(SSHKeysCmd, DescribeShowsOneKey) {
 
   r = Run({"describe", "k1", "-F", "json"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(nlohmann::json::parse(r.out),
-            nlohmann::json({{"name", "k1"}, {"key", "ssh-rsa AAA"}, {"creationDate", "2024-05-20T13:00:00.000Z"}}));
+  EXPECT_EQ(
+      nlohmann::json::parse(r.out),
+      nlohmann::json({{"name", "k1"}, {"key", "ssh-rsa AAA"}, {"creationDate", "2024-05-20T13:00:00.000Z"}}));
 }
 
 TEST_F(SSHKeysCmd, DescribeOfAMissingKeyGivesAdvice) {
@@ -94,8 +97,9 @@ TEST_F(SSHKeysCmd, DescribeOfAMissingKeyGivesAdvice) {
 TEST_F(SSHKeysCmd, GroupAloneShowsItsHelp) {
   RunResult r = Run({});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.out, ::testing::StartsWith("SSH Keys management commands.\n Possibility to create, list, describe, "
-                                           "update, delete SSH Key(s).\n"));
+  EXPECT_THAT(r.out,
+              ::testing::StartsWith("SSH Keys management commands.\n Possibility to create, list, describe, "
+                                    "update, delete SSH Key(s).\n"));
   EXPECT_THAT(r.out, HasSubstr("  list        List SSH Keys\n"));
 }
 

@@ -17,7 +17,9 @@ using quorva::testing::CannedAnswer;
 using quorva::testing::RunResult;
 
 inline const std::string kKeysPath = "/quorva/v1/tenants/acc-1/sshkeys";
-inline std::string KeyPath(const std::string& encodedName) { return kKeysPath + "/" + encodedName; }
+inline std::string KeyPath(const std::string& encodedName) {
+  return kKeysPath + "/" + encodedName;
+}
 
 // A key as the service answers it.
 inline std::string KeyJSON(const std::string& name, const std::string& key,

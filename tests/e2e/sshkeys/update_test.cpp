@@ -27,7 +27,9 @@ TEST_F(Update, TheMissingHalfIsThePresentOne) {
   const std::vector<Case> cases = {
       {{"update", "k1", "-k", "k2"}, {{"name", "k2"}, {"sshKey", "ssh-rsa PRESENT"}}, 2},
       {{"update", "k1", "--publickey", "ssh-rsa NEW"}, {{"name", "k1"}, {"sshKey", "ssh-rsa NEW"}}, 1},
-      {{"update", "k1", "--keyname", "k2", "-p", "ssh-rsa NEW"}, {{"name", "k2"}, {"sshKey", "ssh-rsa NEW"}}, 1},
+      {{"update", "k1", "--keyname", "k2", "-p", "ssh-rsa NEW"},
+       {{"name", "k2"}, {"sshKey", "ssh-rsa NEW"}},
+       1},
   };
   for (const Case& c : cases) {
     fake.Clear();
@@ -54,10 +56,13 @@ TEST_F(Update, Refusals) {
 
   // A private key is refused before anything is sent, and never shown.
   fake.Clear();
-  r = Run({"update", "k1", "-V", "debug", "-p", "-----BEGIN PRIVATE KEY-----\nMIIE\n-----END PRIVATE KEY-----"});
+  r = Run(
+      {"update", "k1", "-V", "debug", "-p", "-----BEGIN PRIVATE KEY-----\nMIIE\n-----END PRIVATE KEY-----"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, ::testing::EndsWith(
-                         "[error] The key text holds a private key, which is not accepted: give the public key only\n"));
+  EXPECT_THAT(
+      r.err,
+      ::testing::EndsWith(
+          "[error] The key text holds a private key, which is not accepted: give the public key only\n"));
   EXPECT_THAT(r.err, Not(HasSubstr("MIIE")));
   EXPECT_TRUE(fake.Requests().empty());
 }
@@ -80,8 +85,11 @@ TEST_F(Update, Failures) {
   fake.On("PUT", KeyPath("k1"), {422, R"({"description":"invalid public key"})"});
   r = Run({"update", "k1", "-p", "ssh-rsa NEW"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "[error] Error while doing 'update' on \"k1\" SSHKey:\n [PUT /quorva/v1/tenants/{tenant_id}/sshkeys/"
-                   "{sshkey_name}][422] quorvaTenantsSshkeysPutUnprocessableEntity {\"description\":\"invalid public key\"}\n");
+  EXPECT_EQ(
+      r.err,
+      "[error] Error while doing 'update' on \"k1\" SSHKey:\n [PUT /quorva/v1/tenants/{tenant_id}/sshkeys/"
+      "{sshkey_name}][422] quorvaTenantsSshkeysPutUnprocessableEntity {\"description\":\"invalid public "
+      "key\"}\n");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class TasksDescribe : public ::testing::Test {
   void SetUp() override {
     quorva::testing::ClearProxyEnvironment();
     // No cloud instance is configured: describe needs none.
-    sb.WriteFile("quorva/config.json", nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}}}).dump());
+    sb.WriteFile("quorva/config.json",
+                 nlohmann::json({{"debug", {{"servicehost", fake.HostPort()}}}}).dump());
     sb.WriteFile("quorva/credentials", Credentials("at-1", "Bearer", "rt-1", std::nullopt));
   }
 
@@ -52,7 +53,8 @@ TEST_F(TasksDescribe, ShowsTheTaskInEachFormat) {
        "taskID: t-1\noperation: import\ncomponent: image\nstatus: done\nstatusDetail: ok, all\n"
        "creationDate: \"2024-05-19T10:00:00.500-05:00\"\nupdateDate: \"2024-05-19T15:00:01.000Z\"\n"},
       {{"tasks", "describe", "t-1", "--format", "json"},
-       "{\n  \"taskID\": \"t-1\",\n  \"operation\": \"import\",\n  \"component\": \"image\",\n  \"status\": \"done\",\n"
+       "{\n  \"taskID\": \"t-1\",\n  \"operation\": \"import\",\n  \"component\": \"image\",\n  \"status\": "
+       "\"done\",\n"
        "  \"statusDetail\": \"ok, all\",\n  \"creationDate\": \"2024-05-19T10:00:00.500-05:00\",\n"
        "  \"updateDate\": \"2024-05-19T15:00:01.000Z\"\n}\n"},
       {{"-F", "csv", "tasks", "describe", "t-1"},
@@ -76,7 +78,9 @@ TEST_F(TasksDescribe, ShowsTheTaskInEachFormat) {
   EXPECT_EQ(table.status, 0) << table.err;
   EXPECT_THAT(table.out, StartsWith("TaskID  Operation  Component  Status  StatusDetails  CreationDate"));
   EXPECT_THAT(table.out, HasSubstr("UpdateDate"));
-  EXPECT_THAT(table.out, HasSubstr("\nt-1     import     image      done    ok, all        2024-05-19T10:00:00.500-05:00"));
+  EXPECT_THAT(
+      table.out,
+      HasSubstr("\nt-1     import     image      done    ok, all        2024-05-19T10:00:00.500-05:00"));
 }
 
 TEST_F(TasksDescribe, AnEmptyAnswerShowsEmptyValues) {
@@ -96,7 +100,8 @@ TEST_F(TasksDescribe, ServiceFailuresAreTheDescribeErrorWithStatus1) {
   std::vector<Case> cases = {
       {404, R"({"description":"Task t-1 does not exist"})", "Task t-1 does not exist"},
       {500, R"({"message":"database down"})", "database down"},
-      {410, R"({"description":"gone"})", "[GET /quorva/v1/tasks/{task_id}] quorva.tasks.get (status 410): {}"},
+      {410, R"({"description":"gone"})",
+       "[GET /quorva/v1/tasks/{task_id}] quorva.tasks.get (status 410): {}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -119,7 +124,8 @@ TEST_F(TasksDescribe, TaskIDsStayOnePathSegment) {
   for (const std::string id : {"", "..", "."}) {
     RunResult bad = sb.Run({"tasks", "describe", id});
     EXPECT_EQ(bad.status, 1) << id;
-    EXPECT_EQ(bad.err, DescribeError(id, "path parameter task_id cannot be \"" + id + "\": it must name one resource"));
+    EXPECT_EQ(bad.err, DescribeError(
+                           id, "path parameter task_id cannot be \"" + id + "\": it must name one resource"));
   }
   EXPECT_TRUE(fake.Requests().empty());
 }
@@ -128,10 +134,11 @@ TEST_F(TasksDescribe, WithoutCredentialsNothingIsSentAndTheStatusIs1) {
   std::filesystem::remove(sb.appDir() / "credentials");
   RunResult r = sb.Run({"tasks", "describe", "t-1"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, DescribeError("t-1",
-                                 "Error while retrieving valid bearer token:\n Unable to get Access Token from "
-                                 "\"credentials\" File:\n Auth credentials are missing: try to get new credentials by "
-                                 "performing authentication steps."));
+  EXPECT_EQ(r.err, DescribeError(
+                       "t-1",
+                       "Error while retrieving valid bearer token:\n Unable to get Access Token from "
+                       "\"credentials\" File:\n Auth credentials are missing: try to get new credentials by "
+                       "performing authentication steps."));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
@@ -146,24 +153,29 @@ TEST_F(TasksDescribe, ABadFormatIsTheDescribeError) {
 TEST_F(TasksDescribe, TakesExactlyOneTaskID) {
   RunResult none = sb.Run({"tasks", "describe"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_THAT(none.err, StartsWith("Error: required argument not set:\n- TaskID\n\nTo help determie the arguments to "
-                                   "pass use the following command:\n- quorva tasks list\n"));
+  EXPECT_THAT(none.err,
+              StartsWith("Error: required argument not set:\n- TaskID\n\nTo help determie the arguments to "
+                         "pass use the following command:\n- quorva tasks list\n"));
   RunResult two = sb.Run({"tasks", "describe", "a", "b"});
   EXPECT_EQ(two.status, 1);
-  EXPECT_THAT(two.err, StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- TaskID"));
+  EXPECT_THAT(two.err,
+              StartsWith("Error: provided too many arguments.  You must provide exactly 1:\n- TaskID"));
   EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST_F(TasksDescribe, TheGroupAloneShowsItsHelpWithStatus1) {
   RunResult r = sb.Run({"tasks"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.out, StartsWith("Get task details. Possibility to list, describe task(s).\n Tasks are used to obtain"));
+  EXPECT_THAT(
+      r.out,
+      StartsWith("Get task details. Possibility to list, describe task(s).\n Tasks are used to obtain"));
   EXPECT_THAT(r.out, HasSubstr("  describe    Describe Task\n"));
   EXPECT_THAT(r.out, HasSubstr("  list        List Tasks from log files generated locally\n"));
 
   RunResult help = sb.Run({"tasks", "describe", "--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out, StartsWith("Describe Task with details.\n Output format depends on --format option.\n"));
+  EXPECT_THAT(help.out,
+              StartsWith("Describe Task with details.\n Output format depends on --format option.\n"));
   EXPECT_THAT(help.out, HasSubstr("quorva tasks describe <TaskID> [flags]"));
 }
 

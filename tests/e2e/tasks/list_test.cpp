@@ -1,8 +1,8 @@
 // `tasks list` through the binary against prepared log folders: what is found, in which order,
 // with which date, and the entries and lines that are passed over.
 
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,19 +78,22 @@ TEST_F(TasksList, ATableByDefaultAndTheOtherFormats) {
   EXPECT_THAT(table.out, HasSubstr("\nt-1     2024-05-19    quorva x"));
 
   RunResult json = List({"-F", "json"});
-  EXPECT_EQ(json.out, "[\n  {\n    \"taskID\": \"t-1\",\n    \"creationDate\": \"2024-05-19\",\n"
-                      "    \"command\": \"quorva x\"\n  }\n]\n");
+  EXPECT_EQ(json.out,
+            "[\n  {\n    \"taskID\": \"t-1\",\n    \"creationDate\": \"2024-05-19\",\n"
+            "    \"command\": \"quorva x\"\n  }\n]\n");
   RunResult yaml = List({"-F", "yaml"});
   EXPECT_EQ(yaml.out, "- taskID: t-1\n  creationDate: \"2024-05-19\"\n  command: quorva x\n");
 }
 
 TEST_F(TasksList, LongLinesAndCarriageReturns) {
   Log("2024.05.19", TaskLine("quorva " + std::string(70000, 'a'), "t-long") +
-                        "[debug] TaskID for command [quorva crlf] :  t-crlf \r\n" + TaskLine("quorva after", "t-2"));
+                        "[debug] TaskID for command [quorva crlf] :  t-crlf \r\n" +
+                        TaskLine("quorva after", "t-2"));
   RunResult r = List({"-F", "csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "task_id,creation_date,command\nt-crlf,2024-05-19,quorva crlf\nt-2,2024-05-19,quorva after\n");
+  EXPECT_EQ(r.out,
+            "task_id,creation_date,command\nt-crlf,2024-05-19,quorva crlf\nt-2,2024-05-19,quorva after\n");
 }
 
 TEST_F(TasksList, EntriesThatAreNotDailyFiles) {
@@ -118,7 +121,8 @@ TEST_F(TasksList, AnEntryThatCannotBeReadIsSkippedWithAWarning) {
   fs::path dangling = sb.appDir() / "logs" / "2024.05.17";
   Log("2024.05.19", TaskLine("quorva one", "t-1"));
   fs::create_symlink("nowhere", dangling);
-  std::string want = "[warning] Log file skipped: stat " + dangling.string() + ": no such file or directory\n";
+  std::string want =
+      "[warning] Log file skipped: stat " + dangling.string() + ": no such file or directory\n";
   fs::path locked = Log("2024.05.18", TaskLine("quorva locked", "t-0"));
   if (::geteuid() != 0) {  // root reads every file
     fs::permissions(locked, fs::perms::none);
@@ -180,7 +184,8 @@ TEST_F(TasksList, ALogFolderThatCannotBeListed) {
   fs::permissions(logs, fs::perms::owner_all);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "[error] Error while doing 'list' on tasks:\n open " + logs.string() + ": permission denied\n");
+  EXPECT_EQ(r.err,
+            "[error] Error while doing 'list' on tasks:\n open " + logs.string() + ": permission denied\n");
 }
 
 }  // namespace

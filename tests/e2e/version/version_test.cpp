@@ -20,9 +20,9 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 // The eleven lines; the client's own build values are matched loosely, as the build sets them.
-std::string Lines(const std::string& server, const std::string& git, const std::string& ua, const std::string& region,
-                  const std::string& latest, const std::string& download, const std::string& api,
-                  const std::string& status) {
+std::string Lines(const std::string& server, const std::string& git, const std::string& ua,
+                  const std::string& region, const std::string& latest, const std::string& download,
+                  const std::string& api, const std::string& status) {
   return "Server build date: " + server + "\nServer Git information version: " + git +
          "\nServer reported user-agent: " + ua + "\nServer region: " + region +
          "\nCLI quorva build date: [^\n]+\nCLI quorva version: [^\n]+\nLatest CLI version: " + latest +
@@ -48,13 +48,14 @@ class Version : public ::testing::Test {
 TEST_F(Version, ShowsTheServersAnswer) {
   PointAt(fake.HostPort());
   SignIn();
-  fake.On("GET", "/broker/v1/version",
-          {200,
-           R"({"apiSpec":"2.0.60","buildDate":"2026-05-01","currentQuorvaURL":"https://example.com/dl",)"
-           R"("currentQuorvaVersion":"v1.2.3","goVersion":"go","hostname":"h","quorvaDeprecationNotice":"supported",)"
-           R"("userAgent":"quorva/x","version":"abc123"})",
-           "application/json",
-           {{"X-Zelt-Region", "us-east"}}});
+  fake.On(
+      "GET", "/broker/v1/version",
+      {200,
+       R"({"apiSpec":"2.0.60","buildDate":"2026-05-01","currentQuorvaURL":"https://example.com/dl",)"
+       R"("currentQuorvaVersion":"v1.2.3","goVersion":"go","hostname":"h","quorvaDeprecationNotice":"supported",)"
+       R"("userAgent":"quorva/x","version":"abc123"})",
+       "application/json",
+       {{"X-Zelt-Region", "us-east"}}});
   RunResult r = sb.Run({"version"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -94,7 +95,8 @@ TEST_F(Version, ServiceFailuresGiveTheSubstituteValues) {
   RunResult undocumented = sb.Run({"version"});
   EXPECT_EQ(undocumented.status, 1);
   EXPECT_THAT(undocumented.out, MatchesRegex(kSubstitute));
-  EXPECT_EQ(undocumented.err, "[error] Error:\n [GET /broker/v1/version] serviceBroker.version (status 401): {}\n");
+  EXPECT_EQ(undocumented.err,
+            "[error] Error:\n [GET /broker/v1/version] serviceBroker.version (status 401): {}\n");
 
   fake.On("GET", "/broker/v1/version", {400, R"({"description":"bad request, really"})"});
   RunResult documented = sb.Run({"version"});

@@ -24,7 +24,8 @@ TEST_F(VolumesDelete, AsksForEachAndARefusalIsNoFailure) {
   // --quiet=false asks as well.
   RunResult r = sb.Run({"compute", "volumes", "delete", "v-1", "v-2", "v-3", "--quiet=false"}, "1\n0\ny\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "\"v-1\" Volume deleted\n\"v-3\" Volume deleted\n2 Volume(s) out of 3 have been deleted\n");
+  EXPECT_EQ(r.out,
+            "\"v-1\" Volume deleted\n\"v-3\" Volume deleted\n2 Volume(s) out of 3 have been deleted\n");
   EXPECT_EQ(r.err,
             "[warning] WARNING: deletion of volume \"v-1\", are you sure ? (1=yes/[0=no])\n"
             "[warning] WARNING: deletion of volume \"v-2\", are you sure ? (1=yes/[0=no])\n"
@@ -58,8 +59,9 @@ TEST_F(VolumesDelete, FailuresAreReportedAfterTheOthers) {
 TEST_F(VolumesDelete, NeedsANameAndCompletesThem) {
   RunResult none = sb.Run({"compute", "volumes", "delete"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_THAT(none.err, HasSubstr("required argument not set:\n- VolumeName\n\nTo help determie the arguments to pass "
-                                  "use the following command:\n- quorva compute volumes list\n"));
+  EXPECT_THAT(none.err,
+              HasSubstr("required argument not set:\n- VolumeName\n\nTo help determie the arguments to pass "
+                        "use the following command:\n- quorva compute volumes list\n"));
   fake.On("GET", kVols, {200, R"({"volumes":[{"name":"a"},null,{"volumeID":"no-name"},{"name":"b"}]})"});
   for (const std::string verb : {"delete", "describe", "update", "retype"}) {
     sb.env["SRT_ENABLED"] = "true";

@@ -21,25 +21,29 @@ class VolumesList : public Volumes {
     b.erase("replicationStatus");
     Known({FullVolume("v-1", "a"), b, FullVolume("v-3", "c", 40, "ssd")});
     for (const std::string vm : {"vm%201", "vm-1"}) {
-      fake.On("GET", kCloud + "/vvm-instances/" + vm, {200, R"({"vvmInstanceID":"vm-1","serverName":"vm 1"})"});
+      fake.On("GET", kCloud + "/vvm-instances/" + vm,
+              {200, R"({"vvmInstanceID":"vm-1","serverName":"vm 1"})"});
     }
   }
 };
 
 TEST_F(VolumesList, ShowsTheReferencesInBrief) {
   fake.On("GET", kVols,
-          {200, nlohmann::json({{"volumes", {RefOf(FullVolume("v-1", "a")), nullptr,
-                                             {{"volumeID", "v-9"}, {"size", 0.5}, {"diskType", "Tier5K"}}}}})
+          {200, nlohmann::json({{"volumes",
+                                 {RefOf(FullVolume("v-1", "a")),
+                                  nullptr,
+                                  {{"volumeID", "v-9"}, {"size", 0.5}, {"diskType", "Tier5K"}}}}})
                     .dump()});
   RunResult r = sb.Run({"compute", "volumes", "list"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "VolumeID  Name  Size  StorageType  State      Shareable  Bootable  Volume Pool    Replication Status  "
-            "Mirroring State  \n"
-            "v-1       a     20    tier1        available  false      true      Tier1-Flash-1  not-capable         "
-            "none             \n"
-            "v-9             0     tier5k                  false      false                                        "
-            "                 \n");
+  EXPECT_EQ(
+      r.out,
+      "VolumeID  Name  Size  StorageType  State      Shareable  Bootable  Volume Pool    Replication Status  "
+      "Mirroring State  \n"
+      "v-1       a     20    tier1        available  false      true      Tier1-Flash-1  not-capable         "
+      "none             \n"
+      "v-9             0     tier5k                  false      false                                        "
+      "                 \n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Targets(), std::vector<std::string>{"GET " + kVols});
 
@@ -52,13 +56,14 @@ TEST_F(VolumesList, ShowsTheReferencesInBrief) {
 TEST_F(VolumesList, LongReadsEachVolume) {
   RunResult r = sb.Run({"compute", "volumes", "list", "--long", "-F", "yaml", "-f", "Name==\"a\""});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "- volumeID: v-1\n  name: a\n  cloudID: ci-1\n  storageType: tier1\n  size: 20\n  shareable: false\n"
-            "  bootable: true\n  state: available\n  instanceIDs:\n  - vm-1\n  - vm-2\n"
-            "  creationDate: \"2024-05-01T08:30:00.000Z\"\n  updateDate: \"2024-05-02T09:00:00.500+02:00\"\n"
-            "  ioThrottleRate: \"\"\n  wwn: 600A\n  volumePool: Tier1-Flash-1\n  volumeType: Tier1-Flash\n"
-            "  replicationStatus: not-capable\n  mirroringState: none\n  auxVolumeName: aux-a\n"
-            "  masterVolumeName: m-a\n  consistencyGroupName: cg\n  groupID: g-1\n");
+  EXPECT_EQ(
+      r.out,
+      "- volumeID: v-1\n  name: a\n  cloudID: ci-1\n  storageType: tier1\n  size: 20\n  shareable: false\n"
+      "  bootable: true\n  state: available\n  instanceIDs:\n  - vm-1\n  - vm-2\n"
+      "  creationDate: \"2024-05-01T08:30:00.000Z\"\n  updateDate: \"2024-05-02T09:00:00.500+02:00\"\n"
+      "  ioThrottleRate: \"\"\n  wwn: 600A\n  volumePool: Tier1-Flash-1\n  volumeType: Tier1-Flash\n"
+      "  replicationStatus: not-capable\n  mirroringState: none\n  auxVolumeName: aux-a\n"
+      "  masterVolumeName: m-a\n  consistencyGroupName: cg\n  groupID: g-1\n");
   // The reference filter ran first: only the kept volume was read.
   EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kVols, "GET " + kVols + "/v-1"}));
   EXPECT_EQ(fake.Connections(), 1u);  // the listing and the reads share one connection
@@ -84,8 +89,10 @@ TEST_F(VolumesList, Filters) {
            {{"-f", "AuxVolumeName==\"aux-c\"", "-l"}, 0, "v-3"},
            {{"-f", "Size"}, 1, "[error] Error: filter \"Size\" is not a boolean expression\n"},
            {{"-f", "Size >"}, 1, "[error] Error in \"Size >\" filter:\n"},
-           {{"-f", "AuxVolumeName==\"x\""}, 1,
-            "[error] Error in \"AuxVolumeName==\"x\"\" filter: \"AuxVolumeName\" field cannot be used in search "
+           {{"-f", "AuxVolumeName==\"x\""},
+            1,
+            "[error] Error in \"AuxVolumeName==\"x\"\" filter: \"AuxVolumeName\" field cannot be used in "
+            "search "
             "filter on Volume refs.\n[error] Fields usable in search filter on Volume refs are: BootVolume,"},
        }) {
     std::vector<std::string> args = {"compute", "volumes", "list", "-F", "csv"};
@@ -111,7 +118,8 @@ TEST_F(VolumesList, Filters) {
 }
 
 TEST_F(VolumesList, AVMInstancesVolumes) {
-  fake.On("GET", kCloud + "/vvm-instances/vm%201/volumes", {200, R"({"volumes":[{"volumeID":"v-7","name":"g"}]})"});
+  fake.On("GET", kCloud + "/vvm-instances/vm%201/volumes",
+          {200, R"({"volumes":[{"volumeID":"v-7","name":"g"}]})"});
   RunResult attached = sb.Run({"compute", "volumes", "list", "-i", "vm 1", "-F", "csv"});
   EXPECT_EQ(attached.status, 0) << attached.err;
   EXPECT_THAT(attached.out, HasSubstr("\nv-7,g,ci-1,0,"));
@@ -120,17 +128,20 @@ TEST_F(VolumesList, AVMInstancesVolumes) {
                                                  "GET " + kCloud + "/vvm-instances/vm%201/volumes"}));
 
   fake.Clear();
-  RunResult affinity = sb.Run({"compute", "volumes", "list", "--instance", "vm 1", "--affinity", "-F", "csv"});
+  RunResult affinity =
+      sb.Run({"compute", "volumes", "list", "--instance", "vm 1", "--affinity", "-F", "csv"});
   EXPECT_EQ(affinity.status, 0) << affinity.err;
-  EXPECT_EQ(Targets(), (std::vector<std::string>{"GET " + kCloud + "/vvm-instances/vm%201",
-                                                 "GET " + kVols + "?affinity=%28vvmInstance%3D%22vm+1%22%29"}));
+  EXPECT_EQ(Targets(),
+            (std::vector<std::string>{"GET " + kCloud + "/vvm-instances/vm%201",
+                                      "GET " + kVols + "?affinity=%28vvmInstance%3D%22vm+1%22%29"}));
 
   // An unknown VM instance stops the listing before any volume is asked for.
   fake.Clear();
   fake.On("GET", kCloud + "/vvm-instances/nope", {404, R"({"description":"no vm nope"})"});
   RunResult unknown = sb.Run({"compute", "volumes", "list", "-i", "nope"});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_THAT(unknown.err, StartsWith("[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/"));
+  EXPECT_THAT(unknown.err,
+              StartsWith("[error] [GET /quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances/"));
   EXPECT_THAT(unknown.err, HasSubstr("no vm nope"));
   EXPECT_EQ(Targets(), std::vector<std::string>{"GET " + kCloud + "/vvm-instances/nope"});
 
@@ -138,7 +149,8 @@ TEST_F(VolumesList, AVMInstancesVolumes) {
   RunResult noInstance = sb.Run({"compute", "volumes", "list", "-a"});
   EXPECT_EQ(noInstance.status, 1);
   EXPECT_EQ(noInstance.err,
-            "[error] Error while listing \"volumes\"\n  - If option \"--affinity\" is defined, option \"--instance\" "
+            "[error] Error while listing \"volumes\"\n  - If option \"--affinity\" is defined, option "
+            "\"--instance\" "
             "needs to be set as well\n\n");
   EXPECT_THAT(noInstance.out, StartsWith("List Volumes with details."));
   EXPECT_TRUE(fake.Requests().empty());

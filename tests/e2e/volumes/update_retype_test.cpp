@@ -69,7 +69,8 @@ TEST_F(VolumesUpdate, RefusalsComeInTheirOrder) {
   };
   for (const Case& c : std::vector<Case>{
            {{"v-1", "--size", "0"},
-            "[error] Error: at least one change required of the following: \"name\", \"size\", \"shareable\", "
+            "[error] Error: at least one change required of the following: \"name\", \"size\", "
+            "\"shareable\", "
             "\"bootable\"\n"},
            {{"v-1", "-S", "YES"}, "[error] Error: option \"--shareable\" set with invalid \"YES\" value\n"},
            {{"v-1", "-B", "1"}, "[error] Error: option \"--bootable\" set with invalid \"1\" value\n"},
@@ -95,10 +96,13 @@ TEST_F(VolumesUpdate, RefusalsComeInTheirOrder) {
 }
 
 TEST_F(VolumesRetype, SendsTheChangesAndNamesThem) {
-  RunResult r = sb.Run({"compute", "volumes", "retype", "v-1", "--type", "tier3", "--replication", "disabled"});
+  RunResult r =
+      sb.Run({"compute", "volumes", "retype", "v-1", "--type", "tier3", "--replication", "disabled"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Successfully retyped volume v-1 setting replication disabled and storage type to tier3\n");
-  EXPECT_EQ(Bodies("POST").at(0), nlohmann::json::parse(R"({"replicationEnabled":false,"storageType":"tier3"})"));
+  EXPECT_EQ(r.out,
+            "Successfully retyped volume v-1 setting replication disabled and storage type to tier3\n");
+  EXPECT_EQ(Bodies("POST").at(0),
+            nlohmann::json::parse(R"({"replicationEnabled":false,"storageType":"tier3"})"));
 
   fake.Clear();
   RunResult enable = sb.Run({"compute", "volumes", "retype", "v-1", "-r", "enabled"});
@@ -119,22 +123,26 @@ TEST_F(VolumesRetype, SendsTheChangesAndNamesThem) {
 TEST_F(VolumesRetype, OptionProblemsAreReportedTogether) {
   RunResult none = sb.Run({"compute", "volumes", "retype", "v-1"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err,
-            "[error] Validation error found:\n- Error: at least one change required of the following: \"--type\", "
-            "\"--replication\"\n\n");
-  EXPECT_THAT(none.out, StartsWith("Change the storage type and/or replication state on a given volume.\n\n"));
+  EXPECT_EQ(
+      none.err,
+      "[error] Validation error found:\n- Error: at least one change required of the following: \"--type\", "
+      "\"--replication\"\n\n");
+  EXPECT_THAT(none.out,
+              StartsWith("Change the storage type and/or replication state on a given volume.\n\n"));
   EXPECT_THAT(none.out, HasSubstr("Replication values may be one of: enabled, disabled\n"));
 
   RunResult two = sb.Run({"compute", "volumes", "retype", "v-1", "--type", "", "--replication", "Enabled"});
   EXPECT_EQ(two.status, 1);
   EXPECT_EQ(two.err,
-            "[error] Multiple validation errors found:\n-  - Option \"--replication Enabled\" incorrect: value must "
+            "[error] Multiple validation errors found:\n-  - Option \"--replication Enabled\" incorrect: "
+            "value must "
             "be one of {\"enabled\",\"disabled\"} options\n- --type cannot be blank\n\n");
 
   RunResult inactive = sb.Run({"compute", "volumes", "retype", "v-1", "--type", "ssd"});
   EXPECT_EQ(inactive.status, 1);
-  EXPECT_THAT(inactive.err,
-              HasSubstr("Option \"--type ssd\" incorrect: value must be one of {\"tier1\",\"tier3\"} options"));
+  EXPECT_THAT(
+      inactive.err,
+      HasSubstr("Option \"--type ssd\" incorrect: value must be one of {\"tier1\",\"tier3\"} options"));
   EXPECT_TRUE(Bodies("POST").empty());
 }
 

@@ -16,17 +16,24 @@ inline const std::string kVolsV2 = "/quorva/v2/cloud-instances/ci-1/volumes";
 // A volume in full as the service answers it.
 inline nlohmann::json FullVolume(const std::string& id, const std::string& name, double size = 20,
                                  const std::string& diskType = "tier1") {
-  return {{"volumeID", id},           {"name", name},
-          {"size", size},             {"diskType", diskType},
-          {"volumeType", "Tier1-Flash"}, {"state", "available"},
-          {"shareable", false},       {"bootable", true},
+  return {{"volumeID", id},
+          {"name", name},
+          {"size", size},
+          {"diskType", diskType},
+          {"volumeType", "Tier1-Flash"},
+          {"state", "available"},
+          {"shareable", false},
+          {"bootable", true},
           {"vvmInstanceIDs", {"vm-1", "vm-2"}},
           {"creationDate", "2024-05-01T08:30:00Z"},
           {"lastUpdateDate", "2024-05-02T09:00:00.5+02:00"},
-          {"wwn", "600A"},            {"volumePool", "Tier1-Flash-1"},
+          {"wwn", "600A"},
+          {"volumePool", "Tier1-Flash-1"},
           {"replicationStatus", "not-capable"},
-          {"mirroringState", "none"}, {"auxVolumeName", "aux-" + name},
-          {"masterVolumeName", "m-" + name}, {"consistencyGroupName", "cg"},
+          {"mirroringState", "none"},
+          {"auxVolumeName", "aux-" + name},
+          {"masterVolumeName", "m-" + name},
+          {"consistencyGroupName", "cg"},
           {"groupID", "g-1"}};
 }
 

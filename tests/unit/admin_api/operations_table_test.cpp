@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "api_fixture.h"
 #include "client/hardware_platforms/hardware_platforms_client.h"
 #include "client/internal_storage_regions/internal_storage_regions_client.h"
 #include "client/open_stacks/open_stacks_client.h"
 #include "client/swagger_spec/swagger_spec_client.h"
-#include "api_fixture.h"
 
 namespace admin_api_test {
 namespace {

@@ -20,7 +20,8 @@ class FixtureClient : public ::testing::Test {
   FixtureClient() {
     auto http = std::make_shared<platform::http::Client>(std::make_shared<platform::http::CurlTransport>(),
                                                          std::chrono::seconds(5));
-    auto runtime = std::make_shared<platform::openapi::Runtime>(fake.HostPort(), "/", std::vector<std::string>{"http"}, http);
+    auto runtime = std::make_shared<platform::openapi::Runtime>(fake.HostPort(), "/",
+                                                                std::vector<std::string>{"http"}, http);
     api = New(runtime);
   }
   FakeService fake;
@@ -82,8 +83,8 @@ TEST_F(FixtureClient, SeveralSuccessStatusesFillOneSlotEach) {
   apifixture::models::Widget body;
   body.Name = "<w&>";
   body.Parts.emplace();
-  auto res = api->Widgets->FixtureWidgetsPost(widgets::FixtureWidgetsPostParams().WithCloudID("c1").WithBody(body),
-                                              bearer);
+  auto res = api->Widgets->FixtureWidgetsPost(
+      widgets::FixtureWidgetsPostParams().WithCloudID("c1").WithBody(body), bearer);
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_FALSE(res->OK);
   ASSERT_TRUE(res->Created);
@@ -106,32 +107,37 @@ TEST_F(FixtureClient, SeveralSuccessStatusesFillOneSlotEach) {
 
 TEST_F(FixtureClient, BodyHeldByValueIsAlwaysSentEvenOnDelete) {
   fake.On("DELETE", "/v1/clouds/c1/widgets/w1", {202, ""});
-  auto res = api->Widgets->FixtureWidgetsDelete(widgets::FixtureWidgetsDeleteParams().WithCloudID("c1").WithWidgetID("w1"));
+  auto res = api->Widgets->FixtureWidgetsDelete(
+      widgets::FixtureWidgetsDeleteParams().WithCloudID("c1").WithWidgetID("w1"));
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_EQ(fake.LastRequest().body, "{\"force\":false}\n");
   EXPECT_FALSE(fake.LastRequest().HasHeader("Authorization"));
-  EXPECT_EQ((*res)->Error(), "[DELETE /v1/clouds/{cloud_id}/widgets/{widget_id}][202] fixtureWidgetsDeleteAccepted null");
+  EXPECT_EQ((*res)->Error(),
+            "[DELETE /v1/clouds/{cloud_id}/widgets/{widget_id}][202] fixtureWidgetsDeleteAccepted null");
 }
 
 TEST_F(FixtureClient, DocumentedStatusWithoutPayload) {
   fake.On("DELETE", "/v1/clouds/c1/widgets/w1", {404, R"({"description":"gone"})"});
-  auto res = api->Widgets->FixtureWidgetsDelete(widgets::FixtureWidgetsDeleteParams().WithCloudID("c1").WithWidgetID("w1"));
+  auto res = api->Widgets->FixtureWidgetsDelete(
+      widgets::FixtureWidgetsDeleteParams().WithCloudID("c1").WithWidgetID("w1"));
   ASSERT_FALSE(res);
-  EXPECT_EQ(res.error().Text(), "[DELETE /v1/clouds/{cloud_id}/widgets/{widget_id}][404] fixtureWidgetsDeleteNotFound");
+  EXPECT_EQ(res.error().Text(),
+            "[DELETE /v1/clouds/{cloud_id}/widgets/{widget_id}][404] fixtureWidgetsDeleteNotFound");
   EXPECT_EQ(quorva::client::ErrorPayload(res.error()), nullptr);
 }
 
 TEST_F(FixtureClient, DefaultAnswerOfAnErrorStatusIsTheError) {
   fake.On("DELETE", "/v1/clouds/c1/keys/k1", {404, R"({"message":"no such key"})"});
-  auto res = api->WidgetKeys->FixtureKeysDelete(widget_keys::FixtureKeysDeleteParams().WithCloudID("c1").WithKeyName("k1"),
-                                                bearer);
+  auto res = api->WidgetKeys->FixtureKeysDelete(
+      widget_keys::FixtureKeysDeleteParams().WithCloudID("c1").WithKeyName("k1"), bearer);
   ASSERT_FALSE(res);
   const auto* def = res.error().As<widget_keys::FixtureKeysDeleteDefault>();
   ASSERT_TRUE(def);
   EXPECT_EQ(def->Code(), 404);
   EXPECT_TRUE(def->IsClientError());
-  EXPECT_EQ(res.error().Text(),
-            R"([DELETE /v1/clouds/{cloud_id}/keys/{key_name}][404] fixture.keys.delete default {"message":"no such key"})");
+  EXPECT_EQ(
+      res.error().Text(),
+      R"([DELETE /v1/clouds/{cloud_id}/keys/{key_name}][404] fixture.keys.delete default {"message":"no such key"})");
   const auto* payload = def->ErasedPayload().As<apifixture::models::Error>();
   ASSERT_TRUE(payload);
   EXPECT_EQ(payload->Message, "no such key");
@@ -139,8 +145,8 @@ TEST_F(FixtureClient, DefaultAnswerOfAnErrorStatusIsTheError) {
 
 TEST_F(FixtureClient, DefaultAnswerOfAnUndocumentedSuccessIsAnApiError) {
   fake.On("DELETE", "/v1/clouds/c1/keys/k1", {202, ""});
-  auto res = api->WidgetKeys->FixtureKeysDelete(widget_keys::FixtureKeysDeleteParams().WithCloudID("c1").WithKeyName("k1"),
-                                                bearer);
+  auto res = api->WidgetKeys->FixtureKeysDelete(
+      widget_keys::FixtureKeysDeleteParams().WithCloudID("c1").WithKeyName("k1"), bearer);
   ASSERT_FALSE(res);
   ASSERT_TRUE(res.error().As<platform::openapi::APIError>());
   EXPECT_EQ(res.error().Text(),
@@ -149,7 +155,8 @@ TEST_F(FixtureClient, DefaultAnswerOfAnUndocumentedSuccessIsAnApiError) {
 
   // With several success statuses too.
   fake.On("POST", "/v1/clouds/c1/keys", {204, ""});
-  auto post = api->WidgetKeys->FixtureKeysPost(widget_keys::FixtureKeysPostParams().WithCloudID("c1"), bearer);
+  auto post =
+      api->WidgetKeys->FixtureKeysPost(widget_keys::FixtureKeysPostParams().WithCloudID("c1"), bearer);
   ASSERT_FALSE(post);
   EXPECT_NE(post.error().Text().find("(status 204)"), std::string::npos);
   fake.On("POST", "/v1/clouds/c1/keys", {201, R"({"name":"k"})"});
@@ -199,11 +206,20 @@ TEST_F(FixtureClient, EveryStatusWordNamesItsResult) {
     int code;
     std::string word;
   };
-  std::vector<Case> cases = {{200, "OK"},          {201, "Created"},          {202, "Accepted"},
-                             {400, "BadRequest"},  {401, "Unauthorized"},     {403, "Forbidden"},
-                             {404, "NotFound"},    {409, "Conflict"},         {410, "Gone"},
-                             {422, "UnprocessableEntity"}, {429, "TooManyRequests"},
-                             {500, "InternalServerError"}, {501, "NotImplemented"}, {504, "GatewayTimeout"}};
+  std::vector<Case> cases = {{200, "OK"},
+                             {201, "Created"},
+                             {202, "Accepted"},
+                             {400, "BadRequest"},
+                             {401, "Unauthorized"},
+                             {403, "Forbidden"},
+                             {404, "NotFound"},
+                             {409, "Conflict"},
+                             {410, "Gone"},
+                             {422, "UnprocessableEntity"},
+                             {429, "TooManyRequests"},
+                             {500, "InternalServerError"},
+                             {501, "NotImplemented"},
+                             {504, "GatewayTimeout"}};
   for (const auto& c : cases) {
     fake.On("GET", "/v1/everything", {c.code, R"({"message":"m"})"});
     auto res = api->Widgets->FixtureEveryStatus();
@@ -211,9 +227,10 @@ TEST_F(FixtureClient, EveryStatusWordNamesItsResult) {
                        " {\"message\":\"m\"}";
     if (c.code < 300) {
       ASSERT_TRUE(res) << c.code;
-      const platform::openapi::Result* slot = res->OK       ? static_cast<platform::openapi::Result*>(res->OK.get())
-                                              : res->Created ? static_cast<platform::openapi::Result*>(res->Created.get())
-                                                             : res->Accepted.get();
+      const platform::openapi::Result* slot =
+          res->OK        ? static_cast<platform::openapi::Result*>(res->OK.get())
+          : res->Created ? static_cast<platform::openapi::Result*>(res->Created.get())
+                         : res->Accepted.get();
       ASSERT_TRUE(slot);
       EXPECT_EQ(slot->Code(), c.code);
       EXPECT_TRUE(slot->IsSuccess());

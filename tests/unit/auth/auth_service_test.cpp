@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "debug_log.h"
 #include "fake_service.h"
 #include "platform/payload/date_time.h"
 #include "quorva/auth/vantor_iaas_auth.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/logging/logger.h"
-#include "debug_log.h"
 
 namespace quorva::auth {
 namespace {
@@ -27,7 +27,9 @@ Clock::time_point At(const std::string& rfc3339) {
   return Clock::time_point(platform::payload::DateTime::Parse(rfc3339)->Value().instant.time_since_epoch());
 }
 
-std::string Text(const platform::payload::DateTime& dt) { return dt.String(); }
+std::string Text(const platform::payload::DateTime& dt) {
+  return dt.String();
+}
 
 template <class T>
 std::optional<Error> ErrorOf(const std::expected<T, Error>& r) {
@@ -50,7 +52,8 @@ class AuthService : public ::testing::Test {
 
   FakeService fake;
   Clock::time_point now = At("2026-06-01T12:00:00Z");
-  VantorIaasAuthorize authz{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua"), [this] { return now; }};
+  VantorIaasAuthorize authz{client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua"),
+                            [this] { return now; }};
 };
 
 TEST_F(AuthService, RefreshTokenExchangesTheRefreshTokenAndKeepsIt) {
@@ -81,10 +84,12 @@ TEST_F(AuthService, AFailedOrIncompleteRenewalIsAnError) {
   } cases[] = {
       {400, R"({"description":"bad grant"})",
        R"(Failed to refresh token: [POST /auth/v1/token][400] serviceBrokerAuthTokenPostBadRequest {"description":"bad grant"})"},
-      {429, "{}", "Failed to refresh token: [POST /auth/v1/token][429] serviceBrokerAuthTokenPostTooManyRequests {}"},
+      {429, "{}",
+       "Failed to refresh token: [POST /auth/v1/token][429] serviceBrokerAuthTokenPostTooManyRequests {}"},
       {500, R"({"message":"down"})",
        R"(Failed to refresh token: [POST /auth/v1/token][500] serviceBrokerAuthTokenPostInternalServerError {"message":"down"})"},
-      {401, "{}", "Failed to refresh token: [POST /auth/v1/token] serviceBroker.auth.token.post (status 401): {}"},
+      {401, "{}",
+       "Failed to refresh token: [POST /auth/v1/token] serviceBroker.auth.token.post (status 401): {}"},
       {200, R"({"expires":"2026-06-01T13:00:00Z","refreshToken":"secret-rt","type":"Bearer"})",
        "Failed to refresh token: the service's answer holds no access token"},
       {200, R"({"accessToken":"secret-at","refreshToken":"secret-rt","type":"Bearer"})",
@@ -112,15 +117,20 @@ TEST_F(AuthService, FixTokenExpirationMovesTheExpiryToTheLocalClock) {
     int delta;
   } cases[] = {
       {"2026-06-01T12:00:05Z", "2026-06-01T11:59:58Z", "2026-06-01T13:00:00Z", "2026-06-01T13:00:07.000Z", 7},
-      {"2026-06-01T11:59:55Z", "2026-06-01T11:59:58Z", "2026-06-01T13:00:00Z", "2026-06-01T12:59:57.000Z", -3},
-      {"2026-06-01T12:01:30.600Z", "2026-06-01T12:00:00Z", "2026-06-01T13:00:00+02:00", "2026-06-01T13:01:30.000+02:00", 90},
-      {"2026-06-01T12:00:00.400Z", "2026-06-01T12:00:01Z", "2026-06-01T13:00:00Z", "2026-06-01T13:00:00.000Z", 0},
+      {"2026-06-01T11:59:55Z", "2026-06-01T11:59:58Z", "2026-06-01T13:00:00Z", "2026-06-01T12:59:57.000Z",
+       -3},
+      {"2026-06-01T12:01:30.600Z", "2026-06-01T12:00:00Z", "2026-06-01T13:00:00+02:00",
+       "2026-06-01T13:01:30.000+02:00", 90},
+      {"2026-06-01T12:00:00.400Z", "2026-06-01T12:00:01Z", "2026-06-01T13:00:00Z", "2026-06-01T13:00:00.000Z",
+       0},
   };
   for (const Case& c : cases) {
     now = At(c.local);
-    fake.On("GET", "/auth/v1/info/token",
-            {200, std::string(R"({"expiresIn":3600,"serverTime":")") + c.server +
-                      R"(","token":{"accessToken":"x","expires":"2026-06-01T13:00:00Z","refreshToken":"y","type":"z"},"valid":true})"});
+    fake.On(
+        "GET", "/auth/v1/info/token",
+        {200,
+         std::string(R"({"expiresIn":3600,"serverTime":")") + c.server +
+             R"(","token":{"accessToken":"x","expires":"2026-06-01T13:00:00Z","refreshToken":"y","type":"z"},"valid":true})"});
     CaptureStderr();
     auto fixed = authz.FixTokenExpiration(Token("at-9", c.expires));
     std::string log = GetCapturedStderr();
@@ -128,7 +138,8 @@ TEST_F(AuthService, FixTokenExpirationMovesTheExpiryToTheLocalClock) {
     EXPECT_EQ(Text(*fixed->Expires), c.want) << c.local;
     EXPECT_EQ(fixed->AccessToken.value_or(""), "at-9");
     EXPECT_EQ(*fake.LastRequest().Header("Authorization"), "Bearer at-9");
-    EXPECT_THAT(log, HasSubstr("[debug] time delta from localhost to server: " + std::to_string(c.delta) + " seconds\n"));
+    EXPECT_THAT(log, HasSubstr("[debug] time delta from localhost to server: " + std::to_string(c.delta) +
+                               " seconds\n"));
     EXPECT_THAT(log, StartsWith("[debug] server time: "));
     EXPECT_THAT(log, HasSubstr("[debug] new expires: " + std::string(c.want) + "\n"));
     EXPECT_THAT(log, ::testing::Not(HasSubstr("at-9")));
@@ -150,8 +161,10 @@ TEST_F(AuthService, FixTokenExpirationFailsWithoutTheServersView) {
 }
 
 TEST_F(AuthService, RetrievalsCarryTheirAuthorisationAndTexts) {
-  fake.On("POST", "/auth/v1/device/code",
-          {200, R"({"deviceCode":"dc","expiresIn":600,"interval":5,"userCode":"AB-CD","verificationURL":"https://x/y"})"});
+  fake.On(
+      "POST", "/auth/v1/device/code",
+      {200,
+       R"({"deviceCode":"dc","expiresIn":600,"interval":5,"userCode":"AB-CD","verificationURL":"https://x/y"})"});
   auto code = authz.RequestDeviceCode();
   ASSERT_TRUE(code) << code.error().Text();
   EXPECT_EQ(code->UserCode.value_or(""), "AB-CD");
@@ -183,8 +196,10 @@ TEST_F(AuthService, RetrievalsCarryTheirAuthorisationAndTexts) {
   } failures[] = {
       {[&] { return ErrorOf(authz.RequestDeviceCode()); },
        "Error while retrieving valid device code authorization:\n denied"},
-      {[&] { return ErrorOf(authz.RequestToken("dc")); }, "Error while retrieving valid Access Token:\n denied"},
-      {[&] { return ErrorOf(authz.TokenExtraInfo("at")); }, "Error while retrieving valid token info:\n denied"},
+      {[&] { return ErrorOf(authz.RequestToken("dc")); },
+       "Error while retrieving valid Access Token:\n denied"},
+      {[&] { return ErrorOf(authz.TokenExtraInfo("at")); },
+       "Error while retrieving valid token info:\n denied"},
       {[&] { return ErrorOf(authz.UserInfo("at")); }, "Error while retrieving valid user info:\n denied"},
   };
   fake.On("POST", "/auth/v1/device/code", {403, R"({"description":"denied"})"});
@@ -206,8 +221,9 @@ TEST_F(AuthService, RetrievalsCarryTheirAuthorisationAndTexts) {
   auto refused = authz.RequestRefreshToken("at-r");
   EXPECT_EQ(GetCapturedStderr(), "");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().Text(),
-            R"([GET /auth/v1/refresh-token][401] serviceBrokerAuthRefreshTokenUnauthorized {"error":"expired"})");
+  EXPECT_EQ(
+      refused.error().Text(),
+      R"([GET /auth/v1/refresh-token][401] serviceBrokerAuthRefreshTokenUnauthorized {"error":"expired"})");
   EXPECT_EQ(refused.error().PayloadText().value_or(""), "expired");
 }
 
@@ -220,8 +236,9 @@ TEST_F(AuthService, RevokeSignsTheGivenTokenOut) {
   auto failed = authz.Revoke("at-out");
   ASSERT_FALSE(failed);
   // The service's own error, which revoke shows in its warning.
-  EXPECT_EQ(failed.error().Text(),
-            R"([GET /auth/v1/logout][500] serviceBrokerAuthLogoutInternalServerError {"description":"oops"})");
+  EXPECT_EQ(
+      failed.error().Text(),
+      R"([GET /auth/v1/logout][500] serviceBrokerAuthLogoutInternalServerError {"description":"oops"})");
 }
 
 }  // namespace

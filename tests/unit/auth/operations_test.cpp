@@ -19,7 +19,8 @@ class AuthOperations : public ::testing::Test {
  protected:
   void SetUp() override { quorva::testing::ClearProxyEnvironment(); }
   FakeService fake;
-  std::shared_ptr<client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
+  std::shared_ptr<client::VantorIaasAPI> api =
+      quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
   ClientService& auth = *api->Authentication;
   platform::openapi::AuthInfoWriter bearer = platform::openapi::BearerToken("tok");
 };
@@ -32,26 +33,45 @@ TEST_F(AuthOperations, MethodsPathsAndAuthorisation) {
     std::function<bool()> call;
   } cases[] = {
       {"GET", "/auth/v1/callback", false, [&] { return auth.ServiceBrokerAuthCallback().has_value(); }},
-      {"POST", "/auth/v1/device/code", false, [&] { return auth.ServiceBrokerAuthDeviceCodePost().has_value(); }},
-      {"POST", "/auth/v1/device/token", false, [&] { return auth.ServiceBrokerAuthDeviceTokenPost().has_value(); }},
-      {"GET", "/auth/v1/info/token", true, [&] { return auth.ServiceBrokerAuthInfoToken(std::nullopt, bearer).has_value(); }},
-      {"GET", "/auth/v1/info/user", true, [&] { return auth.ServiceBrokerAuthInfoUser(std::nullopt, bearer).has_value(); }},
+      {"POST", "/auth/v1/device/code", false,
+       [&] { return auth.ServiceBrokerAuthDeviceCodePost().has_value(); }},
+      {"POST", "/auth/v1/device/token", false,
+       [&] { return auth.ServiceBrokerAuthDeviceTokenPost().has_value(); }},
+      {"GET", "/auth/v1/info/token", true,
+       [&] { return auth.ServiceBrokerAuthInfoToken(std::nullopt, bearer).has_value(); }},
+      {"GET", "/auth/v1/info/user", true,
+       [&] { return auth.ServiceBrokerAuthInfoUser(std::nullopt, bearer).has_value(); }},
       {"GET", "/auth/v1/login", false, [&] { return auth.ServiceBrokerAuthLogin().has_value(); }},
-      {"GET", "/auth/v1/logout", true, [&] { return auth.ServiceBrokerAuthLogout(std::nullopt, bearer).has_value(); }},
+      {"GET", "/auth/v1/logout", true,
+       [&] { return auth.ServiceBrokerAuthLogout(std::nullopt, bearer).has_value(); }},
       {"GET", "/auth/v1/refresh-token", true,
        [&] { return auth.ServiceBrokerAuthRefreshToken(std::nullopt, bearer).has_value(); }},
-      {"GET", "/auth/v1/registration", false, [&] { return auth.ServiceBrokerAuthRegistration().has_value(); }},
+      {"GET", "/auth/v1/registration", false,
+       [&] { return auth.ServiceBrokerAuthRegistration().has_value(); }},
       {"GET", "/auth/v1/callback-registration", false,
        [&] { return auth.ServiceBrokerAuthRegistrationCallback().has_value(); }},
       {"DELETE", "/auth/sa/c1", true,
-       [&] { return auth.ServiceBrokerAuthSaDelete(ServiceBrokerAuthSaDeleteParams().WithClientID("c1"), bearer).has_value(); }},
+       [&] {
+         return auth.ServiceBrokerAuthSaDelete(ServiceBrokerAuthSaDeleteParams().WithClientID("c1"), bearer)
+             .has_value();
+       }},
       {"GET", "/auth/sa/c1", true,
-       [&] { return auth.ServiceBrokerAuthSaGet(ServiceBrokerAuthSaGetParams().WithClientID("c1"), bearer).has_value(); }},
-      {"GET", "/auth/sa", true, [&] { return auth.ServiceBrokerAuthSaGetall(std::nullopt, bearer).has_value(); }},
+       [&] {
+         return auth.ServiceBrokerAuthSaGet(ServiceBrokerAuthSaGetParams().WithClientID("c1"), bearer)
+             .has_value();
+       }},
+      {"GET", "/auth/sa", true,
+       [&] { return auth.ServiceBrokerAuthSaGetall(std::nullopt, bearer).has_value(); }},
       {"POST", "/auth/sa/c1", true,
-       [&] { return auth.ServiceBrokerAuthSaPost(ServiceBrokerAuthSaPostParams().WithClientID("c1"), bearer).has_value(); }},
+       [&] {
+         return auth.ServiceBrokerAuthSaPost(ServiceBrokerAuthSaPostParams().WithClientID("c1"), bearer)
+             .has_value();
+       }},
       {"PUT", "/auth/sa/c1", true,
-       [&] { return auth.ServiceBrokerAuthSaPut(ServiceBrokerAuthSaPutParams().WithClientID("c1"), bearer).has_value(); }},
+       [&] {
+         return auth.ServiceBrokerAuthSaPut(ServiceBrokerAuthSaPutParams().WithClientID("c1"), bearer)
+             .has_value();
+       }},
       {"POST", "/auth/v1/token", false, [&] { return auth.ServiceBrokerAuthTokenPost().has_value(); }},
   };
   for (const Case& c : cases) {
@@ -73,17 +93,21 @@ TEST_F(AuthOperations, QueryParameters) {
     const char* query;
   } cases[] = {
       {[&] { auth.ServiceBrokerAuthLogin(ServiceBrokerAuthLoginParams()); }, ""},
-      {[&] { auth.ServiceBrokerAuthLogin(ServiceBrokerAuthLoginParams().WithDefaults()); }, "access_type=online"},
+      {[&] { auth.ServiceBrokerAuthLogin(ServiceBrokerAuthLoginParams().WithDefaults()); },
+       "access_type=online"},
       {[&] { auth.ServiceBrokerAuthLogin(ServiceBrokerAuthLoginParams().WithAccessType("")); }, ""},
       {[&] {
-         auth.ServiceBrokerAuthLogin(
-             ServiceBrokerAuthLoginParams().WithAccessType("offline").WithRedirectURL("http://localhost:1/callback").WithUserID("u"));
+         auth.ServiceBrokerAuthLogin(ServiceBrokerAuthLoginParams()
+                                         .WithAccessType("offline")
+                                         .WithRedirectURL("http://localhost:1/callback")
+                                         .WithUserID("u"));
        },
        "access_type=offline&redirect_url=http%3A%2F%2Flocalhost%3A1%2Fcallback&user_id=u"},
       {[&] { auth.ServiceBrokerAuthRegistration(ServiceBrokerAuthRegistrationParams()); }, ""},
       {[&] {
-         auth.ServiceBrokerAuthRegistration(
-             ServiceBrokerAuthRegistrationParams().WithRegions(std::vector<std::string>{}).WithRedirectURL(""));
+         auth.ServiceBrokerAuthRegistration(ServiceBrokerAuthRegistrationParams()
+                                                .WithRegions(std::vector<std::string>{})
+                                                .WithRedirectURL(""));
        },
        ""},
       {[&] {
@@ -102,7 +126,8 @@ TEST_F(AuthOperations, QueryParameters) {
   }
 
   // SetDefaults clears what was set and keeps the call's time-out.
-  auto params = ServiceBrokerAuthLoginParams().WithRedirectURL("r").WithUserID("u").WithTimeout(std::chrono::seconds(7));
+  auto params = ServiceBrokerAuthLoginParams().WithRedirectURL("r").WithUserID("u").WithTimeout(
+      std::chrono::seconds(7));
   params.SetDefaults();
   EXPECT_EQ(params.AccessType.value_or(""), "online");
   EXPECT_FALSE(params.RedirectURL);
@@ -145,8 +170,9 @@ TEST_F(AuthOperations, ReadingAnswers) {
   fake.On("POST", "/auth/v1/token", {429, R"({"message":"slow down"})"});
   auto token = auth.ServiceBrokerAuthTokenPost();
   ASSERT_FALSE(token);
-  EXPECT_EQ(token.error().Text(),
-            R"([POST /auth/v1/token][429] serviceBrokerAuthTokenPostTooManyRequests {"message":"slow down"})");
+  EXPECT_EQ(
+      token.error().Text(),
+      R"([POST /auth/v1/token][429] serviceBrokerAuthTokenPostTooManyRequests {"message":"slow down"})");
 
   fake.On("POST", "/auth/v1/device/token", {429, "{}"});
   auto device = auth.ServiceBrokerAuthDeviceTokenPost();
@@ -156,18 +182,23 @@ TEST_F(AuthOperations, ReadingAnswers) {
   EXPECT_TRUE(tooMany->IsClientError());
 
   // Statuses that an operation does not document give the generic API error.
-  auto errorOf = [](const auto& res) { return res ? std::optional<platform::openapi::Error>() : res.error(); };
+  auto errorOf = [](const auto& res) {
+    return res ? std::optional<platform::openapi::Error>() : res.error();
+  };
   struct Undocumented {
     const char* method;
     const char* path;
     int status;
     std::function<std::optional<platform::openapi::Error>()> call;
   } undocumented[] = {
-      {"POST", "/auth/v1/device/token", 401, [&] { return errorOf(auth.ServiceBrokerAuthDeviceTokenPost()); }},
+      {"POST", "/auth/v1/device/token", 401,
+       [&] { return errorOf(auth.ServiceBrokerAuthDeviceTokenPost()); }},
       {"POST", "/auth/v1/device/code", 400, [&] { return errorOf(auth.ServiceBrokerAuthDeviceCodePost()); }},
       {"POST", "/auth/v1/device/code", 429, [&] { return errorOf(auth.ServiceBrokerAuthDeviceCodePost()); }},
-      {"GET", "/auth/v1/info/user", 401, [&] { return errorOf(auth.ServiceBrokerAuthInfoUser(std::nullopt, bearer)); }},
-      {"GET", "/auth/v1/logout", 204, [&] { return errorOf(auth.ServiceBrokerAuthLogout(std::nullopt, bearer)); }},
+      {"GET", "/auth/v1/info/user", 401,
+       [&] { return errorOf(auth.ServiceBrokerAuthInfoUser(std::nullopt, bearer)); }},
+      {"GET", "/auth/v1/logout", 204,
+       [&] { return errorOf(auth.ServiceBrokerAuthLogout(std::nullopt, bearer)); }},
   };
   for (const Undocumented& u : undocumented) {
     fake.On(u.method, u.path, {u.status, ""});

@@ -31,15 +31,19 @@ std::string Failure(const M& m) {
 }
 
 TEST(Payloads, Validation) {
-  EXPECT_EQ(Failure(Read<models::Token>(R"({"accessToken":"","expires":"2026-06-01T12:00:00Z","refreshToken":"","type":""})")), "");
-  EXPECT_EQ(Failure(Read<models::Token>(R"({"accessToken":"","expires":"2026-06-01T12:00:00Z","refreshToken":""})")),
+  EXPECT_EQ(Failure(Read<models::Token>(
+                R"({"accessToken":"","expires":"2026-06-01T12:00:00Z","refreshToken":"","type":""})")),
+            "");
+  EXPECT_EQ(Failure(Read<models::Token>(
+                R"({"accessToken":"","expires":"2026-06-01T12:00:00Z","refreshToken":""})")),
             "validation failure list:\ntype in body is required");
   EXPECT_EQ(Failure(Read<models::TokenRequest>(R"({"refreshToken":"r","source":"CLI"})")),
             "validation failure list:\nsource in body should be one of [web cli]");
   EXPECT_EQ(Failure(Read<models::TokenRequest>(R"({"refreshToken":"r","source":"cli"})")), "");
-  EXPECT_THAT(Failure(Read<models::TokenExtra>(
-                  R"({"expiresIn":1,"serverTime":"2026-06-01T12:00:00Z","valid":true,"token":{"accessToken":"a","refreshToken":"r","type":"t"}})")),
-              HasSubstr("\ntoken.expires in body is required"));
+  EXPECT_THAT(
+      Failure(Read<models::TokenExtra>(
+          R"({"expiresIn":1,"serverTime":"2026-06-01T12:00:00Z","valid":true,"token":{"accessToken":"a","refreshToken":"r","type":"t"}})")),
+      HasSubstr("\ntoken.expires in body is required"));
   EXPECT_EQ(Failure(Read<models::ServiceAccount>(R"({"client_id":""})")), "");
   EXPECT_EQ(Failure(Read<models::ServiceAccount>(R"({"client_id":null})")),
             "validation failure list:\nclient_id in body is required");

@@ -47,7 +47,8 @@ TEST_F(BrokerService, VersionWithoutCredentialsSendsNothing) {
   std::string log = GetCapturedStderr();
   ASSERT_FALSE(answer);
   const std::string text =
-      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n Auth "
+      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n "
+      "Auth "
       "credentials are missing";
   EXPECT_EQ(answer.error().Text(), text);
   EXPECT_EQ(log, "[debug] " + text + "\n");
@@ -57,7 +58,9 @@ TEST_F(BrokerService, VersionWithoutCredentialsSendsNothing) {
 TEST_F(BrokerService, VersionGivesTheRecordAndTheRegion) {
   vault_->token = "at-1";
   fake.On("GET", "/broker/v1/version",
-          {200, R"({"buildDate":"2026-05-01","version":"abc123","userAgent":"ua"})", "application/json",
+          {200,
+           R"({"buildDate":"2026-05-01","version":"abc123","userAgent":"ua"})",
+           "application/json",
            {{"X-Zelt-Region", "us-east"}}});
   CaptureStderr();
   auto answer = broker.Version();
@@ -131,14 +134,16 @@ TEST_F(BrokerService, ActiveStorageTypesOfARegion) {
     t.State = std::move(state);
     return std::optional<models::StorageType>(t);
   };
-  models::RegionStorageTypes types{type("tier1", "active"), type("tier3", "inactive"), type("tier0", std::nullopt),
-                                   std::nullopt, type("ssd", "Active"), type("tier5k", "active")};
+  models::RegionStorageTypes types{type("tier1", "active"),     type("tier3", "inactive"),
+                                   type("tier0", std::nullopt), std::nullopt,
+                                   type("ssd", "Active"),       type("tier5k", "active")};
   CaptureStderr();
   auto active = global::GetActiveStoragesTypeFromRegion(types);
   std::string log = GetCapturedStderr();
   EXPECT_EQ(active, (std::vector<std::string>{"tier1", "tier5k"}));
   EXPECT_EQ(log,
-            "[debug] GetActiveStoragesTypeFromRegion: Storage type (must be one of {\"tier1\",\"tier5k\"}, required if "
+            "[debug] GetActiveStoragesTypeFromRegion: Storage type (must be one of {\"tier1\",\"tier5k\"}, "
+            "required if "
             "affinityPolicy is not set)\n");
   EXPECT_TRUE(global::GetActiveStoragesTypeFromRegion({}).empty());
 }

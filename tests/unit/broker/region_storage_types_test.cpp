@@ -34,7 +34,8 @@ TEST(RegionStorageTypes, KeyIsTheRegionElseWithoutOneTrailingDigit) {
       {"europe-west", R"({"":[]})", ""},
       {"", R"({})", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(StorageTypesKeyForRegion(c.region, Table(c.table)), c.key) << c.region;
+  for (const auto& c : cases)
+    EXPECT_EQ(StorageTypesKeyForRegion(c.region, Table(c.table)), c.key) << c.region;
 }
 
 TEST(RegionStorageTypes, ExtractKeepsActiveTypesSortedWithTheLastActiveDefault) {
@@ -59,11 +60,12 @@ TEST(RegionStorageTypes, ExtractKeepsActiveTypesSortedWithTheLastActiveDefault) 
     bool called = false;
     std::string def = "unset";
     std::vector<std::string> names;
-    ExtractStorageTypesForRegion(nullptr, c.region, table, [&](const std::string& d, const std::vector<std::string>& n) {
-      called = true;
-      def = d;
-      names = n;
-    });
+    ExtractStorageTypesForRegion(nullptr, c.region, table,
+                                 [&](const std::string& d, const std::vector<std::string>& n) {
+                                   called = true;
+                                   def = d;
+                                   names = n;
+                                 });
     EXPECT_EQ(called, c.called) << c.region;
     if (!c.called) continue;
     EXPECT_EQ(def, c.def) << c.region;
@@ -72,12 +74,15 @@ TEST(RegionStorageTypes, ExtractKeepsActiveTypesSortedWithTheLastActiveDefault) 
 }
 
 TEST(RegionStorageTypes, ExtractWritesEachActiveTypeAtDebugLevel) {
-  auto table = Table(R"({"eu":[{"type":"x","state":"active","description":"d1"},{"type":"y","state":"inactive"}]})");
+  auto table =
+      Table(R"({"eu":[{"type":"x","state":"active","description":"d1"},{"type":"y","state":"inactive"}]})");
   logging::Log.SetLevel(logging::Level::Debug);
   logging::Log.ReplaceHooks({{STDERR_FILENO, logging::Levels({logging::Level::Debug}), false}});
   CaptureStderr();
-  ExtractStorageTypesForRegion(&logging::Log, "eu", table, [](const std::string&, const std::vector<std::string>&) {});
-  ExtractStorageTypesForRegion(nullptr, "eu", table, [](const std::string&, const std::vector<std::string>&) {});
+  ExtractStorageTypesForRegion(&logging::Log, "eu", table,
+                               [](const std::string&, const std::vector<std::string>&) {});
+  ExtractStorageTypesForRegion(nullptr, "eu", table,
+                               [](const std::string&, const std::vector<std::string>&) {});
   std::string log = GetCapturedStderr();
   logging::Log.ReplaceHooks({});
   logging::Log.SetLevel(logging::Level::Info);

@@ -17,19 +17,25 @@ using quorva::testing::FakeService;
 class BrokerApi : public ::testing::Test {
  protected:
   FakeService fake;
-  std::shared_ptr<client::VantorIaasAPI> api = quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
+  std::shared_ptr<client::VantorIaasAPI> api =
+      quorva::client::NewAPIClient(fake.HostPort(), "/", "quorva/test-ua");
   platform::openapi::AuthInfoWriter bearer = platform::openapi::BearerToken("tok-123");
 };
 
 TEST_F(BrokerApi, VersionSendsTheBearerTokenAndReadsTheRegionHeader) {
   fake.On("GET", "/broker/v1/version",
-          {200, R"({"version":"abc","buildDate":"2024-01-02","unknown":1})", "application/json", {{"X-Zelt-Region", "us-east"}}});
+          {200,
+           R"({"version":"abc","buildDate":"2024-01-02","unknown":1})",
+           "application/json",
+           {{"X-Zelt-Region", "us-east"}}});
   auto res = api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, bearer);
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_EQ((*res)->XZeltRegion, "us-east");
   EXPECT_EQ((*res)->GetPayload()->Version, "abc");
   EXPECT_EQ((*res)->GetPayload()->BuildDate, "2024-01-02");
-  EXPECT_EQ((*res)->Error(), R"([GET /broker/v1/version][200] serviceBrokerVersionOK {"buildDate":"2024-01-02","version":"abc"})");
+  EXPECT_EQ(
+      (*res)->Error(),
+      R"([GET /broker/v1/version][200] serviceBrokerVersionOK {"buildDate":"2024-01-02","version":"abc"})");
 
   auto req = fake.LastRequest();
   EXPECT_EQ(req.method, "GET");
@@ -58,8 +64,9 @@ TEST_F(BrokerApi, DocumentedErrorStatusCarriesTheErrorPayload) {
   EXPECT_TRUE(bad->IsClientError());
   EXPECT_FALSE(bad->IsSuccess());
   EXPECT_TRUE(bad->IsCode(400));
-  EXPECT_EQ(res.error().Text(),
-            R"([GET /broker/v1/version][400] serviceBrokerVersionBadRequest {"code":7,"description":"bad \u003cthing\u003e"})");
+  EXPECT_EQ(
+      res.error().Text(),
+      R"([GET /broker/v1/version][400] serviceBrokerVersionBadRequest {"code":7,"description":"bad \u003cthing\u003e"})");
   const models::Error* payload = quorva::client::ErrorPayload(res.error());
   ASSERT_TRUE(payload);
   EXPECT_EQ(payload->Description, "bad <thing>");
@@ -79,8 +86,8 @@ TEST_F(BrokerApi, UndocumentedStatusGivesTheGenericApiError) {
     const auto* apiErr = res.error().As<platform::openapi::APIError>();
     ASSERT_TRUE(apiErr) << c.status;
     EXPECT_EQ(apiErr->Code, c.status);
-    EXPECT_EQ(res.error().Text(), "[GET /broker/v1/version] serviceBroker.version (status " +
-                                      std::to_string(c.status) + "): {}");
+    EXPECT_EQ(res.error().Text(),
+              "[GET /broker/v1/version] serviceBroker.version (status " + std::to_string(c.status) + "): {}");
     EXPECT_EQ(quorva::client::ErrorPayload(res.error()), nullptr);
   }
 }
@@ -117,7 +124,8 @@ TEST_F(BrokerApi, StorageTypesDecodeIntoTheMapAndValidate) {
   EXPECT_TRUE(r1[0]->Default);
   auto v = types->Validate();
   ASSERT_FALSE(v);
-  EXPECT_EQ(v.error().Text(), "validation failure list:\nr1.0.state in body should be one of [active inactive]");
+  EXPECT_EQ(v.error().Text(),
+            "validation failure list:\nr1.0.state in body should be one of [active inactive]");
   EXPECT_FALSE(fake.LastRequest().HasHeader("Authorization"));
 }
 
@@ -139,7 +147,8 @@ TEST_F(BrokerApi, StorageTypesServerErrorIsTheTypedResult) {
 }
 
 TEST_F(BrokerApi, BodiesThatDoNotDecodeFailTheCall) {
-  for (std::string body : std::vector<std::string>{"{\"status\":", "{\"status\":5}", "[1,2]", std::string(2000, '[')}) {
+  for (std::string body :
+       std::vector<std::string>{"{\"status\":", "{\"status\":5}", "[1,2]", std::string(2000, '[')}) {
     fake.On("GET", "/broker/v1/health", {200, body});
     auto res = api->IaasServiceBroker->ServiceBrokerHealth();
     ASSERT_FALSE(res) << body;
@@ -170,13 +179,16 @@ TEST_F(BrokerApi, TestTimeoutSendsTheIntegerAndKeepsNumberTexts) {
       client::iaas_service_broker::ServiceBrokerTestTimeoutParams().WithT(0));
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_EQ(fake.LastRequest().query, "t=0");
-  EXPECT_EQ((*res)->Error(),
-            R"([GET /broker/v1/test/timeout][200] serviceBrokerTestTimeoutOK {"a":[10000000000000000000001,true,null],"b":1.50})");
+  EXPECT_EQ(
+      (*res)->Error(),
+      R"([GET /broker/v1/test/timeout][200] serviceBrokerTestTimeoutOK {"a":[10000000000000000000001,true,null],"b":1.50})");
 }
 
 TEST_F(BrokerApi, TheRequestTimeoutEndsASlowAnswer) {
-  fake.On("GET", "/broker/v1/health", {200, R"({"status":"ok"})", "application/json", {}, std::chrono::milliseconds(1500)});
-  auto params = client::iaas_service_broker::ServiceBrokerHealthParams().WithTimeout(std::chrono::milliseconds(200));
+  fake.On("GET", "/broker/v1/health",
+          {200, R"({"status":"ok"})", "application/json", {}, std::chrono::milliseconds(1500)});
+  auto params =
+      client::iaas_service_broker::ServiceBrokerHealthParams().WithTimeout(std::chrono::milliseconds(200));
   auto start = std::chrono::steady_clock::now();
   auto res = api->IaasServiceBroker->ServiceBrokerHealth(params);
   ASSERT_FALSE(res);
@@ -185,7 +197,8 @@ TEST_F(BrokerApi, TheRequestTimeoutEndsASlowAnswer) {
 }
 
 TEST_F(BrokerApi, ACancelledContextEndsTheCall) {
-  fake.On("GET", "/broker/v1/health", {200, R"({"status":"ok"})", "application/json", {}, std::chrono::milliseconds(1500)});
+  fake.On("GET", "/broker/v1/health",
+          {200, R"({"status":"ok"})", "application/json", {}, std::chrono::milliseconds(1500)});
   auto ctx = platform::http::Context::WithTimeout(std::chrono::milliseconds(200));
   auto res = api->IaasServiceBroker->ServiceBrokerHealth(
       client::iaas_service_broker::ServiceBrokerHealthParams().WithContext(ctx));
@@ -226,10 +239,12 @@ TEST_F(BrokerApi, FailuresBecomeProgramErrorsWithTheServiceExplanation) {
   auto res = api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, bearer);
   ASSERT_FALSE(res);
   quorva::Error err = quorva::client::ToError(res.error());
-  EXPECT_EQ(err.Text(), R"([GET /broker/v1/version][400] serviceBrokerVersionBadRequest {"error":"e","message":"m"})");
+  EXPECT_EQ(err.Text(),
+            R"([GET /broker/v1/version][400] serviceBrokerVersionBadRequest {"error":"e","message":"m"})");
   EXPECT_EQ(err.PayloadText(), "m");
   ASSERT_TRUE(err.As<quorva::client::APIFailure>());
-  EXPECT_TRUE(err.As<quorva::client::APIFailure>()->err.As<client::iaas_service_broker::ServiceBrokerVersionBadRequest>());
+  EXPECT_TRUE(err.As<quorva::client::APIFailure>()
+                  ->err.As<client::iaas_service_broker::ServiceBrokerVersionBadRequest>());
 
   fake.On("GET", "/broker/v1/version", {302, "", "", {{"Location", "http://127.0.0.1:1/elsewhere"}}});
   res = api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, bearer);
@@ -253,7 +268,8 @@ TEST(BrokerApiTls, CertificatesAreVerified) {
   unsetenv("SSL_CERT_FILE");
   auto untrusted = quorva::client::NewAPIClient(host, "/")->IaasServiceBroker->ServiceBrokerHealth();
   ASSERT_FALSE(untrusted);
-  EXPECT_NE(untrusted.error().Text().find("GET \"https://LOCALHOST:"), std::string::npos) << untrusted.error().Text();
+  EXPECT_NE(untrusted.error().Text().find("GET \"https://LOCALHOST:"), std::string::npos)
+      << untrusted.error().Text();
   EXPECT_NE(untrusted.error().Text().find("certificate"), std::string::npos) << untrusted.error().Text();
 
   setenv("SSL_CERT_FILE", FakeService::CertificateFile().c_str(), 1);

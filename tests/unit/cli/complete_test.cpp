@@ -1,14 +1,14 @@
 // The completion request: what a partly typed command line completes to, and the request
 // command's output.
 
+#include "platform/cli/complete.h"
+
 #include <gtest/gtest.h>
 
-#include "unit/cli/tree_helpers.h"
-
 #include "platform/cli/args.h"
-#include "platform/cli/complete.h"
 #include "platform/cli/execute.h"
 #include "platform/cli/scripts.h"
+#include "unit/cli/tree_helpers.h"
 
 using namespace platform::cli;
 

@@ -108,7 +108,8 @@ TEST(ParseFlags, ListValuesAreReadAsOneCsvLine) {
     Flag& list = set.StringList("spp", "s", {"d"}, "pools");
     auto r = ParseFlags(FlagView{{&set}}, {"--spp", value});
     ASSERT_FALSE(r) << value;
-    EXPECT_EQ(r.error(), "invalid argument " + platform::values::Quote(value) + " for \"-s, --spp\" flag: " + why);
+    EXPECT_EQ(r.error(),
+              "invalid argument " + platform::values::Quote(value) + " for \"-s, --spp\" flag: " + why);
     EXPECT_EQ(list.StringList(), Items{"d"});
   }
 }
@@ -128,14 +129,17 @@ TEST(ParseFlags, ReportsErrorsWithTheirTexts) {
       {{"--name"}, "flag needs an argument: --name"},
       {{"-n"}, "flag needs an argument: 'n' in -n"},
       {{"--count", "ten"},
-       "invalid argument \"ten\" for \"-c, --count\" flag: strconv.ParseInt: parsing \"ten\": invalid syntax"},
+       "invalid argument \"ten\" for \"-c, --count\" flag: strconv.ParseInt: parsing \"ten\": invalid "
+       "syntax"},
       {{"--count=99999999999999999999"},
        "invalid argument \"99999999999999999999\" for \"-c, --count\" flag: strconv.ParseInt: parsing "
        "\"99999999999999999999\": value out of range"},
       {{"--size", "1.5x"},
-       "invalid argument \"1.5x\" for \"-s, --size\" flag: strconv.ParseFloat: parsing \"1.5x\": invalid syntax"},
+       "invalid argument \"1.5x\" for \"-s, --size\" flag: strconv.ParseFloat: parsing \"1.5x\": invalid "
+       "syntax"},
       {{"--quiet=maybe"},
-       "invalid argument \"maybe\" for \"-q, --quiet\" flag: strconv.ParseBool: parsing \"maybe\": invalid syntax"},
+       "invalid argument \"maybe\" for \"-q, --quiet\" flag: strconv.ParseBool: parsing \"maybe\": invalid "
+       "syntax"},
       {{"---x"}, "bad flag syntax: ---x"},
   };
   for (const auto& [words, text] : cases) {
@@ -149,14 +153,8 @@ TEST(ParseFlags, ReportsErrorsWithTheirTexts) {
 TEST(FirstPositional, SkipsTheValuesOfFlags) {
   Fixture f;
   const std::vector<std::pair<std::vector<std::string>, int>> cases = {
-      {{"list"}, 0},
-      {{"-n", "x", "list"}, 2},
-      {{"--name", "x", "list"}, 2},
-      {{"--name=x", "list"}, 1},
-      {{"-q", "list"}, 1},
-      {{"-qn", "x", "list"}, 2},
-      {{"-nx", "list"}, 1},
-      {{"--", "list"}, -1},
+      {{"list"}, 0},       {{"-n", "x", "list"}, 2},  {{"--name", "x", "list"}, 2}, {{"--name=x", "list"}, 1},
+      {{"-q", "list"}, 1}, {{"-qn", "x", "list"}, 2}, {{"-nx", "list"}, 1},         {{"--", "list"}, -1},
       {{"-q"}, -1},
   };
   for (const auto& [words, index] : cases) EXPECT_EQ(FirstPositional(f.view, words), index) << words[0];

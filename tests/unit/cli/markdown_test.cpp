@@ -1,15 +1,15 @@
 // The Markdown pages of a command tree.
 
-#include <gtest/gtest.h>
+#include "platform/cli/markdown.h"
 
-#include "unit/cli/tree_helpers.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "files.h"
 #include "platform/cli/execute.h"
-#include "platform/cli/markdown.h"
+#include "unit/cli/tree_helpers.h"
 
 using namespace platform::cli;
 
@@ -45,7 +45,8 @@ TEST(Markdown, OnePagePerAvailableCommand) {
   const auto dir = std::filesystem::temp_directory_path() / ("markdown-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(GenMarkdownTree(*root, dir));
-  EXPECT_EQ(quorva::testing::Names(dir), (std::vector<std::string>{"app.md", "app_vol.md", "app_vol_create.md"}));
+  EXPECT_EQ(quorva::testing::Names(dir),
+            (std::vector<std::string>{"app.md", "app_vol.md", "app_vol_create.md"}));
   std::ifstream in(dir / "app_vol_create.md");
   std::stringstream page;
   page << in.rdbuf();
@@ -56,7 +57,8 @@ TEST(Markdown, OnePagePerAvailableCommand) {
             "### Description\n\nMakes a volume.\n\n"
             "### Usage\n\n```\napp vol create <name> [flags]\n```\n\n"
             "### Examples\n\n```\napp vol create v1\n```\n\n"
-            "### Flags\n\n```\n  -h, --help       help for create\n  -s, --size int   size in GB (default 10)\n```\n\n"
+            "### Flags\n\n```\n  -h, --help       help for create\n  -s, --size int   size in GB (default "
+            "10)\n```\n\n"
             "### Global flags\n\n```\n  -F, --format string   Output format.\n```\n\n"
             "### See also\n\n* [app vol](app_vol.md) - volumes\n");
   EXPECT_EQ(MarkdownPage(vol).substr(MarkdownPage(vol).find("### See also")),

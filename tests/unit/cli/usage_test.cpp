@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "unit/cli/tree_helpers.h"
-
 #include "platform/cli/args.h"
 #include "platform/cli/command.h"
 #include "platform/cli/execute.h"
+#include "unit/cli/tree_helpers.h"
 
 using namespace platform::cli;
 
@@ -89,7 +88,8 @@ TEST(Usage, GroupListsVisibleSubCommandsAndTopics) {
             "\n"
             "Use \"app group [command] --help\" for more information about a command.\n");
   std::string rootUsage = t.root->UsageString();
-  EXPECT_NE(rootUsage.find("Additional help topics:\n  app topic   more to read\n"), std::string::npos) << rootUsage;
+  EXPECT_NE(rootUsage.find("Additional help topics:\n  app topic   more to read\n"), std::string::npos)
+      << rootUsage;
 }
 
 TEST(Usage, HelpIsTrimmedLongTextThenUsage) {
@@ -100,10 +100,14 @@ TEST(Usage, HelpIsTrimmedLongTextThenUsage) {
 
 TEST(Usage, HeadingsAreInheritedFromTheRoot) {
   UsageTree t;
-  t.root->SetUsageHeadings({.usage = "Uso:", .aliases = "Alias:", .availableCommands = "Comandos:",
-                            .globalFlags = "Globales:", .flags = "Opciones:"});
+  t.root->SetUsageHeadings({.usage = "Uso:",
+                            .aliases = "Alias:",
+                            .availableCommands = "Comandos:",
+                            .globalFlags = "Globales:",
+                            .flags = "Opciones:"});
   std::string u = t.leaf->UsageString();
-  for (const char* h : {"Uso:\n", "Alias:\n", "Opciones:\n", "Globales:\n"}) EXPECT_NE(u.find(h), std::string::npos) << h;
+  for (const char* h : {"Uso:\n", "Alias:\n", "Opciones:\n", "Globales:\n"})
+    EXPECT_NE(u.find(h), std::string::npos) << h;
   EXPECT_EQ(u.find("Flags:"), std::string::npos);
 }
 
@@ -223,7 +227,9 @@ TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
 
 TEST(Execute, HandlerErrorIsPrintedWithUsage) {
   UsageTree t;
-  t.leaf->run = [](Command&, const std::vector<std::string>&) -> RunResult { return std::unexpected("boom"); };
+  t.leaf->run = [](Command&, const std::vector<std::string>&) -> RunResult {
+    return std::unexpected("boom");
+  };
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"group", "leaf"}, c.io()), 1);
   EXPECT_EQ(c.err, "Error: boom\n" + t.leaf->UsageString() + "\n");

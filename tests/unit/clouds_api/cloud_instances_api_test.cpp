@@ -22,8 +22,8 @@ constexpr const char* kInstancePattern = "/quorva/v1/cloud-instances/{cloud_inst
 class CloudInstancesApi : public ApiTest {
  protected:
   auto Get() {
-    return api->QuorvaInstances->QuorvaCloudinstancesGet(ci::QuorvaCloudinstancesGetParams().WithCloudInstanceID("ci-1"),
-                                                         bearer);
+    return api->QuorvaInstances->QuorvaCloudinstancesGet(
+        ci::QuorvaCloudinstancesGetParams().WithCloudInstanceID("ci-1"), bearer);
   }
   auto Delete() {
     return api->QuorvaInstances->QuorvaCloudinstancesDelete(
@@ -38,7 +38,9 @@ class CloudInstancesApi : public ApiTest {
   }
   auto Put() {
     return api->QuorvaInstances->QuorvaCloudinstancesPut(
-        ci::QuorvaCloudinstancesPutParams().WithCloudInstanceID("ci-1").WithBody(models::CloudInstanceUpdate{}), bearer);
+        ci::QuorvaCloudinstancesPutParams().WithCloudInstanceID("ci-1").WithBody(
+            models::CloudInstanceUpdate{}),
+        bearer);
   }
   auto Regions() {
     return api->QuorvaInstances->QuorvaCloudinstancesRegionsList(
@@ -88,11 +90,13 @@ TEST_F(CloudInstancesApi, ErrorCodesAreTypedOnlyWhereTheOperationDocumentsThem) 
        GenericError("PUT", kInstancePattern, "quorva.cloudinstances.put", 403)},
       {"put 404", "PUT", kInstancePath, 404, [&] { return TextOf(Put()); }, nullptr,
        GenericError("PUT", kInstancePattern, "quorva.cloudinstances.put", 404)},
-      {"regions 404", "GET", "/quorva/v1/cloud-instances/ci-1/regions", 404, [&] { return TextOf(Regions()); },
-       IsA<ci::QuorvaCloudinstancesRegionsListNotFound>,
-       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/regions][404] quorvaCloudinstancesRegionsListNotFound "
+      {"regions 404", "GET", "/quorva/v1/cloud-instances/ci-1/regions", 404,
+       [&] { return TextOf(Regions()); }, IsA<ci::QuorvaCloudinstancesRegionsListNotFound>,
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/regions][404] "
+       "quorvaCloudinstancesRegionsListNotFound "
        R"({"code":4,"description":"d"})"},
-      {"regions 403", "GET", "/quorva/v1/cloud-instances/ci-1/regions", 403, [&] { return TextOf(Regions()); }, nullptr,
+      {"regions 403", "GET", "/quorva/v1/cloud-instances/ci-1/regions", 403,
+       [&] { return TextOf(Regions()); }, nullptr,
        GenericError("GET", "/quorva/v1/cloud-instances/{cloud_instance_id}/regions",
                     "quorva.cloudinstances.regions.list", 403)},
       {"storage types 500", "GET", "/quorva/v1/cloud-instances/ci-1/storage-types", 500,
@@ -134,25 +138,29 @@ TEST_F(CloudInstancesApi, CreationAnsweredWith200IsTheGenericError) {
   ASSERT_FALSE(res);
   const auto* generic = res.error().As<platform::openapi::APIError>();
   ASSERT_TRUE(generic);
-  EXPECT_EQ(generic->OperationName, "[POST /quorva/v1/cloud-instances/{cloud_instance_id}] quorva.cloudinstances.post");
+  EXPECT_EQ(generic->OperationName,
+            "[POST /quorva/v1/cloud-instances/{cloud_instance_id}] quorva.cloudinstances.post");
   EXPECT_TRUE(generic->IsSuccess());
-  EXPECT_EQ(res.error().Text(),
-            "[POST /quorva/v1/cloud-instances/{cloud_instance_id}] quorva.cloudinstances.post (status 200): {}");
+  EXPECT_EQ(
+      res.error().Text(),
+      "[POST /quorva/v1/cloud-instances/{cloud_instance_id}] quorva.cloudinstances.post (status 200): {}");
 }
 
 TEST_F(CloudInstancesApi, DeletionReadsAnyJsonValueAndAnEmptyBodyAsNull) {
   struct Case {
     std::string body, shown;
   };
-  for (const Case& c : {Case{"", "null"}, Case{"42.10", "42.10"}, Case{R"("x")", R"("x")"}, Case{"[1,null]", "[1,null]"},
-                        Case{R"({"z":{},"a":false})", R"({"a":false,"z":{}})"}}) {
+  for (const Case& c :
+       {Case{"", "null"}, Case{"42.10", "42.10"}, Case{R"("x")", R"("x")"}, Case{"[1,null]", "[1,null]"},
+        Case{R"({"z":{},"a":false})", R"({"a":false,"z":{}})"}}) {
     SCOPED_TRACE(c.body);
     fake.On("DELETE", kInstancePath, {200, c.body});
     auto res = Delete();
     ASSERT_TRUE(res) << res.error().Text();
     EXPECT_EQ((*res)->GetPayload().IsNull(), c.body.empty());
     EXPECT_EQ((*res)->Error(),
-              "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}][200] quorvaCloudinstancesDeleteOK " + c.shown);
+              "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}][200] quorvaCloudinstancesDeleteOK " +
+                  c.shown);
   }
 }
 
@@ -172,12 +180,14 @@ TEST_F(CloudInstancesApi, EmptyBodiesGiveFreshRecords) {
   const auto* notFound = missing.error().As<ci::QuorvaCloudinstancesGetNotFound>();
   ASSERT_TRUE(notFound);
   ASSERT_TRUE(notFound->GetPayload());
-  EXPECT_EQ(missing.error().Text(), "[GET /quorva/v1/cloud-instances/{cloud_instance_id}][404] quorvaCloudinstancesGetNotFound {}");
+  EXPECT_EQ(missing.error().Text(),
+            "[GET /quorva/v1/cloud-instances/{cloud_instance_id}][404] quorvaCloudinstancesGetNotFound {}");
 }
 
 // Lists read straight into the result: an empty body leaves no list, [] an empty one.
 TEST_F(CloudInstancesApi, RegionListsFromEmptyBodiesAndWrongShapes) {
-  const std::string prefix = "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/regions][200] quorvaCloudinstancesRegionsListOK ";
+  const std::string prefix =
+      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/regions][200] quorvaCloudinstancesRegionsListOK ";
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/regions", {200, ""});
   auto none = Regions();
   ASSERT_TRUE(none) << none.error().Text();
@@ -200,7 +210,8 @@ TEST_F(CloudInstancesApi, RegionListsFromEmptyBodiesAndWrongShapes) {
 
 TEST_F(CloudInstancesApi, StorageTypeMapsFromEmptyBodies) {
   const std::string prefix =
-      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/storage-types][200] quorvaCloudinstancesStoragetypesGetOK ";
+      "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/storage-types][200] "
+      "quorvaCloudinstancesStoragetypesGetOK ";
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/storage-types", {200, ""});
   auto none = StorageTypes();
   ASSERT_TRUE(none) << none.error().Text();

@@ -24,7 +24,8 @@ class InstanceSSHKeysApi : public ApiTest {
  protected:
   auto Delete() {
     return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysDelete(
-        cik::QuorvaCloudinstancesSshkeysDeleteParams().WithCloudInstanceID("ci-1").WithSshkeyName("k1"), bearer);
+        cik::QuorvaCloudinstancesSshkeysDeleteParams().WithCloudInstanceID("ci-1").WithSshkeyName("k1"),
+        bearer);
   }
   auto Get() {
     return api->QuorvaInstanceSSHKeys->QuorvaCloudinstancesSshkeysGet(
@@ -56,16 +57,22 @@ TEST_F(InstanceSSHKeysApi, UnlistedErrorCodesAreTheDefaultAnswer) {
        "quorva.cloudinstances.sshkeys.delete default "},
       {"getall 403", "GET", kCloudKeys, 403, [&] { return TextOf(Getall()); },
        AsResult<cik::QuorvaCloudinstancesSshkeysGetallDefault>,
-       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][403] quorva.cloudinstances.sshkeys.getall default "},
-      {"put 409", "PUT", kCloudKey, 409, [&] { return TextOf(Put()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPutDefault>,
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][403] "
+       "quorva.cloudinstances.sshkeys.getall default "},
+      {"put 409", "PUT", kCloudKey, 409, [&] { return TextOf(Put()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysPutDefault>,
        "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][409] "
        "quorva.cloudinstances.sshkeys.put default "},
-      {"post 503", "POST", kCloudKeys, 503, [&] { return TextOf(Post()); }, AsResult<cik::QuorvaCloudinstancesSshkeysPostDefault>,
-       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][503] quorva.cloudinstances.sshkeys.post default "},
-      {"get 302", "GET", kCloudKey, 302, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+      {"post 503", "POST", kCloudKeys, 503, [&] { return TextOf(Post()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysPostDefault>,
+       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][503] "
+       "quorva.cloudinstances.sshkeys.post default "},
+      {"get 302", "GET", kCloudKey, 302, [&] { return TextOf(Get()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][302] "
        "quorva.cloudinstances.sshkeys.get default "},
-      {"get 300", "GET", kCloudKey, 300, [&] { return TextOf(Get()); }, AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
+      {"get 300", "GET", kCloudKey, 300, [&] { return TextOf(Get()); },
+       AsResult<cik::QuorvaCloudinstancesSshkeysGetDefault>,
        "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][300] "
        "quorva.cloudinstances.sshkeys.get default "},
   };
@@ -86,8 +93,9 @@ TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
   auto post = Post();
   ASSERT_FALSE(post);
   EXPECT_TRUE(IsA<cik::QuorvaCloudinstancesSshkeysPostConflict>(post.error()));
-  EXPECT_EQ(post.error().Text(),
-            R"([POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][409] quorvaCloudinstancesSshkeysPostConflict {"error":"exists"})");
+  EXPECT_EQ(
+      post.error().Text(),
+      R"([POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][409] quorvaCloudinstancesSshkeysPostConflict {"error":"exists"})");
 
   fake.On("DELETE", kCloudKey, {410, ""});
   auto del = Delete();
@@ -99,12 +107,14 @@ TEST_F(InstanceSSHKeysApi, ListedErrorCodesKeepTheirTypes) {
 TEST_F(InstanceSSHKeysApi, UnlistedSuccessCodesAreTheGenericErrorOverTheDefault) {
   std::vector<DefaultCase> cases = {
       {"post 202", "POST", kCloudKeys, 202, [&] { return TextOf(Post()); }, nullptr,
-       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][202] quorva.cloudinstances.sshkeys.post default {}"},
+       "[POST /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][202] "
+       "quorva.cloudinstances.sshkeys.post default {}"},
       {"delete 202", "DELETE", kCloudKey, 202, [&] { return TextOf(Delete()); }, nullptr,
        "[DELETE /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][202] "
        "quorva.cloudinstances.sshkeys.delete default {}"},
       {"getall 204", "GET", kCloudKeys, 204, [&] { return TextOf(Getall()); }, nullptr,
-       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][204] quorva.cloudinstances.sshkeys.getall default {}"},
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys][204] "
+       "quorva.cloudinstances.sshkeys.getall default {}"},
       {"put 299", "PUT", kCloudKey, 299, [&] { return TextOf(Put()); }, nullptr,
        "[PUT /quorva/v1/cloud-instances/{cloud_instance_id}/sshkeys/{sshkey_name}][299] "
        "quorva.cloudinstances.sshkeys.put default {}"},

@@ -38,8 +38,8 @@ class TenantsApi : public ApiTest {
         tk::QuorvaTenantsSshkeysGetParams().WithTenantID("t-1").WithSshkeyName("k1"), bearer);
   }
   auto Getall() {
-    return api->QuorvaTenantsSSHKeys->QuorvaTenantsSshkeysGetall(tk::QuorvaTenantsSshkeysGetallParams().WithTenantID("t-1"),
-                                                                 bearer);
+    return api->QuorvaTenantsSSHKeys->QuorvaTenantsSshkeysGetall(
+        tk::QuorvaTenantsSshkeysGetallParams().WithTenantID("t-1"), bearer);
   }
   auto Post() {
     models::SSHKey key;
@@ -75,7 +75,8 @@ TEST_F(TenantsApi, ErrorCodesAreTypedOnlyWhereTheOperationDocumentsThem) {
   };
   std::vector<Case> cases = {
       {"tenant get 403", "GET", "/quorva/v1/tenants/t-1", 403, [&] { return TextOf(GetTenant()); },
-       IsA<tn::QuorvaTenantsGetForbidden>, "[GET /quorva/v1/tenants/{tenant_id}][403] quorvaTenantsGetForbidden {}"},
+       IsA<tn::QuorvaTenantsGetForbidden>,
+       "[GET /quorva/v1/tenants/{tenant_id}][403] quorvaTenantsGetForbidden {}"},
       {"tenant put 403", "PUT", "/quorva/v1/tenants/t-1", 403, [&] { return TextOf(PutTenant()); }, nullptr,
        GenericError("PUT", "/quorva/v1/tenants/{tenant_id}", "quorva.tenants.put", 403)},
       {"tenant put 404", "PUT", "/quorva/v1/tenants/t-1", 404, [&] { return TextOf(PutTenant()); }, nullptr,
@@ -83,19 +84,25 @@ TEST_F(TenantsApi, ErrorCodesAreTypedOnlyWhereTheOperationDocumentsThem) {
       {"tenant put 422", "PUT", "/quorva/v1/tenants/t-1", 422, [&] { return TextOf(PutTenant()); },
        IsA<tn::QuorvaTenantsPutUnprocessableEntity>,
        "[PUT /quorva/v1/tenants/{tenant_id}][422] quorvaTenantsPutUnprocessableEntity {}"},
-      {"key delete 410", "DELETE", kTenantKey, 410, [&] { return TextOf(Delete()); }, IsA<tk::QuorvaTenantsSshkeysDeleteGone>,
-       "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][410] quorvaTenantsSshkeysDeleteGone {}"},
+      {"key delete 410", "DELETE", kTenantKey, 410, [&] { return TextOf(Delete()); },
+       IsA<tk::QuorvaTenantsSshkeysDeleteGone>,
+       "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][410] quorvaTenantsSshkeysDeleteGone "
+       "{}"},
       {"key delete 404", "DELETE", kTenantKey, 404, [&] { return TextOf(Delete()); }, nullptr,
        GenericError("DELETE", kKeyPattern, "quorva.tenants.sshkeys.delete", 404)},
       {"key delete 204", "DELETE", kTenantKey, 204, [&] { return TextOf(Delete()); }, nullptr,
        GenericError("DELETE", kKeyPattern, "quorva.tenants.sshkeys.delete", 204)},
-      {"key get 404", "GET", kTenantKey, 404, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetNotFound>,
+      {"key get 404", "GET", kTenantKey, 404, [&] { return TextOf(Get()); },
+       IsA<tk::QuorvaTenantsSshkeysGetNotFound>,
        "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][404] quorvaTenantsSshkeysGetNotFound {}"},
-      {"key get 401", "GET", kTenantKey, 401, [&] { return TextOf(Get()); }, IsA<tk::QuorvaTenantsSshkeysGetUnauthorized>,
-       "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][401] quorvaTenantsSshkeysGetUnauthorized {}"},
+      {"key get 401", "GET", kTenantKey, 401, [&] { return TextOf(Get()); },
+       IsA<tk::QuorvaTenantsSshkeysGetUnauthorized>,
+       "[GET /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][401] quorvaTenantsSshkeysGetUnauthorized "
+       "{}"},
       {"key getall 409", "GET", kTenantKeys, 409, [&] { return TextOf(Getall()); }, nullptr,
        GenericError("GET", "/quorva/v1/tenants/{tenant_id}/sshkeys", "quorva.tenants.sshkeys.getall", 409)},
-      {"key post 409", "POST", kTenantKeys, 409, [&] { return TextOf(Post()); }, IsA<tk::QuorvaTenantsSshkeysPostConflict>,
+      {"key post 409", "POST", kTenantKeys, 409, [&] { return TextOf(Post()); },
+       IsA<tk::QuorvaTenantsSshkeysPostConflict>,
        "[POST /quorva/v1/tenants/{tenant_id}/sshkeys][409] quorvaTenantsSshkeysPostConflict {}"},
       {"key post 202", "POST", kTenantKeys, 202, [&] { return TextOf(Post()); }, nullptr,
        GenericError("POST", "/quorva/v1/tenants/{tenant_id}/sshkeys", "quorva.tenants.sshkeys.post", 202)},
@@ -127,8 +134,9 @@ TEST_F(TenantsApi, KeyCreationFillsTheSlotOfItsStatus) {
   ASSERT_TRUE(created) << created.error().Text();
   EXPECT_FALSE(created->OK);
   ASSERT_TRUE(created->Created);
-  EXPECT_EQ(created->Created->Error(),
-            R"([POST /quorva/v1/tenants/{tenant_id}/sshkeys][201] quorvaTenantsSshkeysPostCreated {"name":"k1","sshKey":"ssh-rsa A"})");
+  EXPECT_EQ(
+      created->Created->Error(),
+      R"([POST /quorva/v1/tenants/{tenant_id}/sshkeys][201] quorvaTenantsSshkeysPostCreated {"name":"k1","sshKey":"ssh-rsa A"})");
 
   fake.On("POST", kTenantKeys, {200, R"({"name":"k1","sshKey":"ssh-rsa A"})"});
   auto ok = Post();
@@ -143,7 +151,9 @@ TEST_F(TenantsApi, KeyPayloadsFromEmptyAndPartialBodies) {
   auto gone = Delete();
   ASSERT_TRUE(gone) << gone.error().Text();
   EXPECT_TRUE((*gone)->GetPayload().IsNull());
-  EXPECT_EQ((*gone)->Error(), "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][200] quorvaTenantsSshkeysDeleteOK null");
+  EXPECT_EQ(
+      (*gone)->Error(),
+      "[DELETE /quorva/v1/tenants/{tenant_id}/sshkeys/{sshkey_name}][200] quorvaTenantsSshkeysDeleteOK null");
 
   fake.On("DELETE", kTenantKey, {200, "{}"});
   auto emptyObject = Delete();
@@ -157,7 +167,9 @@ TEST_F(TenantsApi, KeyPayloadsFromEmptyAndPartialBodies) {
   ASSERT_TRUE(keys) << keys.error().Text();
   ASSERT_TRUE((*keys)->GetPayload());
   EXPECT_FALSE((*keys)->GetPayload()->SSHKeys);
-  EXPECT_EQ((*keys)->Error(), R"([GET /quorva/v1/tenants/{tenant_id}/sshkeys][200] quorvaTenantsSshkeysGetallOK {"sshKeys":null})");
+  EXPECT_EQ(
+      (*keys)->Error(),
+      R"([GET /quorva/v1/tenants/{tenant_id}/sshkeys][200] quorvaTenantsSshkeysGetallOK {"sshKeys":null})");
   auto v = (*keys)->GetPayload()->Validate();
   ASSERT_FALSE(v);
   EXPECT_EQ(v.error().Text(), "validation failure list:\nsshKeys in body is required");

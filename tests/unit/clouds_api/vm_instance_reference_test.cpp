@@ -23,11 +23,12 @@ models::VVMInstanceReference With(const std::string& more) {
 }
 
 TEST(VVMInstanceReference, EveryRequiredMemberOfAnEmptyObjectInOrder) {
-  EXPECT_EQ(Failures(Read<models::VVMInstanceReference>("{}")),
-            "validation failure list:\ndiskSize in body is required\nhref in body is required\n"
-            "imageID in body is required\nmemory in body is required\nosType in body is required\n"
-            "procType in body is required\nprocessors in body is required\nvvmInstanceID in body is required\n"
-            "serverName in body is required\nstatus in body is required");
+  EXPECT_EQ(
+      Failures(Read<models::VVMInstanceReference>("{}")),
+      "validation failure list:\ndiskSize in body is required\nhref in body is required\n"
+      "imageID in body is required\nmemory in body is required\nosType in body is required\n"
+      "procType in body is required\nprocessors in body is required\nvvmInstanceID in body is required\n"
+      "serverName in body is required\nstatus in body is required");
 }
 
 TEST(VVMInstanceReference, MemberAndSubRecordChecks) {
@@ -56,7 +57,8 @@ TEST(VVMInstanceReference, MemberAndSubRecordChecks) {
        list + list + "sapProfile.href in body is required\nsapProfile.profileID in body is required"},
       {"console language without code", R"(,"consoleLanguage":{"language":"de"})",
        list + list + "consoleLanguage.code in body is required"},
-      {"records without checks", R"(,"health":{},"fault":{},"softwareLicenses":{},"addresses":[{}],"srcs":[[{}]])", ""},
+      {"records without checks",
+       R"(,"health":{},"fault":{},"softwareLicenses":{},"addresses":[{}],"srcs":[[{}]])", ""},
       {"null sub-records", R"(,"virtualCores":null,"sapProfile":null,"addresses":null)", ""},
       {"several failures in order", R"(,"serverName":null,"virtualCores":{"assigned":0},"diskSize":null)",
        list + "diskSize in body is required\nserverName in body is required\n" + list +
@@ -68,21 +70,23 @@ TEST(VVMInstanceReference, MemberAndSubRecordChecks) {
 TEST(VVMInstanceReference, WrittenFormOfEachMemberKind) {
   // Lists absent: null; dates not given: the zero time; plain values at zero and optional ones
   // absent: left out.
-  EXPECT_EQ(Written(With("")),
-            R"({"addresses":null,"creationDate":"0001-01-01T00:00:00.000Z","diskSize":10,"href":"/v","imageID":"i",)"
-            R"("memory":2,"networks":null,"osType":"aix","procType":"shared","processors":0.5,"vvmInstanceID":"v1",)"
-            R"("serverName":"s","srcs":null,"status":"ACTIVE","updatedDate":"0001-01-01T00:00:00.000Z"})");
+  EXPECT_EQ(
+      Written(With("")),
+      R"({"addresses":null,"creationDate":"0001-01-01T00:00:00.000Z","diskSize":10,"href":"/v","imageID":"i",)"
+      R"("memory":2,"networks":null,"osType":"aix","procType":"shared","processors":0.5,"vvmInstanceID":"v1",)"
+      R"("serverName":"s","srcs":null,"status":"ACTIVE","updatedDate":"0001-01-01T00:00:00.000Z"})");
 
   // Present optional values are written even when empty or false; plain zeros are not; unknown
   // keys are dropped.
-  EXPECT_EQ(Written(With(R"(,"hostID":0,"maxmem":0,"pinPolicy":"","placementGroup":"","storagePoolAffinity":false,)"
-                         R"("taskState":"","networks":[],"srcs":[[{"src":"B2","timestamp":"t"},null],null],)"
-                         R"("newMember":{"x":1},"creationDate":"","updatedDate":null,"storageType":"tier3")")),
-            R"({"addresses":null,"creationDate":"1970-01-01T00:00:00.000Z","diskSize":10,"href":"/v","imageID":"i",)"
-            R"("memory":2,"networks":[],"osType":"aix","placementGroup":"","procType":"shared","processors":0.5,)"
-            R"("vvmInstanceID":"v1","serverName":"s","srcs":[[{"src":"B2","timestamp":"t"},null],null],)"
-            R"("status":"ACTIVE","storagePoolAffinity":false,"storageType":"tier3","taskState":"",)"
-            R"("updatedDate":"0001-01-01T00:00:00.000Z"})");
+  EXPECT_EQ(
+      Written(With(R"(,"hostID":0,"maxmem":0,"pinPolicy":"","placementGroup":"","storagePoolAffinity":false,)"
+                   R"("taskState":"","networks":[],"srcs":[[{"src":"B2","timestamp":"t"},null],null],)"
+                   R"("newMember":{"x":1},"creationDate":"","updatedDate":null,"storageType":"tier3")")),
+      R"({"addresses":null,"creationDate":"1970-01-01T00:00:00.000Z","diskSize":10,"href":"/v","imageID":"i",)"
+      R"("memory":2,"networks":[],"osType":"aix","placementGroup":"","procType":"shared","processors":0.5,)"
+      R"("vvmInstanceID":"v1","serverName":"s","srcs":[[{"src":"B2","timestamp":"t"},null],null],)"
+      R"("status":"ACTIVE","storagePoolAffinity":false,"storageType":"tier3","taskState":"",)"
+      R"("updatedDate":"0001-01-01T00:00:00.000Z"})");
 }
 
 TEST(VVMInstanceReference, ReadingRejectsWrongShapes) {

@@ -1,11 +1,12 @@
 // The output records of `compute clouds` built from payloads: number formats, storage limits,
 // limits per VM, missing figures and the storage types of the brief report.
 
+#include "quorva/cmd/clouds/load.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "models/cloud_instance.h"
-#include "quorva/cmd/clouds/load.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::cmd::clouds {
@@ -17,11 +18,12 @@ models::CloudInstance Instance(const std::string& json) {
   return c;
 }
 
-const std::string kFull = R"({"cloudInstanceID":"ci-1","name":"one","tenantID":"acc-1","region":"us-east1",)"
-                          R"("usage":{"memory":5.5,"procUnits":0.25,"storage":12.345,"instances":3},)"
-                          R"("limits":{"memory":64,"procUnits":4,"storage":2048,"instances":10,"instanceMemory":32,)"
-                          R"("instanceProcUnits":2,"storageSSD":100,"storageTiers":[{"type":"standard","amount":50},)"
-                          R"({"type":"ssd","amount":100},null]}})";
+const std::string kFull =
+    R"({"cloudInstanceID":"ci-1","name":"one","tenantID":"acc-1","region":"us-east1",)"
+    R"("usage":{"memory":5.5,"procUnits":0.25,"storage":12.345,"instances":3},)"
+    R"("limits":{"memory":64,"procUnits":4,"storage":2048,"instances":10,"instanceMemory":32,)"
+    R"("instanceProcUnits":2,"storageSSD":100,"storageTiers":[{"type":"standard","amount":50},)"
+    R"({"type":"ssd","amount":100},null]}})";
 
 TEST(CloudsLoad, UsageAgainstLimitsInTheFormsOfListAndDescribe) {
   auto c = Instance(kFull);
@@ -42,7 +44,8 @@ TEST(CloudsLoad, WholeFiguresAreTruncatedWithAtLeastTwoDigits) {
     double usage, limit;
     std::string want;
   };
-  for (const auto& c : {Case{0, 128, "00/128"}, Case{9.99, 10, "09/10"}, Case{-5.5, 1e30, "-05/9223372036854775807"}}) {
+  for (const auto& c :
+       {Case{0, 128, "00/128"}, Case{9.99, 10, "09/10"}, Case{-5.5, 1e30, "-05/9223372036854775807"}}) {
     EXPECT_EQ(UsageVsLimit(c.usage, Figure::Whole, c.limit, Figure::Whole), c.want) << c.usage;
   }
   EXPECT_EQ(UsageVsLimit(std::nullopt, Figure::Whole, 4, Figure::Whole), "");
@@ -75,8 +78,9 @@ TEST(CloudsLoad, IdentityCurrentAndFiguresOfARow) {
 
 TEST(CloudsLoad, MissingFiguresGiveTheirFallbacks) {
   // Limits without instanceMemory, storageSSD or tiers; usage without memory.
-  auto c = Instance(R"({"cloudInstanceID":"ci-1","usage":{"procUnits":1,"storage":2,"instances":1},)"
-                    R"("limits":{"memory":8,"procUnits":2,"storage":4,"instances":2,"instanceProcUnits":1}})");
+  auto c =
+      Instance(R"({"cloudInstanceID":"ci-1","usage":{"procUnits":1,"storage":2,"instances":1},)"
+               R"("limits":{"memory":8,"procUnits":2,"storage":4,"instances":2,"instanceProcUnits":1}})");
   Cloud row = loadCloudInstance(c, "", "");
   EXPECT_EQ(row.LimitsPerVM.InstanceMemory, -99);
   EXPECT_EQ(row.LimitsPerVM.InstanceCores, -99);
@@ -121,8 +125,7 @@ TEST(CloudsLoad, BriefReportShowsTheActiveTypesOfTheRegion) {
   EXPECT_EQ(brief.Types, "tier1, tier3");
   EXPECT_EQ(brief.Default, "tier3");
 
-  CloudDescribe elsewhere =
-      loadCloudInstanceDescribe(Instance(R"({"region":"eu-de"})"), "k", types);
+  CloudDescribe elsewhere = loadCloudInstanceDescribe(Instance(R"({"region":"eu-de"})"), "k", types);
   EXPECT_EQ(elsewhere.Types, "");
   EXPECT_EQ(elsewhere.Default, "");
 }
@@ -134,9 +137,10 @@ TEST(CloudsRecords, ColumnsAndKeysOfEachFormat) {
   f.LoadObject(std::vector<Cloud>{row});
   auto csv = f.FormatObject("csv");
   ASSERT_TRUE(csv);
-  EXPECT_EQ(csv->substr(0, csv->find('\n')),
-            "cloud_id,name,account_id,norvan_customer_number,region,limits{storageSSD},"
-            "usage/limits{memory cores storage instances},limits_per_vm{memory cores},current,Storage Limits");
+  EXPECT_EQ(
+      csv->substr(0, csv->find('\n')),
+      "cloud_id,name,account_id,norvan_customer_number,region,limits{storageSSD},"
+      "usage/limits{memory cores storage instances},limits_per_vm{memory cores},current,Storage Limits");
   EXPECT_THAT(*csv, ::testing::HasSubstr(",{100},{05/64 0.25/04 12.35/2048 03/10},{32 2},true,"
                                          "\"{ssd: 100.00,standard: 50.00}\"\n"));
   auto table = f.FormatObject("table");
@@ -157,8 +161,9 @@ TEST(CloudsRecords, ColumnsAndKeysOfEachFormat) {
   f.LoadObject(brief);
   auto yaml = f.FormatObject("yaml");
   ASSERT_TRUE(yaml);
-  EXPECT_THAT(*yaml, ::testing::StartsWith("cloudID: ci-1\nname: one\naccountID: acc-1\nnorvanCustomerNumber: kcn-9\n"
-                                           "region: us-east1\nstorageTypes: \"\"\ndefaultStorageType: \"\"\nusage:\n"));
+  EXPECT_THAT(*yaml, ::testing::StartsWith(
+                         "cloudID: ci-1\nname: one\naccountID: acc-1\nnorvanCustomerNumber: kcn-9\n"
+                         "region: us-east1\nstorageTypes: \"\"\ndefaultStorageType: \"\"\nusage:\n"));
   EXPECT_THAT(*yaml, ::testing::Not(::testing::HasSubstr("current")));
 }
 

@@ -1,10 +1,10 @@
 // The browser sign-in's hand-over: the first outcome wins, and the wait ends at its limit.
 
+#include "quorva/cmd/auth/handover.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
-
-#include "quorva/cmd/auth/handover.h"
 
 namespace quorva::cmd::auth {
 namespace {

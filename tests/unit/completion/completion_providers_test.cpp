@@ -23,11 +23,13 @@ class FakeClouds final : public quorva::clouds::Clouds {
  public:
   int listCalls = 0, describeCalls = 0, typesCalls = 0;
   std::string lastAccount;
-  std::expected<std::vector<models::CloudInstanceReference>, Error> list = std::vector<models::CloudInstanceReference>{};
+  std::expected<std::vector<models::CloudInstanceReference>, Error> list =
+      std::vector<models::CloudInstanceReference>{};
   std::expected<models::CloudInstance, Error> cloud = models::CloudInstance{};
   std::expected<std::optional<models::StorageTypes>, Error> types = models::StorageTypes{};
 
-  std::expected<std::vector<models::CloudInstanceReference>, Error> List(std::string_view accountID) override {
+  std::expected<std::vector<models::CloudInstanceReference>, Error> List(
+      std::string_view accountID) override {
     ++listCalls;
     lastAccount = accountID;
     return list;
@@ -40,15 +42,21 @@ class FakeClouds final : public quorva::clouds::Clouds {
     ++typesCalls;
     return types;
   }
-  std::expected<models::CloudInstance, Error> Create(std::string_view, const models::CloudInstancePublicCreate&) override {
+  std::expected<models::CloudInstance, Error> Create(std::string_view,
+                                                     const models::CloudInstancePublicCreate&) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<std::optional<models::Object>, Error> Delete(std::string_view) override {
     return std::unexpected(Error("unused"));
   }
-  quorva::clouds::CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>&) override { return {}; }
-  std::expected<std::string, Error> GetKCN(std::string_view) override { return std::unexpected(Error("unused")); }
-  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(std::string_view) override {
+  quorva::clouds::CloudsRead GetClouds(const std::vector<models::CloudInstanceReference>&) override {
+    return {};
+  }
+  std::expected<std::string, Error> GetKCN(std::string_view) override {
+    return std::unexpected(Error("unused"));
+  }
+  std::expected<std::vector<std::optional<models::CloudRegion>>, Error> GetRegions(
+      std::string_view) override {
     return std::unexpected(Error("unused"));
   }
   std::expected<void, Error> Valid(std::string_view) override { return std::unexpected(Error("unused")); }
@@ -153,7 +161,8 @@ TEST(CompletionCache, OneCallerAtATime) {
     return std::vector<std::string>{"x"};
   });
   std::vector<std::thread> threads;
-  for (int i = 0; i < 4; ++i) threads.emplace_back([&] { EXPECT_EQ(cache.Get(), std::vector<std::string>{"x"}); });
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back([&] { EXPECT_EQ(cache.Get(), std::vector<std::string>{"x"}); });
   for (auto& t : threads) t.join();
   EXPECT_EQ(most, 1);
   EXPECT_EQ(calls, 1);  // the later callers found the first one's answer
@@ -161,8 +170,8 @@ TEST(CompletionCache, OneCallerAtATime) {
 
 TEST(CloudCandidates, IDWithTheNameAsDescriptionSkippingEntriesWithoutID) {
   FakeClouds clouds;
-  clouds.list = std::vector{Ref("c-1", "one"), Ref(std::nullopt, "no id"), Ref("", "empty id"), Ref("c-2", ""),
-                            Ref("c-3", std::nullopt), Ref("c:4", "with: colon")};
+  clouds.list = std::vector{Ref("c-1", "one"), Ref(std::nullopt, "no id"), Ref("", "empty id"),
+                            Ref("c-2", ""),    Ref("c-3", std::nullopt),   Ref("c:4", "with: colon")};
   CachedList cache(CloudsFetch([] { return "acct-1"; }, clouds));
   auto offered = Offer(cache);
   EXPECT_EQ(offered.candidates, (std::vector<std::string>{"c-1\tone", "c-2", "c-3", "c:4\twith: colon"}));
@@ -173,9 +182,9 @@ TEST(StorageTypeCandidates, ActiveTypesOfTheCloudsRegion) {
   FakeClouds clouds;
   FakeConfigure configure;
   clouds.cloud->Region = "us-east1";
-  (**clouds.types)["us-east"] = models::RegionStorageTypes{Type("standard", "active"), Type("ssd", "active", true),
-                                                          Type("old", "inactive"), Type("nostate", std::nullopt),
-                                                          Type("cased", "Active")};
+  (**clouds.types)["us-east"] = models::RegionStorageTypes{
+      Type("standard", "active"), Type("ssd", "active", true), Type("old", "inactive"),
+      Type("nostate", std::nullopt), Type("cased", "Active")};
   CachedList cache(StorageTypesFetch(configure, clouds), true);
   EXPECT_EQ(cache.Get(), (std::vector<std::string>{"ssd", "standard"}));
 }

@@ -22,13 +22,18 @@ class ListOnlySSHkeys final : public sshkeys::SSHkeys {
     lastAccount = accountID;
     return answer;
   }
-  std::expected<models::SSHKey, Error> Create(const models::SSHKey&, std::string_view) override { return Unused(); }
+  std::expected<models::SSHKey, Error> Create(const models::SSHKey&, std::string_view) override {
+    return Unused();
+  }
   std::expected<void, Error> Delete(std::string_view, std::string_view) override {
     return std::unexpected(Error("unused"));
   }
-  std::expected<models::SSHKey, Error> Describe(std::string_view, std::string_view) override { return Unused(); }
+  std::expected<models::SSHKey, Error> Describe(std::string_view, std::string_view) override {
+    return Unused();
+  }
   std::expected<models::SSHKey, Error> Get(std::string_view, std::string_view) override { return Unused(); }
-  std::expected<models::SSHKey, Error> Update(std::string_view, const models::SSHKey&, std::string_view) override {
+  std::expected<models::SSHKey, Error> Update(std::string_view, const models::SSHKey&,
+                                              std::string_view) override {
     return Unused();
   }
   std::expected<void, Error> Valid(std::string_view) override { return std::unexpected(Error("unused")); }

@@ -1,12 +1,13 @@
+#include "quorva/config/configure.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "quorva/config/configure.h"
-#include "quorva/logging/logger.h"
 #include "debug_log.h"
 #include "memory_prefs.h"
+#include "quorva/logging/logger.h"
 
 namespace quorva::config {
 namespace {
@@ -17,7 +18,8 @@ using ::testing::internal::GetCapturedStderr;
 using quorva::testing::MemoryPrefs;
 
 const std::string kCloudNotSet =
-    "Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute clouds list\"\n"
+    "Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva compute clouds "
+    "list\"\n"
     "Set \"CloudID\" in configuration with \"quorva config set cloud <CloudID>\"";
 
 class ConfigureTest : public ::testing::Test {
@@ -33,9 +35,10 @@ TEST_F(ConfigureTest, UnsetValuesGiveThePropertyNotSetText) {
   auto cloud = configure_.GetCloudID();
   EXPECT_EQ(GetCapturedStderr(), "[debug] GetAccountID\n[debug] GetCloudID\n");
   ASSERT_FALSE(account.has_value());
-  EXPECT_EQ(account.error().Text(),
-            "Error: \"AccountID\" is not set in configuration.\nList possible values with \"quorva auth login\"\n"
-            "Set \"AccountID\" in configuration with \"quorva config set account <AccountID>\"");
+  EXPECT_EQ(
+      account.error().Text(),
+      "Error: \"AccountID\" is not set in configuration.\nList possible values with \"quorva auth login\"\n"
+      "Set \"AccountID\" in configuration with \"quorva config set account <AccountID>\"");
   ASSERT_FALSE(cloud.has_value());
   EXPECT_EQ(cloud.error().Text(), kCloudNotSet);
 

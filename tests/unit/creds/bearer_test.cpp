@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "debug_log.h"
 #include "platform/openapi/request.h"
 #include "quorva/creds/vault.h"
-#include "debug_log.h"
 #include "vault_fixture.h"
 
 namespace quorva::creds::testing {
@@ -36,7 +36,8 @@ class BearerTest : public VaultTest {
 };
 
 const std::string kBearerMissing =
-    "Unable to get Access Token from \"credentials\" File:\n Auth credentials are missing: try to get new credentials "
+    "Unable to get Access Token from \"credentials\" File:\n Auth credentials are missing: try to get new "
+    "credentials "
     "by performing authentication steps.";
 
 TEST_F(BearerTest, WithoutCredentialsBearerTokenFails) {
@@ -63,7 +64,9 @@ TEST_F(BearerTest, TheAuthoriserKeepsTheTokenItWasMadeWith) {
 
 TEST_F(BearerTest, AnExpiredTokenIsRenewedBeforeTheAuthoriserIsMade) {
   ASSERT_TRUE(store_->UpdateCredentials(PayloadToken("at-old", "2026-06-01T11:00:00Z", "rt-1")));
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+  };
   auto authInfo = BearerToken();
   ASSERT_TRUE(authInfo);
   EXPECT_EQ(AuthorizationOf(*authInfo), "Bearer at-new");
@@ -78,7 +81,8 @@ TEST_F(BearerTest, AnExpiredTokenIsRenewedBeforeTheAuthoriserIsMade) {
   auto failed = BearerToken();
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().Text(),
-            "Unable to get Access Token from \"credentials\" File:\n Unable to refresh token: Failed to refresh token: down");
+            "Unable to get Access Token from \"credentials\" File:\n Unable to refresh token: Failed to "
+            "refresh token: down");
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include <sstream>
 #include <string>
 
+#include "debug_log.h"
 #include "platform/payload/date_time.h"
 #include "quorva/auth/auth.h"
 #include "quorva/creds/filesystem_vault.h"
 #include "quorva/logging/logger.h"
-#include "debug_log.h"
 
 namespace quorva::creds::testing {
 
@@ -31,23 +31,31 @@ class StubAuthorize final : public auth::Authorize {
   int refreshCalls = 0;
   std::string lastRefreshToken;
 
-  std::expected<models::Token, Error> FixTokenExpiration(models::Token token) override { return fix(std::move(token)); }
+  std::expected<models::Token, Error> FixTokenExpiration(models::Token token) override {
+    return fix(std::move(token));
+  }
   std::expected<models::Token, Error> RefreshToken(std::string_view refreshToken) override {
     ++refreshCalls;
     lastRefreshToken = refreshToken;
     if (!refresh) return std::unexpected(Error("no renewal in this test"));
     return refresh(refreshToken);
   }
-  std::expected<models::DeviceCode, Error> RequestDeviceCode() override { return Unused<models::DeviceCode>(); }
+  std::expected<models::DeviceCode, Error> RequestDeviceCode() override {
+    return Unused<models::DeviceCode>();
+  }
   std::expected<models::RefreshTokenResponse, Error> RequestRefreshToken(std::string_view) override {
     return Unused<models::RefreshTokenResponse>();
   }
-  std::expected<models::Token, Error> RequestToken(std::string_view) override { return Unused<models::Token>(); }
+  std::expected<models::Token, Error> RequestToken(std::string_view) override {
+    return Unused<models::Token>();
+  }
   std::expected<void, Error> Revoke(std::string_view) override { return Unused<void>(); }
   std::expected<models::TokenExtra, Error> TokenExtraInfo(std::string_view) override {
     return Unused<models::TokenExtra>();
   }
-  std::expected<models::UserInfo, Error> UserInfo(std::string_view) override { return Unused<models::UserInfo>(); }
+  std::expected<models::UserInfo, Error> UserInfo(std::string_view) override {
+    return Unused<models::UserInfo>();
+  }
 
  private:
   template <class T>

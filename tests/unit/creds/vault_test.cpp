@@ -5,12 +5,12 @@
 
 #include <thread>
 
+#include "files.h"
 #include "platform/gob/encoder.h"
 #include "platform/openapi/request.h"
 #include "quorva/creds/records.h"
 #include "quorva/creds/time_convert.h"
 #include "vault_fixture.h"
-#include "files.h"
 
 namespace quorva::creds::testing {
 namespace {
@@ -59,7 +59,8 @@ TEST_F(VaultTest, AFolderThatCannotBeCreatedEndsTheProcess) {
 TEST_F(VaultTest, WrittenRecordsAreReadBackOwnerOnly) {
   auto vault = NewVault();
   ASSERT_TRUE(vault->initVault());
-  ASSERT_TRUE(vault->UpdateCredentials(PayloadToken("at-1", "2026-06-01T14:00:00.5+02:00", "rt-1", "Bearer")));
+  ASSERT_TRUE(
+      vault->UpdateCredentials(PayloadToken("at-1", "2026-06-01T14:00:00.5+02:00", "rt-1", "Bearer")));
   models::UserInfo info;
   info.Name = "Ann";
   info.Email = "ann@example.com";
@@ -116,7 +117,8 @@ TEST_F(VaultTest, DamagedFilesLeaveTheirRecordAbsent) {
     auto vault = NewVault();
     CaptureStderr();
     ASSERT_TRUE(vault->initVault());
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("[debug] Unable to perform decode operation on \"credentials\" file: "));
+    EXPECT_THAT(GetCapturedStderr(),
+                HasSubstr("[debug] Unable to perform decode operation on \"credentials\" file: "));
     EXPECT_FALSE(vault->token()) << cut;
   }
   // A folder in place of the file cannot be read.
@@ -125,7 +127,8 @@ TEST_F(VaultTest, DamagedFilesLeaveTheirRecordAbsent) {
   auto vault = NewVault();
   CaptureStderr();
   ASSERT_TRUE(vault->initVault());
-  EXPECT_THAT(GetCapturedStderr(), HasSubstr("[debug] Unable to perform decode operation on \"credentials\" file: read "));
+  EXPECT_THAT(GetCapturedStderr(),
+              HasSubstr("[debug] Unable to perform decode operation on \"credentials\" file: read "));
   EXPECT_FALSE(vault->token());
 }
 
@@ -166,7 +169,9 @@ TEST_F(VaultTest, AnExpiredTokenIsRenewedCorrectedAndStored) {
   auto vault = NewVault();
   ASSERT_TRUE(vault->initVault());
   ASSERT_TRUE(vault->UpdateCredentials(PayloadToken("at-old", "2026-06-01T12:00:09Z", "rt-keep")));
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+  };
   auth_->fix = [](models::Token t) {
     t.Expires = *platform::payload::DateTime::Parse("2026-06-01T13:00:07Z");
     return t;
@@ -186,7 +191,9 @@ TEST_F(VaultTest, AnExpiredTokenIsRenewedCorrectedAndStored) {
   EXPECT_EQ(Instant(reread->token()->Expiry), At("2026-06-01T13:00:07Z"));
 
   // The renewal does not loop: a renewed token that is itself expired is still returned.
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-stale", "2026-06-01T11:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-stale", "2026-06-01T11:00:00Z", std::string(rt));
+  };
   auth_->fix = [](models::Token t) { return t; };
   ASSERT_TRUE(vault->UpdateCredentials(PayloadToken("", "")));  // an empty token is renewed too
   EXPECT_EQ(vault->AccessToken().value_or(""), "at-stale");
@@ -206,9 +213,12 @@ TEST_F(VaultTest, AFailedRenewalChangesNothing) {
   auto refused = vault->AccessToken();
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("[debug] Unable to refresh token: Failed to refresh token: "));
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().Text(), "Unable to refresh token: Failed to refresh token: [POST /auth/v1/token][400] bad");
+  EXPECT_EQ(refused.error().Text(),
+            "Unable to refresh token: Failed to refresh token: [POST /auth/v1/token][400] bad");
 
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+  };
   auth_->fix = [](models::Token) -> std::expected<models::Token, Error> {
     return std::unexpected(Error("Error while retrieving valid extra info:\n x"));
   };
@@ -228,12 +238,15 @@ TEST_F(VaultTest, AFailedStoreKeepsTheRenewalInMemoryAndTheOldFileWhole) {
   // A non-empty folder where the file should go: the rename over it fails.
   fs::remove(dir_ / "credentials");
   fs::create_directories(dir_ / "credentials" / "x");
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+  };
   auto token = vault->AccessToken();
   ASSERT_FALSE(token);
-  EXPECT_THAT(token.error().Text(),
-              ::testing::StartsWith("Unable to perform store operation on \"credentials\" file: Unable to perform "
-                                    "encode operation on \"credentials\" file: rename "));
+  EXPECT_THAT(
+      token.error().Text(),
+      ::testing::StartsWith("Unable to perform store operation on \"credentials\" file: Unable to perform "
+                            "encode operation on \"credentials\" file: rename "));
   EXPECT_EQ(vault->token()->AccessToken, "at-new");
   EXPECT_EQ(vault->token()->RefreshToken, "rt-keep");
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"credentials"}));  // the temporary file is gone
@@ -259,7 +272,8 @@ TEST_F(VaultTest, ExpireAccessTokenWritesAnHourAgoInTheLocalZone) {
   ASSERT_TRUE(vault->initVault());
   auto none = vault->ExpireAccessToken();  // nothing in memory, and the file does not decode
   ASSERT_FALSE(none);
-  EXPECT_THAT(none.error().Text(), ::testing::StartsWith("Unable to perform decode operation on \"credentials\" file"));
+  EXPECT_THAT(none.error().Text(),
+              ::testing::StartsWith("Unable to perform decode operation on \"credentials\" file"));
   fs::remove(dir_ / "credentials");
   EXPECT_THAT(vault->ExpireAccessToken().error().Text(),
               ::testing::StartsWith("Unable to perform load operation on \"credentials\" file"));
@@ -274,11 +288,16 @@ TEST_F(VaultTest, ExpireAccessTokenWritesAnHourAgoInTheLocalZone) {
   EXPECT_EQ(reread->token()->AccessToken, "at-1");
   EXPECT_EQ(reread->token()->RefreshToken, "rt-1");
 
-  auth_->refresh = [](std::string_view rt) { return PayloadToken("at-2", "2026-06-01T13:00:00Z", std::string(rt)); };
+  auth_->refresh = [](std::string_view rt) {
+    return PayloadToken("at-2", "2026-06-01T13:00:00Z", std::string(rt));
+  };
   EXPECT_EQ(vault->AccessToken().value_or(""), "at-2");
   EXPECT_EQ(auth_->refreshCalls, 1);
 
-  if (oldTz) setenv("TZ", savedTz.c_str(), 1); else unsetenv("TZ");
+  if (oldTz)
+    setenv("TZ", savedTz.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 

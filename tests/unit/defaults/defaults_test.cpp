@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quorva/defaults/defaults.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorva::defaults;
 

@@ -1,3 +1,5 @@
+#include "quorva/errors/sanitize.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "quorva/errors/error.h"
-#include "quorva/errors/sanitize.h"
 
 namespace {
 
@@ -64,13 +65,16 @@ TEST(SanitizeError, FirstNonEmptyOfDescriptionMessageError) {
       {std::nullopt, "[DELETE /x][404] notFound"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(SanitizeError(Error::Of(NotFoundResult{cases[i].payload})).Text(), cases[i].want) << "case " << i;
+    EXPECT_EQ(SanitizeError(Error::Of(NotFoundResult{cases[i].payload})).Text(), cases[i].want)
+        << "case " << i;
   }
 }
 
 TEST(SanitizeError, OtherShapesOfValues) {
-  EXPECT_EQ(SanitizeError(Error("own", SharedResult{std::make_shared<PlainPayload>(PlainPayload{"", "", "e"})})).Text(),
-            "e");
+  EXPECT_EQ(
+      SanitizeError(Error("own", SharedResult{std::make_shared<PlainPayload>(PlainPayload{"", "", "e"})}))
+          .Text(),
+      "e");
   EXPECT_EQ(SanitizeError(Error("own", SharedResult{})).Text(), "own");
   // A payload that is no error record counts as empty.
   EXPECT_EQ(SanitizeError(Error("own", VolumeResult{})).Text(), "own");
@@ -86,10 +90,12 @@ TEST(SanitizeError, OtherShapesOfValues) {
 }
 
 TEST(SanitizeError, ReplacesEveryPlaceholder) {
-  const std::string advice = "Use 'quorva compute images create' to re-add the image to your Compute Instance.";
-  EXPECT_EQ(SanitizeError(Error::Of(NotFoundResult{ErrorPayload{{}, "{{ERROR-1220}} and {{ERROR-1220}}", {}, {}}}))
-                .Text(),
-            advice + " and " + advice);
+  const std::string advice =
+      "Use 'quorva compute images create' to re-add the image to your Compute Instance.";
+  EXPECT_EQ(
+      SanitizeError(Error::Of(NotFoundResult{ErrorPayload{{}, "{{ERROR-1220}} and {{ERROR-1220}}", {}, {}}}))
+          .Text(),
+      advice + " and " + advice);
   EXPECT_EQ(SanitizeError("{{ERROR-1220}}").Text(), advice);
   EXPECT_EQ(SanitizeError("{{ERROR-1221}}").Text(), "{{ERROR-1221}}");
 }

@@ -67,17 +67,37 @@ TEST_F(EventsService, Calls) {
     return r ? std::string("ok") : "error:" + SanitizeError(r.error()).Text();
   };
   std::vector<Case> cases = {
-      {"list with null entries", kEvents, {200, R"({"events":[{"eventID":"a"},null,{"eventID":"b"}]})"},
-       list("2024-05-20T00:00:00Z", ""), "ok:a;b;", kEvents + "?from_time=2024-05-20T00%3A00%3A00Z"},
-      {"list without the list", kEvents, {200, "{}"}, list("s", "t"), "ok:", kEvents + "?from_time=s&to_time=t"},
-      {"list failure", kEvents, {400, R"({"message":"bad time"})"}, list("", ""),
-       "error:Unable to get Events from \"ci-1\" Cloud:\n bad time", kEvents},
-      {"describe", kEvents + "/e-1", {200, R"({"eventID":"e-1","level":"warning"})"}, describe,
+      {"list with null entries",
+       kEvents,
+       {200, R"({"events":[{"eventID":"a"},null,{"eventID":"b"}]})"},
+       list("2024-05-20T00:00:00Z", ""),
+       "ok:a;b;",
+       kEvents + "?from_time=2024-05-20T00%3A00%3A00Z"},
+      {"list without the list",
+       kEvents,
+       {200, "{}"},
+       list("s", "t"),
+       "ok:",
+       kEvents + "?from_time=s&to_time=t"},
+      {"list failure",
+       kEvents,
+       {400, R"({"message":"bad time"})"},
+       list("", ""),
+       "error:Unable to get Events from \"ci-1\" Cloud:\n bad time",
+       kEvents},
+      {"describe",
+       kEvents + "/e-1",
+       {200, R"({"eventID":"e-1","level":"warning"})"},
+       describe,
        R"(ok:{"action":null,"eventID":"e-1","level":"warning","message":null,"resource":null,"time":null,)"
        R"("timestamp":null})",
        kEvents + "/e-1"},
-      {"describe failure unchanged", kEvents + "/e-1", {404, R"({"description":"no such event"})"}, describe,
-       "error:no such event", kEvents + "/e-1"},
+      {"describe failure unchanged",
+       kEvents + "/e-1",
+       {404, R"({"description":"no such event"})"},
+       describe,
+       "error:no such event",
+       kEvents + "/e-1"},
       {"valid", kEvents + "/e-1", {200, "{}"}, valid, "ok", kEvents + "/e-1"},
       {"not valid", kEvents + "/e-1", {500, R"({"error":"down"})"}, valid, "error:down", kEvents + "/e-1"},
   };
@@ -101,12 +121,13 @@ TEST_F(EventsService, Calls) {
 TEST(FilterOutEvents, BindsEventFieldsThenUserFields) {
   quorva::testing::DebugLogToStderr debugLog;
   std::vector<models::Event> events = {
-      quorva::testing::Read<models::Event>(R"({"eventID":"a","level":"info","user":{"userID":"u","name":"Ann"}})"),
+      quorva::testing::Read<models::Event>(
+          R"({"eventID":"a","level":"info","user":{"userID":"u","name":"Ann"}})"),
       quorva::testing::Read<models::Event>(R"({"eventID":"b","level":"error","timestamp":7})"),
   };
   auto keep = [&](const std::string& filter) {
-    auto fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(), util::GetEventObjFieldNames(),
-                                   true);
+    auto fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(),
+                                   util::GetEventObjFieldNames(), true);
     return IDs(FilterOutEvents(events, fData));
   };
   EXPECT_EQ(IDs(FilterOutEvents(events, {})), "a;b;");

@@ -28,11 +28,14 @@ TEST(EventPayload, Checks) {
       {"valid", "", "", ""},
       {"a level with a capital letter", R"("level":"info")", R"("level":"Info")",
        kFailureList + "level in body should be one of [notice info warning error]"},
-      {"a null level is only missing", R"("level":"info")", R"("level":null)", kFailureList + "level in body is required"},
+      {"a null level is only missing", R"("level":"info")", R"("level":null)",
+       kFailureList + "level in body is required"},
       {"no action and a bad level, in field order", R"("action":"create","eventID":"e","level":"info")",
        R"("eventID":"e","level":"fatal")",
-       kFailureList + "action in body is required\nlevel in body should be one of [notice info warning error]"},
-      {"an empty user", R"({"userID":"u"})", "{}", kFailureList + kFailureList + "user.userID in body is required"},
+       kFailureList +
+           "action in body is required\nlevel in body should be one of [notice info warning error]"},
+      {"an empty user", R"({"userID":"u"})", "{}",
+       kFailureList + kFailureList + "user.userID in body is required"},
       {"no user", R"(,"user":{"userID":"u"})", "", ""},
       {"an empty message is present", R"("message":"m")", R"("message":"")", ""},
   };
@@ -42,9 +45,10 @@ TEST(EventPayload, Checks) {
     EXPECT_EQ(Failures(Read<models::Event>(json)), c.want) << c.what;
   }
   EXPECT_EQ(Failures(models::Event{}),
-            kFailureList + "action in body is required\neventID in body is required\nlevel in body is required\n"
-                    "message in body is required\nresource in body is required\ntime in body is required\n"
-                    "timestamp in body is required");
+            kFailureList +
+                "action in body is required\neventID in body is required\nlevel in body is required\n"
+                "message in body is required\nresource in body is required\ntime in body is required\n"
+                "timestamp in body is required");
 }
 
 TEST(EventsPayload, ChecksStopAtTheFirstFailingEntry) {
@@ -58,10 +62,12 @@ TEST(EventsPayload, ChecksStopAtTheFirstFailingEntry) {
       {"a null list", R"({"events":null})", kFailureList + "events in body is required"},
       {"no list", "{}", kFailureList + "events in body is required"},
       {"a null entry between valid ones", R"({"events":[)" + kFull + ",null," + kFull + "]}", ""},
-      {"entries 1 and 3 invalid", R"({"events":[)" + kFull + "," + bad + "," + kFull + "," + R"({"level":"x"}]})",
-       kFailureList + kFailureList + "events.1.action in body is required\nevents.1.level in body is required\n"
-               "events.1.message in body is required\nevents.1.resource in body is required\n"
-               "events.1.time in body is required\nevents.1.timestamp in body is required"},
+      {"entries 1 and 3 invalid",
+       R"({"events":[)" + kFull + "," + bad + "," + kFull + "," + R"({"level":"x"}]})",
+       kFailureList + kFailureList +
+           "events.1.action in body is required\nevents.1.level in body is required\n"
+           "events.1.message in body is required\nevents.1.resource in body is required\n"
+           "events.1.time in body is required\nevents.1.timestamp in body is required"},
   };
   for (const Case& c : cases) EXPECT_EQ(Failures(Read<models::Events>(c.json)), c.want) << c.what;
 }

@@ -19,7 +19,8 @@ constexpr const char* kOne = "/quorva/v1/cloud-instances/ci-1/events/e-1";
 class EventsApi : public ApiTest {
  protected:
   auto Get(qe::QuorvaEventsGetParams p = qe::NewQuorvaEventsGetParams()) {
-    return api->QuorvaEvents->QuorvaEventsGet(std::move(p.WithCloudInstanceID("ci-1").WithEventID("e-1")), bearer);
+    return api->QuorvaEvents->QuorvaEventsGet(std::move(p.WithCloudInstanceID("ci-1").WithEventID("e-1")),
+                                              bearer);
   }
   auto Query(qe::QuorvaEventsGetqueryParams p = qe::NewQuorvaEventsGetqueryParams()) {
     return api->QuorvaEvents->QuorvaEventsGetquery(std::move(p.WithCloudInstanceID("ci-1")), bearer);
@@ -39,7 +40,8 @@ TEST_F(EventsApi, QueryValuesAndHeaderAreSentOnlyWhenSet) {
       {"both ends empty", p().WithFromTime("").WithToTime(""), "", nullptr},
       {"only a start", p().WithFromTime("2024-05-19T19:00:00+05:30").WithToTime(""),
        "from_time=2024-05-19T19%3A00%3A00%2B05%3A30", nullptr},
-      {"all three", p().WithFromTime("a").WithTime("b").WithToTime("c"), "from_time=a&time=b&to_time=c", nullptr},
+      {"all three", p().WithFromTime("a").WithTime("b").WithToTime("c"), "from_time=a&time=b&to_time=c",
+       nullptr},
       {"a language", p().WithAcceptLanguage("fr-FR, en;q=0.5"), "", "fr-FR, en;q=0.5"},
   };
   for (Case& c : cases) {
@@ -84,38 +86,77 @@ TEST_F(EventsApi, EachStatusOfBothOperations) {
   const std::string nullEvent =
       R"({"action":null,"eventID":null,"level":null,"message":null,"resource":null,"time":null,"timestamp":null})";
   std::vector<Case> cases = {
-      {"get 200", false,
-       {200, R"({"eventID":"e-1","level":"info","time":"2024-05-19T19:00:00.5-05:00","timestamp":1716163200123,)"
-             R"("metadata":{"z":[1,2.50],"a":null},"user":{"userID":"u","email":"a@b"},"extra":true})"},
+      {"get 200",
+       false,
+       {200,
+        R"({"eventID":"e-1","level":"info","time":"2024-05-19T19:00:00.5-05:00","timestamp":1716163200123,)"
+        R"("metadata":{"z":[1,2.50],"a":null},"user":{"userID":"u","email":"a@b"},"extra":true})"},
        nullptr,
        get + R"([200] quorvaEventsGetOK {"action":null,"eventID":"e-1","level":"info","message":null,)"
              R"("metadata":{"a":null,"z":[1,2.50]},"resource":null,"time":"2024-05-19T19:00:00.500-05:00",)"
              R"("timestamp":1716163200123,"user":{"email":"a@b","userID":"u"}})",
        true},
       {"get 200 empty body", false, {200, ""}, nullptr, get + "[200] quorvaEventsGetOK " + nullEvent, true},
-      {"get 400", false, {400, err}, IsA<qe::QuorvaEventsGetBadRequest>, get + "[400] quorvaEventsGetBadRequest " + shown},
-      {"get 401", false, {401, err}, IsA<qe::QuorvaEventsGetUnauthorized>,
+      {"get 400",
+       false,
+       {400, err},
+       IsA<qe::QuorvaEventsGetBadRequest>,
+       get + "[400] quorvaEventsGetBadRequest " + shown},
+      {"get 401",
+       false,
+       {401, err},
+       IsA<qe::QuorvaEventsGetUnauthorized>,
        get + "[401] quorvaEventsGetUnauthorized " + shown},
-      {"get 404", false, {404, err}, IsA<qe::QuorvaEventsGetNotFound>, get + "[404] quorvaEventsGetNotFound " + shown},
-      {"get 500", false, {500, err}, IsA<qe::QuorvaEventsGetInternalServerError>,
+      {"get 404",
+       false,
+       {404, err},
+       IsA<qe::QuorvaEventsGetNotFound>,
+       get + "[404] quorvaEventsGetNotFound " + shown},
+      {"get 500",
+       false,
+       {500, err},
+       IsA<qe::QuorvaEventsGetInternalServerError>,
        get + "[500] quorvaEventsGetInternalServerError " + shown},
-      {"get 403 is not documented", false, {403, err}, nullptr,
-       GenericError("GET", "/quorva/v1/cloud-instances/{cloud_instance_id}/events/{event_id}", "quorva.events.get",
-                    403)},
-      {"getquery 200", true, {200, R"({"events":[null,{"eventID":"e-2"}]})"}, nullptr,
+      {"get 403 is not documented",
+       false,
+       {403, err},
+       nullptr,
+       GenericError("GET", "/quorva/v1/cloud-instances/{cloud_instance_id}/events/{event_id}",
+                    "quorva.events.get", 403)},
+      {"getquery 200",
+       true,
+       {200, R"({"events":[null,{"eventID":"e-2"}]})"},
+       nullptr,
        query + R"([200] quorvaEventsGetqueryOK {"events":[null,{"action":null,"eventID":"e-2","level":null,)"
                R"("message":null,"resource":null,"time":null,"timestamp":null}]})",
        true},
-      {"getquery 200 empty body", true, {200, ""}, nullptr, query + R"([200] quorvaEventsGetqueryOK {"events":null})",
+      {"getquery 200 empty body",
+       true,
+       {200, ""},
+       nullptr,
+       query + R"([200] quorvaEventsGetqueryOK {"events":null})",
        true},
-      {"getquery 400", true, {400, err}, IsA<qe::QuorvaEventsGetqueryBadRequest>,
+      {"getquery 400",
+       true,
+       {400, err},
+       IsA<qe::QuorvaEventsGetqueryBadRequest>,
        query + "[400] quorvaEventsGetqueryBadRequest " + shown},
-      {"getquery 401", true, {401, err}, IsA<qe::QuorvaEventsGetqueryUnauthorized>,
+      {"getquery 401",
+       true,
+       {401, err},
+       IsA<qe::QuorvaEventsGetqueryUnauthorized>,
        query + "[401] quorvaEventsGetqueryUnauthorized " + shown},
-      {"getquery 500", true, {500, err}, IsA<qe::QuorvaEventsGetqueryInternalServerError>,
+      {"getquery 500",
+       true,
+       {500, err},
+       IsA<qe::QuorvaEventsGetqueryInternalServerError>,
        query + "[500] quorvaEventsGetqueryInternalServerError " + shown},
-      {"getquery 404 is not documented", true, {404, err}, nullptr,
-       GenericError("GET", "/quorva/v1/cloud-instances/{cloud_instance_id}/events", "quorva.events.getquery", 404)},
+      {"getquery 404 is not documented",
+       true,
+       {404, err},
+       nullptr,
+       GenericError("GET", "/quorva/v1/cloud-instances/{cloud_instance_id}/events", "quorva.events.getquery",
+                    404)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

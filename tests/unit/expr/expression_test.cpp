@@ -1,9 +1,10 @@
+#include "platform/expr/expression.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
-#include "platform/expr/expression.h"
 #include "platform/values/schema.h"
 #include "platform/values/sprintf.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 struct License {
   bool IBMi = false;
-  Value ToValue() const { return pv::RecordSchema<License>("License").Field("IBMi", &License::IBMi).Make(*this); }
+  Value ToValue() const {
+    return pv::RecordSchema<License>("License").Field("IBMi", &License::IBMi).Make(*this);
+  }
 };
 
 Parameters Record() {
@@ -45,10 +48,14 @@ struct Case {
 
 const char* Name(Want w) {
   switch (w) {
-    case True: return "true";
-    case False: return "false";
-    case EvalError: return "evaluation error";
-    default: return "parse error";
+    case True:
+      return "true";
+    case False:
+      return "false";
+    case EvalError:
+      return "evaluation error";
+    default:
+      return "parse error";
   }
 }
 
@@ -233,13 +240,17 @@ TEST(Expression, Arithmetic) {
       {"1 % 0", "error: division by zero"},
       {"Memory / 0.0", "error: division by zero"},
       {"Memory % (Processors - 2)", "error: division by zero"},
-      {R"(Status + 1)", R"(error: operator + needs two numbers or two texts, not string "ACTIVE" and int64 1)"},
+      {R"(Status + 1)",
+       R"(error: operator + needs two numbers or two texts, not string "ACTIVE" and int64 1)"},
       {R"(1 + "a")", R"(error: operator + needs two numbers or two texts, not int64 1 and string "a")"},
       {R"(Status - "A")", R"(error: operator - needs numbers, not string "ACTIVE" and string "A")"},
       {R"(Status * 2)", R"(error: operator * needs numbers, not string "ACTIVE" and int64 2)"},
       {"Bootable + 1", "error: operator + needs two numbers or two texts, not bool true and int64 1"},
-      {"Networks + Networks", "error: operator + needs two numbers or two texts, not []string [n1 n2] and []string [n1 n2]"},
-      {"CreationDate + 1", "error: operator + needs two numbers or two texts, not DateTime 2024-05-20T13:00:00.000+02:00 and int64 1"},
+      {"Networks + Networks",
+       "error: operator + needs two numbers or two texts, not []string [n1 n2] and []string [n1 n2]"},
+      {"CreationDate + 1",
+       "error: operator + needs two numbers or two texts, not DateTime 2024-05-20T13:00:00.000+02:00 and "
+       "int64 1"},
       {"1 + Nope", "error: no value for \"Nope\""},
       // what does not parse
       {"1 +", "parse error: unexpected end of expression at position 4"},
@@ -303,7 +314,6 @@ TEST(Expression, HostileInputIsRefusedQuickly) {
   auto joinedValue = j->Evaluate(Record());
   ASSERT_TRUE(joinedValue);
   EXPECT_EQ(joinedValue->AsText().size(), 6u + 50000u);
-
 
   std::string wide = "true";
   for (int i = 0; i < 20000; ++i) wide += " && true";

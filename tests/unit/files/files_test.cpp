@@ -71,29 +71,39 @@ TEST_F(FilesTest, ReplaceFile) {
   const std::vector<Case> cases = {
       {"a new file gets the mode", [] {}, "f", {.mode = 0600}, "f", 0600},
       {"a new file with another mode", [] {}, "f", {.mode = 0640}, "f", 0640},
-      {"an existing file's mode is replaced", [&] { Write("f", "old", 0644); }, "f", {.mode = 0600}, "f", 0600},
+      {"an existing file's mode is replaced",
+       [&] { Write("f", "old", 0644); },
+       "f",
+       {.mode = 0600},
+       "f",
+       0600},
       {"an existing file keeps its mode", [&] { Write("f", "old", 0604); }, "f", config, "f", 0604},
       {"a new file of the keeping rule gets the mode", [] {}, "f", config, "f", 0644},
-      {"a link is written through", [&] {
+      {"a link is written through",
+       [&] {
          Write("real", "old", 0640);
          fs::create_symlink("real", root_ / "f");
        },
        "f", config, "real", 0640},
-      {"a link to nowhere creates its target", [&] { fs::create_symlink(root_ / "real", root_ / "f"); }, "f", config,
-       "real", 0644},
+      {"a link to nowhere creates its target", [&] { fs::create_symlink(root_ / "real", root_ / "f"); }, "f",
+       config, "real", 0644},
       {"a link is replaced when not followed",
        [&] {
          Write("real", "old", 0644);
          fs::create_symlink("real", root_ / "f");
-       }, "f", {.mode = 0600}, "f", 0600},
+       },
+       "f",
+       {.mode = 0600},
+       "f",
+       0600},
       {"a missing folder takes no temporary file", [] {}, "missing/f", config, "", 0,
        "create temporary file in <root>/missing: no such file or directory", ReplaceStep::kOpen},
       {"a link loop is not followed",
        [&] {
          fs::create_symlink("b", root_ / "a");
          fs::create_symlink("a", root_ / "b");
-       }, "a", config, "", 0,
-       "resolve <root>/a: too many levels of symbolic links", ReplaceStep::kOpen},
+       },
+       "a", config, "", 0, "resolve <root>/a: too many levels of symbolic links", ReplaceStep::kOpen},
       {"a folder in the way is not replaced", [&] { fs::create_directory(root_ / "f"); }, "f", config, "", 0,
        "rename <root>/.f.tmp-XXXXXX <root>/f: is a directory", ReplaceStep::kWrite},
   };
@@ -110,7 +120,8 @@ TEST_F(FilesTest, ReplaceFile) {
       // The temporary file's unique part differs from run to run.
       if (auto at = text.find(".tmp-"); at != std::string::npos) text.replace(at + 5, 6, "XXXXXX");
       std::string want = c.failure;
-      for (std::size_t at; (at = want.find("<root>")) != std::string::npos;) want.replace(at, 6, root_.string());
+      for (std::size_t at; (at = want.find("<root>")) != std::string::npos;)
+        want.replace(at, 6, root_.string());
       EXPECT_EQ(text, want);
       EXPECT_EQ(replaced.error().step, c.step);
       continue;

@@ -1,7 +1,8 @@
+#include "quorva/util/filter_check.h"
+
 #include <gtest/gtest.h>
 
 #include "quorva/logging/logger.h"
-#include "quorva/util/filter_check.h"
 #include "quorva/util/filter_fields.h"
 
 namespace quorva::util {
@@ -22,8 +23,8 @@ class CheckFilterTest : public ::testing::Test {
   }
   FilterData Check(const std::string& filter, bool details) {
     CaptureStderr();
-    FilterData d =
-        CheckFilter("VM Instance", filter, GetVMInstanceRefFieldNames(), GetVMInstanceObjFieldNames(), details);
+    FilterData d = CheckFilter("VM Instance", filter, GetVMInstanceRefFieldNames(),
+                               GetVMInstanceObjFieldNames(), details);
     std::string err = GetCapturedStderr();
     errors_.clear();
     debug_.clear();
@@ -41,8 +42,10 @@ class CheckFilterTest : public ::testing::Test {
 
 const char* kUsableRefs =
     "[error] Fields usable in search filter on VM Instance refs are: ConsoleLanguage,DiskSize,HostID,ImageID,"
-    "LicenseRepositoryCapacity,Maxmem,Maxproc,Memory,Minmem,Minproc,Networks,OperatingSystem,OsType,PinPolicy,"
-    "PlacementGroup,ProcType,Processors,VvmInstanceID,SapProfile,ServerName,SoftwareLicenses,Srcs,Status,StoragePool,"
+    "LicenseRepositoryCapacity,Maxmem,Maxproc,Memory,Minmem,Minproc,Networks,OperatingSystem,OsType,"
+    "PinPolicy,"
+    "PlacementGroup,ProcType,Processors,VvmInstanceID,SapProfile,ServerName,SoftwareLicenses,Srcs,Status,"
+    "StoragePool,"
     "StoragePoolAffinity,StorageType,SysType,TaskState,VirtualCores\n";
 
 TEST_F(CheckFilterTest, ReferenceFieldPassesSilently) {
@@ -67,7 +70,8 @@ TEST_F(CheckFilterTest, ObjectOnlyFieldWithoutDetails) {
   EXPECT_TRUE(d.FilterOK);
   ASSERT_EQ(errors_.size(), 2u);
   EXPECT_EQ(errors_[0],
-            "[error] Error in \"Migratable == true\" filter: \"Migratable\" field cannot be used in search filter on "
+            "[error] Error in \"Migratable == true\" filter: \"Migratable\" field cannot be used in search "
+            "filter on "
             "VM Instance refs.\n");
   EXPECT_EQ(errors_[1], kUsableRefs);
 }
@@ -79,7 +83,8 @@ TEST_F(CheckFilterTest, ObjectOnlyFieldWithDetailsIsOnlyAWarning) {
   EXPECT_TRUE(errors_.empty());
   ASSERT_EQ(debug_.size(), 3u);
   EXPECT_EQ(debug_[1],
-            "[debug] Warning in \"Migratable == true\" filter: \"Migratable\" field cannot be used in search filter on "
+            "[debug] Warning in \"Migratable == true\" filter: \"Migratable\" field cannot be used in search "
+            "filter on "
             "VM Instance refs.\n");
 }
 
@@ -88,11 +93,13 @@ TEST_F(CheckFilterTest, ReferenceOnlyFieldWithDetails) {
   EXPECT_TRUE(d.OnlyRefVar);
   EXPECT_FALSE(d.OnlyObjVar);
   ASSERT_EQ(errors_.size(), 2u);
-  EXPECT_EQ(errors_[0],
-            "[error] Error in \"'n1' in Networks\" filter: \"Networks\" field cannot be used in search filter on "
-            "VM Instance objects.\n");
-  EXPECT_TRUE(errors_[1].starts_with("[error] Fields usable in search filter on VM Instance objects are: "
-                                     "ConsoleLanguage,HostID,ImageID,"));
+  EXPECT_EQ(
+      errors_[0],
+      "[error] Error in \"'n1' in Networks\" filter: \"Networks\" field cannot be used in search filter on "
+      "VM Instance objects.\n");
+  EXPECT_TRUE(
+      errors_[1].starts_with("[error] Fields usable in search filter on VM Instance objects are: "
+                             "ConsoleLanguage,HostID,ImageID,"));
 }
 
 TEST_F(CheckFilterTest, UnparsableFilter) {
@@ -119,8 +126,9 @@ TEST(FilterFields, EachCallGivesAFreshList) {
   auto a = GetEventRefFieldNames();
   a.push_back("x");
   EXPECT_EQ(GetEventRefFieldNames().size(), 8u);
-  EXPECT_EQ(GetEventObjFieldNames(), (std::vector<std::string>{"Action", "EventID", "Level", "Message", "Resource",
-                                                                "Time", "Timestamp", "Email", "Name", "UserID"}));
+  EXPECT_EQ(GetEventObjFieldNames(),
+            (std::vector<std::string>{"Action", "EventID", "Level", "Message", "Resource", "Time",
+                                      "Timestamp", "Email", "Name", "UserID"}));
   EXPECT_EQ(GetNetworkRefFieldNames(),
             (std::vector<std::string>{"DhcpManaged", "Jumbo", "Name", "NetworkID", "Type", "VlanID"}));
 }

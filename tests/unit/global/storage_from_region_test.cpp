@@ -83,7 +83,8 @@ TEST(GetStorageTypeFromCloudRegion, Cases) {
   const Refs mine = {Ref("other", "syd"), Ref("ci-1", "us-south2")};
   const std::vector<Case> cases = {
       {"trailing digit dropped", mine, "ci-1", Table(), "tier1,tier3,default=tier1", true, ""},
-      {"region itself first", Refs{Ref("ci-1", "dal")}, "ci-1", Table(), "tier1,tier5k,default=tier5k", true, ""},
+      {"region itself first", Refs{Ref("ci-1", "dal")}, "ci-1", Table(), "tier1,tier5k,default=tier5k", true,
+       ""},
       {"one digit dropped", Refs{Ref("ci-1", "r10")}, "ci-1", Table(), "ssd,default=none", true, ""},
       {"no digit: the empty key", Refs{Ref("ci-1", "eu-de")}, "ci-1", Table(), "default=none", true, ""},
       {"type without state", Refs{Ref("ci-1", "syd")}, "ci-1", Table(), "plain,default=none", true, ""},

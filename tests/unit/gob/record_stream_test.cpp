@@ -41,38 +41,46 @@ const RecordType kToken{"Token",
                          {"RefreshToken", Kind::kText},
                          {"Expiry", Kind::kTime},
                          {"ExpiresIn", Kind::kInt}}};
-const RecordType kUserInfo{"UserInfo", {{"Name", Kind::kText}, {"Email", Kind::kText}, {"MemberOf", Kind::kTextList}}};
+const RecordType kUserInfo{"UserInfo",
+                           {{"Name", Kind::kText}, {"Email", Kind::kText}, {"MemberOf", Kind::kTextList}}};
 
 const std::string kTokenDescription =
-    "5B 7F 03 01 01 05 54 6F 6B 65 6E 01 FF 80 00 01 05 01 0B 41 63 63 65 73 73 54 6F 6B 65 6E 01 0C 00 01 09 54 6F "
-    "6B 65 6E 54 79 70 65 01 0C 00 01 0C 52 65 66 72 65 73 68 54 6F 6B 65 6E 01 0C 00 01 06 45 78 70 69 72 79 01 FF "
+    "5B 7F 03 01 01 05 54 6F 6B 65 6E 01 FF 80 00 01 05 01 0B 41 63 63 65 73 73 54 6F 6B 65 6E 01 0C 00 01 "
+    "09 54 6F "
+    "6B 65 6E 54 79 70 65 01 0C 00 01 0C 52 65 66 72 65 73 68 54 6F 6B 65 6E 01 0C 00 01 06 45 78 70 69 72 "
+    "79 01 FF "
     "82 00 01 09 45 78 70 69 72 65 73 49 6E 01 04 00 00 00";
 const std::string kTimeDescription = "10 FF 81 05 01 01 04 54 69 6D 65 01 FF 82 00 00 00";
 const std::string kUserInfoDescription66 =
-    "37 FF 83 03 01 01 08 55 73 65 72 49 6E 66 6F 01 FF 84 00 01 03 01 04 4E 61 6D 65 01 0C 00 01 05 45 6D 61 69 6C "
+    "37 FF 83 03 01 01 08 55 73 65 72 49 6E 66 6F 01 FF 84 00 01 03 01 04 4E 61 6D 65 01 0C 00 01 05 45 6D "
+    "61 69 6C "
     "01 0C 00 01 08 4D 65 6D 62 65 72 4F 66 01 FF 86 00 00 00";
 const std::string kListDescription66 = "16 FF 85 02 01 01 08 5B 5D 73 74 72 69 6E 67 01 FF 86 00 01 0C 00 00";
 
 // 2026-06-01T12:00:00 UTC in the stream's own terms.
 Time June1Noon(std::int32_t nanos = 0, std::int16_t offsetMinutes = Time::kUTC) {
   using namespace std::chrono;
-  auto unix = duration_cast<seconds>((sys_days{year{2026} / June / 1} + hours{12}).time_since_epoch()).count();
+  auto unix =
+      duration_cast<seconds>((sys_days{year{2026} / June / 1} + hours{12}).time_since_epoch()).count();
   return Time{unix + kUnixToInternal, nanos, offsetMinutes, 0};
 }
 
 Record SampleToken() {
-  return Record{{std::string("acc.ess"), std::string("Bearer"), std::string("ref-resh"), June1Noon(), std::int64_t{0}}};
+  return Record{
+      {std::string("acc.ess"), std::string("Bearer"), std::string("ref-resh"), June1Noon(), std::int64_t{0}}};
 }
 
 Record SampleUser() {
-  return Record{{std::string("Ann"), std::string("ann@example.com"), std::vector<std::string>{"t1", "", "t3"}}};
+  return Record{
+      {std::string("Ann"), std::string("ann@example.com"), std::vector<std::string>{"t1", "", "t3"}}};
 }
 
 TEST(Wire, IntegerForms) {
   struct Case {
     std::uint64_t u;
     const char* hex;
-  } unsignedCases[] = {{0, "00"}, {127, "7F"}, {128, "FF 80"}, {255, "FF FF"}, {256, "FE 01 00"}, {1200, "FE 04 B0"}};
+  } unsignedCases[] = {{0, "00"},      {127, "7F"},       {128, "FF 80"},
+                       {255, "FF FF"}, {256, "FE 01 00"}, {1200, "FE 04 B0"}};
   for (const auto& c : unsignedCases) {
     std::string out;
     wire::PutUint(out, c.u);
@@ -86,8 +94,8 @@ TEST(Wire, IntegerForms) {
   struct SignedCase {
     std::int64_t n;
     const char* hex;
-  } signedCases[] = {{2, "04"},     {6, "0C"},     {64, "FF 80"},  {65, "FF 82"},  {66, "FF 84"},
-                     {67, "FF 86"}, {-64, "7F"},   {-65, "FF 81"}, {-66, "FF 83"}, {-67, "FF 85"}};
+  } signedCases[] = {{2, "04"},     {6, "0C"},   {64, "FF 80"},  {65, "FF 82"},  {66, "FF 84"},
+                     {67, "FF 86"}, {-64, "7F"}, {-65, "FF 81"}, {-66, "FF 83"}, {-67, "FF 85"}};
   for (const auto& c : signedCases) {
     std::string out;
     wire::PutInt(out, c.n);
@@ -139,8 +147,8 @@ TEST(TimeForm, GivenExamples) {
     EXPECT_EQ(back, t);
   }
   Time back;
-  EXPECT_FALSE(ParseTimeBytes(oddBytes.substr(0, 15), back));      // form 2 needs 16 bytes
-  EXPECT_FALSE(ParseTimeBytes(TimeBytes(plusTwo) + "x", back));    // form 1 has 15
+  EXPECT_FALSE(ParseTimeBytes(oddBytes.substr(0, 15), back));    // form 2 needs 16 bytes
+  EXPECT_FALSE(ParseTimeBytes(TimeBytes(plusTwo) + "x", back));  // form 1 has 15
   EXPECT_FALSE(ParseTimeBytes("\x03" + TimeBytes(plusTwo).substr(1), back));
   EXPECT_FALSE(ParseTimeBytes("", back));
 }
@@ -291,8 +299,10 @@ TEST(Decode, DamagedStreamsAreUndecodable) {
       {"descriptions only", tokenDesc + timeDesc},
       {"value with an undescribed id", tokenDesc + timeDesc + Message("FF 84 01 01 41 00")},
       {"value of the time type", tokenDesc + timeDesc + Message("FF 82 01 01 41 00")},
-      {"time in another binary form", tokenDesc + Message("FF 81 06 01 01 04 54 69 6D 65 01 FF 82 00 00 00") + value},
-      {"time described as a text list", tokenDesc + Message("FF 81 02 01 01 04 54 69 6D 65 01 FF 82 00 01 0C 00 00") + value},
+      {"time in another binary form",
+       tokenDesc + Message("FF 81 06 01 01 04 54 69 6D 65 01 FF 82 00 00 00") + value},
+      {"time described as a text list",
+       tokenDesc + Message("FF 81 02 01 01 04 54 69 6D 65 01 FF 82 00 01 0C 00 00") + value},
       {"Expiry described as text", expiryAsText + timeDesc + value},
       {"Expiry with an undescribed id", undescribedExpiry + timeDesc + value},
       {"type described twice", tokenDesc + tokenDesc + timeDesc + value},
@@ -303,7 +313,8 @@ TEST(Decode, DamagedStreamsAreUndecodable) {
       {"field number out of range", tokenDesc + timeDesc + Message("FF 80 06 01 41 00")},
       {"huge message count", Bytes("F8 7F FF FF FF FF FF FF FF") + good},
       {"type id at the smallest integer", Message("F8 FF FF FF FF FF FF FF FF") + good},
-      {"description with two members", Message("FF 83 02 01 01 01 41 01 FF 84 00 01 0C 00 01 01 01 01 41 00 00 00")},
+      {"description with two members",
+       Message("FF 83 02 01 01 01 41 01 FF 84 00 01 0C 00 01 01 01 01 41 00 00 00")},
   };
   for (const Case& c : cases) EXPECT_FALSE(Decode(c.stream, kToken).ok()) << c.name;
 
@@ -321,7 +332,8 @@ TEST(Decode, DamagedStreamsAreUndecodable) {
   std::string intList = Message("FF 85 02 01 01 05 5B 5D 69 6E 74 01 FF 86 00 01 04 00 00");
   EXPECT_FALSE(Decode(userDesc66 + intList + userValue, kUserInfo).ok());
   // A list value whose count exceeds what is left.
-  EXPECT_FALSE(Decode(userDesc66 + textList + Message("FF 84 03 F8 7F FF FF FF FF FF FF FF 00"), kUserInfo).ok());
+  EXPECT_FALSE(
+      Decode(userDesc66 + textList + Message("FF 84 03 F8 7F FF FF FF FF FF FF FF 00"), kUserInfo).ok());
 }
 
 TEST(Decode, DeeplyNestedSkippedValuesAreRefused) {

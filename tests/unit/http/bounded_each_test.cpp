@@ -57,8 +57,9 @@ TEST(BoundedEach, AListOfOneOrNoneStaysOnTheCallingThread) {
   for (std::size_t n : {0u, 1u}) {
     std::vector<std::thread::id> readers;
     std::size_t taken = 0;
-    BoundedEach(n, kReadsInFlight, [&](std::size_t) { readers.push_back(std::this_thread::get_id()); },
-                [&](std::size_t) { ++taken; });
+    BoundedEach(
+        n, kReadsInFlight, [&](std::size_t) { readers.push_back(std::this_thread::get_id()); },
+        [&](std::size_t) { ++taken; });
     EXPECT_EQ(taken, n);
     EXPECT_EQ(readers, std::vector<std::thread::id>(n, std::this_thread::get_id()));
   }

@@ -2,9 +2,10 @@
 // else in its specifications (null while the specifications are absent), when nothing is
 // filtered, and the end of the process on a result that is no boolean.
 
+#include "quorva/images/filters.h"
+
 #include <gtest/gtest.h>
 
-#include "quorva/images/filters.h"
 #include "quorva/util/filter_check.h"
 #include "quorva/util/filter_fields.h"
 
@@ -35,7 +36,8 @@ models::Image Full(const std::string& id, std::optional<double> size, std::strin
 }
 
 util::FilterData Checked(const std::string& filter, bool details = false) {
-  return util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(), details);
+  return util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(),
+                           details);
 }
 
 template <class T>
@@ -70,11 +72,13 @@ TEST(ImageFilters, FullImagesAndWhatIsNotFiltered) {
   // A name that references lack: every reference passes on to the full reads.
   EXPECT_EQ(IDs(FilterOutImageRefs(refs, Checked("Size > 1", true))), "i-1,i-2,");
 
-  const std::vector<models::Image> images = {Full("i-1", 2, "orvix"), Full("i-2", std::nullopt), Full("i-3", 0.5)};
+  const std::vector<models::Image> images = {Full("i-1", 2, "orvix"), Full("i-2", std::nullopt),
+                                             Full("i-3", 0.5)};
   EXPECT_EQ(IDs(FilterOutImages(images, {})), "i-1,i-2,i-3,");
   EXPECT_EQ(IDs(FilterOutImages(images, Checked("Size > 1", true))), "i-1,");
   EXPECT_EQ(IDs(FilterOutImages(images, Checked("OperatingSystem == \"orvix\"", true))), "i-1,");
-  EXPECT_EQ(IDs(FilterOutImages(images, Checked("!(Size >= 0)", true))), "i-2,");  // an absent size binds null
+  EXPECT_EQ(IDs(FilterOutImages(images, Checked("!(Size >= 0)", true))),
+            "i-2,");  // an absent size binds null
   EXPECT_EQ(IDs(FilterOutImages(images, Checked("false", true))), "");
 }
 
@@ -83,7 +87,8 @@ TEST(ImageFiltersDeathTest, AResultThatIsNoBooleanEndsTheProcess) {
   const std::vector<models::Image> images = {Full("i-1", 2)};
   EXPECT_EXIT(FilterOutImages(images, Checked("Size", true)), ::testing::ExitedWithCode(1), "");
   EXPECT_EXIT(FilterOutImages(images, Checked("Size == \"2\"", true)), ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(FilterOutImageRefs({Ref("i-1", "stock")}, Checked("ImageType")), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(FilterOutImageRefs({Ref("i-1", "stock")}, Checked("ImageType")), ::testing::ExitedWithCode(1),
+              "");
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
-#include "service_outcome.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/images/vantor_iaas_images.h"
+#include "service_outcome.h"
 
 namespace quorva::images {
 namespace {
@@ -46,7 +46,9 @@ class ImagesService : public ::testing::Test {
 };
 
 using quorva::testing::Outcome;
-std::string NameOf(const models::Image& i) { return i.Name.value_or("?"); }
+std::string NameOf(const models::Image& i) {
+  return i.Name.value_or("?");
+}
 
 struct Call {
   std::string name;
@@ -78,10 +80,10 @@ std::vector<Call> Calls() {
        "error:Error while doing 'create' on \"stock-1\" Image:\n down",
        R"({"imageID":"stock-1","source":"root-project"})"},
       {"Import", "POST", kImages, 200, image,
-       [import](auto& s) { return Outcome<models::Image>(s.Import("ci-1", import), NameOf); }, "ok:img", "error:down",
-       R"({"imageName":"n","source":"url"})"},
-      {"Delete", "DELETE", kImages + "/im-1", 200, "", [](auto& s) { return Outcome(s.Delete("ci-1", "im-1")); },
-       "ok:", "error:down"},
+       [import](auto& s) { return Outcome<models::Image>(s.Import("ci-1", import), NameOf); }, "ok:img",
+       "error:down", R"({"imageName":"n","source":"url"})"},
+      {"Delete", "DELETE", kImages + "/im-1", 200, "",
+       [](auto& s) { return Outcome(s.Delete("ci-1", "im-1")); }, "ok:", "error:down"},
       {"Export", "POST", kImages + "/im-1/export", 202, R"({"taskID":"t-1"})",
        [exportBody](auto& s) {
          return Outcome<models::Object>(s.Export("ci-1", "im-1", exportBody),
@@ -100,11 +102,11 @@ std::vector<Call> Calls() {
                                         [](const auto& d) { return NameOf(d.image) + "@" + d.cloudID; });
        },
        "ok:img@", "error:down"},
-      {"Valid", "GET", kStock + "/st-1", 200, image, [](auto& s) { return Outcome(s.Valid("ci-1", "st-1", true)); },
-       "ok:", "error:down"},
+      {"Valid", "GET", kStock + "/st-1", 200, image,
+       [](auto& s) { return Outcome(s.Valid("ci-1", "st-1", true)); }, "ok:", "error:down"},
       {"List keeps null entries", "GET", kImages, 200, R"({"images":[{"imageID":"a"},null,{"imageID":"b"}]})",
-       [ids](auto& s) { return Outcome<std::vector<models::ImageReference>>(s.List("ci-1"), ids); }, "ok:a,-,b,",
-       "error:down"},
+       [ids](auto& s) { return Outcome<std::vector<models::ImageReference>>(s.List("ci-1"), ids); },
+       "ok:a,-,b,", "error:down"},
       {"ListAvailable", "GET", kStock, 200, R"({"images":[{"imageID":"s"}]})",
        [ids](auto& s) { return Outcome<std::vector<models::ImageReference>>(s.ListAvailable("ci-1"), ids); },
        "ok:s,", "error:down"},
@@ -143,8 +145,10 @@ TEST_F(ImagesService, CreationAndImportTellTheirAnswersApart) {
   ASSERT_TRUE(service.Create("ci-1", "st-1"));
   ASSERT_TRUE(service.Import("ci-1", {}));
   const std::string log = GetCapturedStderr();
-  EXPECT_THAT(log, HasSubstr("[debug] Image created with ID: new (complete Image creation is not immediate)\n"));
-  EXPECT_THAT(log, HasSubstr("[debug] Image imported with ID: new (complete Image importation is not immediate)\n"));
+  EXPECT_THAT(log,
+              HasSubstr("[debug] Image created with ID: new (complete Image creation is not immediate)\n"));
+  EXPECT_THAT(
+      log, HasSubstr("[debug] Image imported with ID: new (complete Image importation is not immediate)\n"));
   EXPECT_THAT(log, HasSubstr("[debug] imagePostParam={"));
 }
 

@@ -1,10 +1,11 @@
 // The output records of the image commands: every field filled from a complete answer, and the
 // empty forms of what an answer leaves out (no specifications, null volumes, missing values).
 
+#include "quorva/cmd/images/records.h"
+
 #include <gtest/gtest.h>
 
 #include "payload_checks.h"
-#include "quorva/cmd/images/records.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::cmd::images {
@@ -87,7 +88,8 @@ TEST(ImageRecords, WhatAnAnswerLeavesOutShowsEmpty) {
   EXPECT_EQ(quick.ImageID, "r");
   EXPECT_EQ(quick.ImageType, "");
   EXPECT_EQ(quick.CloudID, "ci-1");
-  EXPECT_EQ(Formatted(platform::values::From(std::vector<ImageQuickAvailable>{loadImageQuickAvailable(ref)}), "table"),
+  EXPECT_EQ(Formatted(platform::values::From(std::vector<ImageQuickAvailable>{loadImageQuickAvailable(ref)}),
+                      "table"),
             "ImageID  Name  \nr              \n");
 }
 

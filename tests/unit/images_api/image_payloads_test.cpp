@@ -48,15 +48,15 @@ TEST(ImagePayloads, WritingAndValidating) {
 
   RunPayloads({
       {"an image read from {}", Of(Read<models::Image>("{}")),
-       kList +
-           "creationDate in body is required\nimageID in body is required\nlastUpdateDate in body is required\n"
-           "name in body is required\nsize in body is required\nstoragePool in body is required\n"
-           "storageType in body is required",
+       kList + "creationDate in body is required\nimageID in body is required\nlastUpdateDate in body is "
+               "required\n"
+               "name in body is required\nsize in body is required\nstoragePool in body is required\n"
+               "storageType in body is required",
        R"({"creationDate":null,"imageID":null,"lastUpdateDate":null,"name":null,"servers":null,"size":null,)"
        R"("storagePool":null,"storageType":null,"volumes":null})"},
       {"only the first failing volume counts",
-       Of(Read<models::Image>("{" + kComplete +
-                              R"(,"volumes":[null,{"bootable":true,"name":"v"},{"name":"w"}],"servers":[]})")),
+       Of(Read<models::Image>(
+           "{" + kComplete + R"(,"volumes":[null,{"bootable":true,"name":"v"},{"name":"w"}],"servers":[]})")),
        kList + kList + "volumes.1.size in body is required\nvolumes.1.volumeID in body is required",
        R"({"creationDate":"2024-01-02T03:04:05.000Z","imageID":"i","lastUpdateDate":"2024-01-02T03:04:05.000Z",)"
        R"("name":"n","servers":[],"size":1,"storagePool":"p","storageType":"t","volumes":[null,{"bootable":true,)"
@@ -66,11 +66,12 @@ TEST(ImagePayloads, WritingAndValidating) {
        kList + "images in body is required", R"({"images":null})"},
       {"a source that differs in case", Of(Create("URL")),
        kList + "source in body should be one of [root-project url]", R"({"source":"URL"})"},
-      {"no source: the required failure alone", Of(Create(std::nullopt)), kList + "source in body is required",
-       R"({"source":null})"},
+      {"no source: the required failure alone", Of(Create(std::nullopt)),
+       kList + "source in body is required", R"({"source":null})"},
       {"an empty osType is not checked", Of(Create("root-project")), "", R"({"source":"root-project"})"},
       {"an osType outside its list", Of(Create("url", "linux")),
-       kList + "osType in body should be one of [orvix tarsi mirel sles]", R"({"osType":"linux","source":"url"})"},
+       kList + "osType in body should be one of [orvix tarsi mirel sles]",
+       R"({"osType":"linux","source":"url"})"},
       {"a storage affinity fails under its key", Of(badAffinity),
        kList + kList + "storageAffinity.affinityPolicy in body should be one of [affinity anti-affinity]",
        R"({"source":"url","storageAffinity":{"affinityPolicy":"Affinity","antiAffinityVVMInstances":null,)"

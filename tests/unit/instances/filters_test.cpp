@@ -24,7 +24,8 @@ util::FilterData Checked(const std::string& filter, bool details = false) {
   return fData;
 }
 
-models::VVMInstanceReference Ref(const std::string& id, double memory, std::optional<std::string> group = {}) {
+models::VVMInstanceReference Ref(const std::string& id, double memory,
+                                 std::optional<std::string> group = {}) {
   models::VVMInstanceReference r;
   r.VvmInstanceID = id;
   r.ServerName = "name-" + id;
@@ -138,7 +139,8 @@ TEST(InstanceFiltersDeathTest, AResultThatIsNoBooleanEndsTheProcess) {
         quorva::testing::ErrorLogToStderr errorLog;
         FilterOutInstances(vms, fData);
       },
-      ::testing::ExitedWithCode(1), ::testing::Eq("[error] Error: filter \"VolumeIDs\" is not a boolean expression\n"));
+      ::testing::ExitedWithCode(1),
+      ::testing::Eq("[error] Error: filter \"VolumeIDs\" is not a boolean expression\n"));
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ TEST_F(InstanceListing, IDsToNamesEndsTheProcessWithoutAList) {
         sbutil::InstanceNames(configure, service).ToNames({"vm-1"});
       },
       ::testing::ExitedWithCode(1),
-      ::testing::Eq("[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva "
-                    "compute clouds list\"\nSet \"CloudID\" in configuration with \"quorva config set cloud "
-                    "<CloudID>\"\n"));
+      ::testing::Eq(
+          "[error] Error: \"CloudID\" is not set in configuration.\nList possible values with \"quorva "
+          "compute clouds list\"\nSet \"CloudID\" in configuration with \"quorva config set cloud "
+          "<CloudID>\"\n"));
 
   prefs.cloud = "ci-1";
   fake.On("GET", kInstancesPath, {500, R"({"description":"down"})"});
@@ -76,7 +77,8 @@ TEST_F(InstanceListing, IDsToNamesEndsTheProcessWithoutAList) {
         sbutil::InstanceNames(configure, service).ToNames({"vm-1"});
       },
       ::testing::ExitedWithCode(1),
-      ::testing::Eq("[error] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n down\n"));
+      ::testing::Eq(
+          "[error] could not retrieve instances: Unable to get VM instances from \"ci-1\" Cloud:\n down\n"));
 }
 
 TEST_F(InstanceListing, CompletionOffersServerNamesKeptForAWhile) {

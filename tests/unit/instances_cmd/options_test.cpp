@@ -1,10 +1,11 @@
 // The option checks that instance creation and cloning share: network values, licence words and
 // the stop at the first bad network.
 
+#include "quorva/cmd/instances/options.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cli/flagset.h"
-#include "quorva/cmd/instances/options.h"
 #include "quorva/networks/networks.h"
 
 namespace quorva::cmd::instances {

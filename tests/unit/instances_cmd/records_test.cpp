@@ -1,10 +1,11 @@
 // The VM-instance output records: what each builder takes from the payloads, and the keys each
 // output form writes.
 
+#include "quorva/cmd/instances/records.h"
+
 #include <gtest/gtest.h>
 
 #include "quorva/buildinfo.h"
-#include "quorva/cmd/instances/records.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace quorva::cmd::instances {

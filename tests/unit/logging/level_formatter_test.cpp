@@ -12,10 +12,11 @@ TEST(ParseLevel, AcceptsEveryNameWithoutRegardToCase) {
     const char* name;
     std::optional<Level> want;
   } cases[] = {
-      {"panic", Level::Panic}, {"FATAL", Level::Fatal}, {"Error", Level::Error},  {"warn", Level::Warning},
-      {"WARN", Level::Warning}, {"warning", Level::Warning}, {"info", Level::Info}, {"INFO", Level::Info},
-      {"Debug", Level::Debug}, {"DEBUG", Level::Debug},     {"trace", Level::Trace}, {"", std::nullopt},
-      {"verbose", std::nullopt}, {" info", std::nullopt},   {"informational", std::nullopt},
+      {"panic", Level::Panic},   {"FATAL", Level::Fatal},  {"Error", Level::Error},
+      {"warn", Level::Warning},  {"WARN", Level::Warning}, {"warning", Level::Warning},
+      {"info", Level::Info},     {"INFO", Level::Info},    {"Debug", Level::Debug},
+      {"DEBUG", Level::Debug},   {"trace", Level::Trace},  {"", std::nullopt},
+      {"verbose", std::nullopt}, {" info", std::nullopt},  {"informational", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLevel(c.name), c.want) << c.name;
 }

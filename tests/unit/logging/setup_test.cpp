@@ -1,3 +1,5 @@
+#include "quorva/logging/setup.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "quorva/logging/logger.h"
-#include "quorva/logging/setup.h"
 
 namespace quorva::logging {
 namespace {
@@ -125,13 +126,14 @@ TEST_F(SetUpTest, AFolderOrFileThatCannotBeMadeIsReported) {
 
   r = TrySetUp((root_ / "plain").string(), "f", "info", {});
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(),
-            "unable to create logging directory: mkdir " + (root_ / "plain").string() + ": not a directory\n");
+  EXPECT_EQ(r.error(), "unable to create logging directory: mkdir " + (root_ / "plain").string() +
+                           ": not a directory\n");
 
   fs::create_directory(root_ / "taken");
   r = TrySetUp(root_.string(), "taken", "info", {});
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "unable to open disk log file: open " + (root_ / "taken").string() + ": is a directory\n");
+  EXPECT_EQ(r.error(),
+            "unable to open disk log file: open " + (root_ / "taken").string() + ": is a directory\n");
 }
 
 TEST_F(SetUpTest, UnwritableFileIsReported) {
@@ -140,7 +142,8 @@ TEST_F(SetUpTest, UnwritableFileIsReported) {
   fs::permissions(root_ / "ro", fs::perms::owner_read);
   auto r = TrySetUp(root_.string(), "ro", "info", {});
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "unable to open disk log file: open " + (root_ / "ro").string() + ": permission denied\n");
+  EXPECT_EQ(r.error(),
+            "unable to open disk log file: open " + (root_ / "ro").string() + ": permission denied\n");
 }
 
 TEST_F(SetUpTest, DefaultLoggingEndsTheProcessWithStatusOne) {

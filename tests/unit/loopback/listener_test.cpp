@@ -1,5 +1,7 @@
 // The loopback listener: request targets, and serving on 127.0.0.1 only.
 
+#include "platform/loopback/listener.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,8 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <vector>
-
-#include "platform/loopback/listener.h"
 
 namespace platform::loopback {
 namespace {

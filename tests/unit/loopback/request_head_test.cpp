@@ -1,11 +1,11 @@
 // The loopback listener's request reader: gathering the head, and reading its request line and headers.
 
+#include "platform/loopback/request_head.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/loopback/request_head.h"
 
 namespace platform::loopback {
 namespace {

@@ -1,3 +1,5 @@
+#include "quorva/msgs/catalog.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "quorva/msgs/catalog.h"
 #include "quorva/msgs/localize.h"
 #include "quorva/msgs/localizer.h"
 #include "quorva/msgs/prelocalized.h"
@@ -45,15 +46,16 @@ TEST_F(CatalogTest, EveryStartLeavesTheFiveMessageFilesEmpty) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"active.de.toml", "active.en.toml", "active.es.toml", "active.fr.toml",
-                                             "active.it.toml", "keep.txt"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"active.de.toml", "active.en.toml", "active.es.toml",
+                                             "active.fr.toml", "active.it.toml", "keep.txt"}));
   for (const char* lang : {"de", "en", "es", "fr", "it"}) {
     EXPECT_EQ(fs::file_size(dir / MessageFileName(lang)), 0u) << lang;
   }
   EXPECT_EQ(Localize("quorvaShort", "default"), "default");
   EXPECT_EQ(QuorvaVersionUnset, "Unset");
   EXPECT_EQ(QuorvaVersionUnknown, "Unknown");
-  EXPECT_EQ(TypeIgnoredMsg, "Warning: As the option affinityPolicy (-a) is set, the type option (-T) as been ignored \n\n");
+  EXPECT_EQ(TypeIgnoredMsg,
+            "Warning: As the option affinityPolicy (-a) is set, the type option (-T) as been ignored \n\n");
 }
 
 TEST_F(CatalogTest, NewFolderAndFilesAreOwnerOnly) {
@@ -97,7 +99,8 @@ Odd = "{{range .Obj}}"
   EXPECT_EQ(loc.Localize("Good", "Deleted: {{.Obj}}", {{"Obj", "vm1"}}), "Supprimé : vm1");
   EXPECT_EQ(loc.Localize("Broken", "Deleted: {{.Obj}}", {{"Obj", "vm1"}}), "Deleted: vm1");
   EXPECT_EQ(loc.Localize("Odd", "Deleted: {{.Obj}}", {{"Obj", "vm1"}}), "Deleted: vm1");
-  EXPECT_EQ(loc.Localize("Other", "Deleted: {{.Obj}} {{.Type}}", {{"Obj", "vm1"}}), "Deleted: vm1 <no value>");
+  EXPECT_EQ(loc.Localize("Other", "Deleted: {{.Obj}} {{.Type}}", {{"Obj", "vm1"}}),
+            "Deleted: vm1 <no value>");
 }
 
 TEST(Localize, TwoArgumentFormGivesTheDefault) {

@@ -32,7 +32,8 @@ TEST(FillTemplate, FillsNamedFieldsAndCopiesTheRest) {
 }
 
 TEST(FillTemplate, RejectsWhatItCannotFill) {
-  for (const char* tmpl : {"{{.Obj", "{{Obj}}", "{{.}}", "{{.Obj.Sub}}", "{{range .X}}", "a {{ }} b", "{{.1x}}"}) {
+  for (const char* tmpl :
+       {"{{.Obj", "{{Obj}}", "{{.}}", "{{.Obj.Sub}}", "{{range .X}}", "a {{ }} b", "{{.1x}}"}) {
     EXPECT_FALSE(FillTemplate(tmpl, {{"Obj", "x"}})) << tmpl;
   }
 }
@@ -43,10 +44,17 @@ TEST(LocaleParse, ReadsPosixValues) {
     const char* tag;  // nullptr: no locale
     const char* language;
   } cases[] = {
-      {"fr_FR.UTF-8", "fr-FR", "fr"}, {"de_DE@euro", "de-DE", "de"}, {"pt_BR.ISO-8859-1@x", "pt-BR", "pt"},
-      {"it", "it", "it"},             {"EN_us", "en-US", "en"},      {"ast_ES", "ast-ES", "ast"},
-      {"C", nullptr, ""},             {"POSIX", nullptr, ""},        {"C.UTF-8", nullptr, ""},
-      {"", nullptr, ""},              {"12_34", nullptr, ""},
+      {"fr_FR.UTF-8", "fr-FR", "fr"},
+      {"de_DE@euro", "de-DE", "de"},
+      {"pt_BR.ISO-8859-1@x", "pt-BR", "pt"},
+      {"it", "it", "it"},
+      {"EN_us", "en-US", "en"},
+      {"ast_ES", "ast-ES", "ast"},
+      {"C", nullptr, ""},
+      {"POSIX", nullptr, ""},
+      {"C.UTF-8", nullptr, ""},
+      {"", nullptr, ""},
+      {"12_34", nullptr, ""},
   };
   for (const auto& c : cases) {
     auto loc = platform::locale::Parse(c.value);
@@ -84,8 +92,8 @@ TEST(BundleLanguageFor, OnlyTheSupportedTwoLetterCodesStand) {
   struct Case {
     const char* detected;
     const char* want;
-  } cases[] = {{"de", "de"}, {"es", "es"}, {"fr", "fr"}, {"it", "it"}, {"en", "en"},
-               {"pt", "en"}, {"ast", "en"}, {"", "en"}, {"DE", "en"}, {"de-DE", "en"}};
+  } cases[] = {{"de", "de"}, {"es", "es"},  {"fr", "fr"}, {"it", "it"}, {"en", "en"},
+               {"pt", "en"}, {"ast", "en"}, {"", "en"},   {"DE", "en"}, {"de-DE", "en"}};
   for (const auto& c : cases) EXPECT_EQ(BundleLanguageFor(c.detected), c.want) << c.detected;
 }
 
@@ -110,9 +118,9 @@ Number = 3
   EXPECT_EQ(*bundle.Lookup("Plain"), "texte");
   EXPECT_TRUE(bundle.AddToml("fr", ""));
   // Table headers that start with no key are refused, not asserted on.
-  for (const char* header : {"[[# rSettin}", "[=]", "[ .a]", "[,"}) EXPECT_FALSE(bundle.AddToml("fr", header)) << header;
+  for (const char* header : {"[[# rSettin}", "[=]", "[ .a]", "[,"})
+    EXPECT_FALSE(bundle.AddToml("fr", header)) << header;
 }
-
 
 // The TOML parser tests non-ASCII characters for white space outside strings and in a few places of
 // multi-line strings, with undefined behaviour for many of them: such files are refused first.
@@ -127,7 +135,9 @@ TEST(Bundle, RefusesNonASCIICharactersWhereTheParserTestsForWhiteSpace) {
       {"A = \"\"\"\ncaf\xC3\xA9\n\"\"\"", true},
       {"A = '''caf\xC3\xA9'''", true},
       {"A = \"x\" # caf\xC3\xA9\nB = \"y\"", true},
-      {"\xEF\xBB\xBF" "A = \"x\"", true},
+      {"\xEF\xBB\xBF"
+       "A = \"x\"",
+       true},
       {"A = \"\\\"\xC3\xA9\"", true},
       {"A = \"\"\"x\\\n  \\u00e9\xC3\xA9\"\"\"", true},
       {"A = \"\"\"x\"\"\"\"\"\nB = \"\xC3\xA9\"", true},
@@ -158,7 +168,8 @@ TEST(Bundle, RefusesNonASCIICharactersWhereTheParserTestsForWhiteSpace) {
     Bundle bundle("fr");
     auto added = bundle.AddToml("fr", c.document);
     EXPECT_EQ(added.has_value(), c.loads) << c.document;
-    if (!c.loads && !added) EXPECT_NE(added.error().find("a non-ASCII character"), std::string::npos) << added.error();
+    if (!c.loads && !added)
+      EXPECT_NE(added.error().find("a non-ASCII character"), std::string::npos) << added.error();
   }
 }
 

@@ -7,8 +7,8 @@
 #include "fixed_configure.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
-#include "quorva/util/completion/networks.h"
 #include "quorva/networks/vantor_iaas_networks.h"
+#include "quorva/util/completion/networks.h"
 
 namespace quorva::util::completion {
 namespace {

@@ -1,9 +1,10 @@
 // The network filters over the shared filtering routine: which entries each expression keeps,
 // when nothing is filtered, and the end of the process on a result that is no boolean.
 
+#include "quorva/networks/filters.h"
+
 #include <gtest/gtest.h>
 
-#include "quorva/networks/filters.h"
 #include "quorva/util/filter_check.h"
 #include "quorva/util/filter_fields.h"
 
@@ -19,8 +20,8 @@ models::NetworkReference Ref(const std::string& id, double vlan, std::optional<s
 }
 
 util::FilterData Checked(const std::string& filter, bool details = false) {
-  return util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(), util::GetNetworkObjFieldNames(),
-                           details);
+  return util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(),
+                           util::GetNetworkObjFieldNames(), details);
 }
 
 template <class T>
@@ -31,7 +32,8 @@ std::string IDs(const std::vector<T>& kept) {
 }
 
 TEST(NetworkFilters, ReferencesKeptByTheExpression) {
-  const std::vector<models::NetworkReference> refs = {Ref("n-1", 10, "a"), Ref("n-2", 200), Ref("n-3", 300, "c")};
+  const std::vector<models::NetworkReference> refs = {Ref("n-1", 10, "a"), Ref("n-2", 200),
+                                                      Ref("n-3", 300, "c")};
   struct Case {
     std::string filter, kept;
   };

@@ -9,11 +9,11 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
-#include "service_outcome.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/networks/vantor_iaas_networks.h"
+#include "service_outcome.h"
 
 namespace quorva::networks {
 namespace {
@@ -50,8 +50,12 @@ class NetworksService : public ::testing::Test {
 };
 
 using quorva::testing::Outcome;
-std::string NameOf(const models::Network& n) { return n.Name.value_or("?"); }
-std::string PortOf(const models::NetworkPort& p) { return p.PortID.value_or("?"); }
+std::string NameOf(const models::Network& n) {
+  return n.Name.value_or("?");
+}
+std::string PortOf(const models::NetworkPort& p) {
+  return p.PortID.value_or("?");
+}
 
 struct Call {
   std::string name;
@@ -76,10 +80,10 @@ std::vector<Call> Calls() {
        [create](auto& s) { return Outcome<models::Network>(s.Create("ci-1", create), NameOf); }, "ok:net1",
        "error:Error while doing 'create' on \"net1\" Network:\n down"},
       {"Create 200", "POST", kNets, 200, R"({"name":"from-200"})",
-       [create](auto& s) { return Outcome<models::Network>(s.Create("ci-1", create), NameOf); }, "ok:from-200",
-       "error:Error while doing 'create' on \"net1\" Network:\n down"},
-      {"Delete", "DELETE", kNets + "/net1", 200, "", [](auto& s) { return Outcome(s.Delete("ci-1", "net1")); }, "ok:",
-       "error:down"},
+       [create](auto& s) { return Outcome<models::Network>(s.Create("ci-1", create), NameOf); },
+       "ok:from-200", "error:Error while doing 'create' on \"net1\" Network:\n down"},
+      {"Delete", "DELETE", kNets + "/net1", 200, "",
+       [](auto& s) { return Outcome(s.Delete("ci-1", "net1")); }, "ok:", "error:down"},
       {"Describe by name", "GET", kNets + "/net1", 200, net,
        [](auto& s) { return Outcome<models::Network>(s.Describe("ci-1", "net1"), NameOf); }, "ok:net1",
        "error:down"},
@@ -93,17 +97,17 @@ std::vector<Call> Calls() {
        },
        "ok:n-1,n-2,", "error:Unable to get Networks from \"ci-1\" Cloud:\n down"},
       {"PortCreate", "POST", kNets + "/net1" + ports, 201, port,
-       [](auto& s) { return Outcome<models::NetworkPort>(s.PortCreate("ci-1", "net1", {}), PortOf); }, "ok:p-1",
-       "error:down"},
+       [](auto& s) { return Outcome<models::NetworkPort>(s.PortCreate("ci-1", "net1", {}), PortOf); },
+       "ok:p-1", "error:down"},
       {"PortDelete", "DELETE", kNets + "/net1/ports/p-1", 200, "null",
        [](auto& s) { return Outcome(s.PortDelete("ci-1", "net1", "p-1")); }, "ok:", "error:down"},
       {"PortDescribe", "GET", kNets + "/net1/ports/p-1", 200, port,
-       [](auto& s) { return Outcome<models::NetworkPort>(s.PortDescribe("ci-1", "net1", "p-1"), PortOf); }, "ok:p-1",
-       "error:down"},
+       [](auto& s) { return Outcome<models::NetworkPort>(s.PortDescribe("ci-1", "net1", "p-1"), PortOf); },
+       "ok:p-1", "error:down"},
       {"PortList", "GET", kNets + "/net1" + ports, 200, R"({"ports":[{"portID":"p-1"},null]})",
        [](auto& s) {
-         return Outcome<std::vector<models::NetworkPort>>(s.PortList("ci-1", "net1"),
-                                                          [](const auto& v) { return std::to_string(v.size()); });
+         return Outcome<std::vector<models::NetworkPort>>(
+             s.PortList("ci-1", "net1"), [](const auto& v) { return std::to_string(v.size()); });
        },
        "ok:1", "error:Unable to get NetworkPorts from \"ci-1\" Cloud:\n down"},
       {"PortUpdate", "PUT", kNets + "/net1/ports/p-1", 200, port,
@@ -114,8 +118,8 @@ std::vector<Call> Calls() {
       {"Update", "PUT", kNets + "/n-1", 200, net,
        [](auto& s) { return Outcome<models::Network>(s.Update("ci-1", "n-1", {}), NameOf); }, "ok:net1",
        "error:down"},
-      {"Valid by ID", "GET", kNets + "/n-1", 200, net, [](auto& s) { return Outcome(s.Valid("ci-1", "n-1")); }, "ok:",
-       "error:down"},
+      {"Valid by ID", "GET", kNets + "/n-1", 200, net,
+       [](auto& s) { return Outcome(s.Valid("ci-1", "n-1")); }, "ok:", "error:down"},
   };
 }
 

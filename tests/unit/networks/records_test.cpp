@@ -1,17 +1,19 @@
 // The output records of the network commands filled from answers that lack values, and the
 // --range reading of create and update.
 
+#include "quorva/cmd/networks/records.h"
+
 #include <gtest/gtest.h>
 
 #include "quorva/cmd/networks/ranges.h"
-#include "quorva/cmd/networks/records.h"
 
 namespace quorva::cmd::networks {
 namespace {
 
 TEST(NetworkRecords, MissingValuesGiveEmptyForms) {
   models::Network payload;
-  payload.IPAddressRanges = std::vector<std::optional<models::IPAddressRange>>{std::nullopt, models::IPAddressRange{}};
+  payload.IPAddressRanges =
+      std::vector<std::optional<models::IPAddressRange>>{std::nullopt, models::IPAddressRange{}};
   payload.IPAddressMetrics = models::NetworkIPAddressMetrics{};
   Network n = loadNetworkInstance(payload, "ci-1");
   EXPECT_EQ(n.CloudID, "ci-1");
@@ -35,15 +37,9 @@ TEST(NetworkRanges, ItemsSplitIntoStartAndEnd) {
     std::string want;  // "start>end;" per range, or "error"
   };
   std::vector<Case> cases = {
-      {"a-b,c-d", false, "a>b;c>d;"},
-      {" a - b", false, " a > b;"},  // taken as they are
-      {"a-b,", false, "error"},
-      {"a-b,", true, "a>b;"},
-      {",", true, ""},
-      {"", false, "error"},
-      {"a", true, "error"},
-      {"a-b-c", true, "error"},
-      {"-", false, ">;"},
+      {"a-b,c-d", false, "a>b;c>d;"}, {" a - b", false, " a > b;"},  // taken as they are
+      {"a-b,", false, "error"},       {"a-b,", true, "a>b;"},       {",", true, ""},    {"", false, "error"},
+      {"a", true, "error"},           {"a-b-c", true, "error"},     {"-", false, ">;"},
   };
   for (const Case& c : cases) {
     auto ranges = ParseRanges(c.text, c.skipEmpty);

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "client/quorva_networks/quorva_networks_client.h"
 #include "api_fixture.h"
 #include "api_operations.h"
+#include "client/quorva_networks/quorva_networks_client.h"
 
 namespace networks_api_test {
 namespace {
@@ -29,7 +29,9 @@ const std::string kNullNetwork =
 const std::string kNullPort =
     R"({"description":null,"ipAddress":null,"macAddress":null,"portID":null,"status":null})";
 
-auto Get(std::string net = "n1") { return qn::NewQuorvaNetworksGetParams().WithCloudInstanceID("ci-1").WithNetworkID(net); }
+auto Get(std::string net = "n1") {
+  return qn::NewQuorvaNetworksGetParams().WithCloudInstanceID("ci-1").WithNetworkID(net);
+}
 
 std::vector<OpCase> Cases() {
   models::NetworkCreate create;
@@ -48,7 +50,8 @@ std::vector<OpCase> Cases() {
   models::NetworkPortUpdate portUpdate;
   portUpdate.VvmInstanceID = "vm-1";
 
-  const std::string netJSON = R"({"networkID":"n1","name":"net1","vlanID":12,"ipAddressRanges":[{"startingIPAddress":"a","endingIPAddress":"b"}]})";
+  const std::string netJSON =
+      R"({"networkID":"n1","name":"net1","vlanID":12,"ipAddressRanges":[{"startingIPAddress":"a","endingIPAddress":"b"}]})";
   const std::string netText =
       R"({"cidr":null,"dnsServers":null,"ipAddressMetrics":null,"ipAddressRanges":[{"endingIPAddress":"b",)"
       R"("startingIPAddress":"a"}],"jumbo":null,"name":"net1","networkID":"n1","type":null,"vlanID":12})";
@@ -57,55 +60,95 @@ std::vector<OpCase> Cases() {
       R"({"description":null,"ipAddress":null,"macAddress":null,"portID":"p1","vvmInstance":{"vvmInstanceID":"vm-1"},"status":"DOWN"})";
 
   return {
-      {"quorva.networks.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", "", {200, "{}"},
+      {"quorva.networks.delete",
+       "DELETE",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1",
+       "",
+       "",
+       {200, "{}"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksDelete(
              qn::NewQuorvaNetworksDeleteParams().WithCloudInstanceID("ci-1").WithNetworkID("n1"), auth));
        },
        "[DELETE " + kNet + "][200] quorvaNetworksDeleteOK {}"},
-      {"quorva.networks.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1", "", "", {200, netJSON},
+      {"quorva.networks.get",
+       "GET",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1",
+       "",
+       "",
+       {200, netJSON},
        [](auto& api, auto& auth) { return TextOf(api.QuorvaNetworks->QuorvaNetworksGet(Get(), auth)); },
        "[GET " + kNet + "][200] quorvaNetworksGetOK " + netText},
-      {"quorva.networks.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks", "", "",
+      {"quorva.networks.getall",
+       "GET",
+       "/quorva/v1/cloud-instances/ci-1/networks",
+       "",
+       "",
        {200, R"({"networks":[{"networkID":"n1","name":"net1","vlanID":12,"href":"/n1"},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksGetall(
              qn::NewQuorvaNetworksGetallParams().WithCloudInstanceID("ci-1"), auth));
        },
-       "[GET " + kNets + R"(][200] quorvaNetworksGetallOK {"networks":[{"href":"/n1","jumbo":null,"name":"net1",)"
+       "[GET " + kNets +
+           R"(][200] quorvaNetworksGetallOK {"networks":[{"href":"/n1","jumbo":null,"name":"net1",)"
            R"("networkID":"n1","type":null,"vlanID":12},null]})"},
-      {"quorva.networks.ports.delete", "DELETE", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "", "",
+      {"quorva.networks.ports.delete",
+       "DELETE",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1",
+       "",
+       "",
        {200, ""},
        [](auto& api, auto& auth) {
-         return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsDelete(
-             qn::NewQuorvaNetworksPortsDeleteParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID("p1"),
-             auth));
+         return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsDelete(qn::NewQuorvaNetworksPortsDeleteParams()
+                                                                         .WithCloudInstanceID("ci-1")
+                                                                         .WithNetworkID("n1")
+                                                                         .WithPortID("p1"),
+                                                                     auth));
        },
        "[DELETE " + kPort + "][200] quorvaNetworksPortsDeleteOK null"},
-      {"quorva.networks.ports.get", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "", "",
+      {"quorva.networks.ports.get",
+       "GET",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1",
+       "",
+       "",
        {200, portJSON},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsGet(
-             qn::NewQuorvaNetworksPortsGetParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID("p1"),
+             qn::NewQuorvaNetworksPortsGetParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID(
+                 "p1"),
              auth));
        },
        "[GET " + kPort + "][200] quorvaNetworksPortsGetOK " + portText},
-      {"quorva.networks.ports.getall", "GET", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports", "", "", {200, ""},
+      {"quorva.networks.ports.getall",
+       "GET",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1/ports",
+       "",
+       "",
+       {200, ""},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsGetall(
              qn::NewQuorvaNetworksPortsGetallParams().WithCloudInstanceID("ci-1").WithNetworkID("n1"), auth));
        },
        "[GET " + kPorts + R"(][200] quorvaNetworksPortsGetallOK {"ports":null})"},
-      {"quorva.networks.ports.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports", "",
-       "{\"description\":\"d\"}\n", {201, ""},
+      {"quorva.networks.ports.post",
+       "POST",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1/ports",
+       "",
+       "{\"description\":\"d\"}\n",
+       {201, ""},
        [portCreate](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsPost(
-             qn::NewQuorvaNetworksPortsPostParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithBody(portCreate),
+             qn::NewQuorvaNetworksPortsPostParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithBody(
+                 portCreate),
              auth));
        },
        "[POST " + kPorts + "][201] quorvaNetworksPortsPostCreated " + kNullPort},
-      {"quorva.networks.ports.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1", "",
-       "{\"vvmInstanceID\":\"vm-1\"}\n", {200, portJSON},
+      {"quorva.networks.ports.put",
+       "PUT",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1/ports/p1",
+       "",
+       "{\"vvmInstanceID\":\"vm-1\"}\n",
+       {200, portJSON},
        [portUpdate](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsPut(qn::NewQuorvaNetworksPortsPutParams()
                                                                       .WithCloudInstanceID("ci-1")
@@ -115,7 +158,10 @@ std::vector<OpCase> Cases() {
                                                                   auth));
        },
        "[PUT " + kPort + "][200] quorvaNetworksPortsPutOK " + portText},
-      {"quorva.networks.post", "POST", "/quorva/v1/cloud-instances/ci-1/networks", "",
+      {"quorva.networks.post",
+       "POST",
+       "/quorva/v1/cloud-instances/ci-1/networks",
+       "",
        R"({"cidr":"10.0.0.0/24","dnsServers":[],"ipAddressRanges":[{"endingIPAddress":"10.0.0.9",)"
        R"("startingIPAddress":"10.0.0.2"}],"name":"net1","type":"vlan"})"
        "\n",
@@ -125,11 +171,17 @@ std::vector<OpCase> Cases() {
              qn::NewQuorvaNetworksPostParams().WithCloudInstanceID("ci-1").WithBody(create), auth));
        },
        "[POST " + kNets + "][201] quorvaNetworksPostCreated " + netText},
-      {"quorva.networks.put", "PUT", "/quorva/v1/cloud-instances/ci-1/networks/n1", "",
-       "{\"dnsServers\":null,\"ipAddressRanges\":null,\"name\":\"net2\"}\n", {200, "{}"},
+      {"quorva.networks.put",
+       "PUT",
+       "/quorva/v1/cloud-instances/ci-1/networks/n1",
+       "",
+       "{\"dnsServers\":null,\"ipAddressRanges\":null,\"name\":\"net2\"}\n",
+       {200, "{}"},
        [update](auto& api, auto& auth) {
          return TextOf(api.QuorvaNetworks->QuorvaNetworksPut(
-             qn::NewQuorvaNetworksPutParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithBody(update), auth));
+             qn::NewQuorvaNetworksPutParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithBody(
+                 update),
+             auth));
        },
        "[PUT " + kNet + "][200] quorvaNetworksPutOK " + kNullNetwork},
   };
@@ -170,40 +222,107 @@ TEST_F(NetworkOperations, DocumentedAndUndocumentedStatuses) {
   };
   auto portGet = [](auto& api, auto& auth) {
     return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsGet(
-        qn::NewQuorvaNetworksPortsGetParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID("p1"), auth));
+        qn::NewQuorvaNetworksPortsGetParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID(
+            "p1"),
+        auth));
   };
   auto portDelete = [](auto& api, auto& auth) {
     return TextOf(api.QuorvaNetworks->QuorvaNetworksPortsDelete(
-        qn::NewQuorvaNetworksPortsDeleteParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID("p1"),
+        qn::NewQuorvaNetworksPortsDeleteParams().WithCloudInstanceID("ci-1").WithNetworkID("n1").WithPortID(
+            "p1"),
         auth));
   };
   std::vector<Case> cases = {
-      {"get 200 with an empty body", "GET", path, {200, ""}, get, nullptr,
+      {"get 200 with an empty body",
+       "GET",
+       path,
+       {200, ""},
+       get,
+       nullptr,
        "[GET " + kNet + "][200] quorvaNetworksGetOK " + kNullNetwork},
-      {"get 404 with an empty body", "GET", path, {404, ""}, get, IsA<qn::QuorvaNetworksGetNotFound>,
+      {"get 404 with an empty body",
+       "GET",
+       path,
+       {404, ""},
+       get,
+       IsA<qn::QuorvaNetworksGetNotFound>,
        "[GET " + kNet + "][404] quorvaNetworksGetNotFound {}"},
-      {"get 400", "GET", path, {400, err}, get, IsA<qn::QuorvaNetworksGetBadRequest>,
+      {"get 400",
+       "GET",
+       path,
+       {400, err},
+       get,
+       IsA<qn::QuorvaNetworksGetBadRequest>,
        "[GET " + kNet + "][400] quorvaNetworksGetBadRequest " + err},
       {"get with a body that is no JSON", "GET", path, {200, "<html>"}, get, nullptr, ""},
-      {"put 201 is not documented", "PUT", path, {201, "{}"}, put, nullptr,
+      {"put 201 is not documented",
+       "PUT",
+       path,
+       {201, "{}"},
+       put,
+       nullptr,
        GenericError("PUT", kNet, "quorva.networks.put", 201)},
-      {"put 422", "PUT", path, {422, err}, put, IsA<qn::QuorvaNetworksPutUnprocessableEntity>,
+      {"put 422",
+       "PUT",
+       path,
+       {422, err},
+       put,
+       IsA<qn::QuorvaNetworksPutUnprocessableEntity>,
        "[PUT " + kNet + "][422] quorvaNetworksPutUnprocessableEntity " + err},
-      {"delete 404 is not documented", "DELETE", path, {404, err}, del, nullptr,
+      {"delete 404 is not documented",
+       "DELETE",
+       path,
+       {404, err},
+       del,
+       nullptr,
        GenericError("DELETE", kNet, "quorva.networks.delete", 404)},
-      {"delete 410", "DELETE", path, {410, ""}, del, IsA<qn::QuorvaNetworksDeleteGone>,
+      {"delete 410",
+       "DELETE",
+       path,
+       {410, ""},
+       del,
+       IsA<qn::QuorvaNetworksDeleteGone>,
        "[DELETE " + kNet + "][410] quorvaNetworksDeleteGone {}"},
-      {"port create 200 is not documented", "POST", path + "/ports", {200, "{}"}, portPost, nullptr,
+      {"port create 200 is not documented",
+       "POST",
+       path + "/ports",
+       {200, "{}"},
+       portPost,
+       nullptr,
        GenericError("POST", kPorts, "quorva.networks.ports.post", 200)},
-      {"port create 409", "POST", path + "/ports", {409, err}, portPost, IsA<qn::QuorvaNetworksPortsPostConflict>,
+      {"port create 409",
+       "POST",
+       path + "/ports",
+       {409, err},
+       portPost,
+       IsA<qn::QuorvaNetworksPortsPostConflict>,
        "[POST " + kPorts + "][409] quorvaNetworksPortsPostConflict " + err},
-      {"port get 400 is not documented", "GET", portPath, {400, err}, portGet, nullptr,
+      {"port get 400 is not documented",
+       "GET",
+       portPath,
+       {400, err},
+       portGet,
+       nullptr,
        GenericError("GET", kPort, "quorva.networks.ports.get", 400)},
-      {"port get 404", "GET", portPath, {404, err}, portGet, IsA<qn::QuorvaNetworksPortsGetNotFound>,
+      {"port get 404",
+       "GET",
+       portPath,
+       {404, err},
+       portGet,
+       IsA<qn::QuorvaNetworksPortsGetNotFound>,
        "[GET " + kPort + "][404] quorvaNetworksPortsGetNotFound " + err},
-      {"port delete 404 is not documented", "DELETE", portPath, {404, err}, portDelete, nullptr,
+      {"port delete 404 is not documented",
+       "DELETE",
+       portPath,
+       {404, err},
+       portDelete,
+       nullptr,
        GenericError("DELETE", kPort, "quorva.networks.ports.delete", 404)},
-      {"port delete 500", "DELETE", portPath, {500, err}, portDelete,
+      {"port delete 500",
+       "DELETE",
+       portPath,
+       {500, err},
+       portDelete,
        IsA<qn::QuorvaNetworksPortsDeleteInternalServerError>,
        "[DELETE " + kPort + "][500] quorvaNetworksPortsDeleteInternalServerError " + err},
   };
@@ -232,8 +351,8 @@ TEST_F(NetworkOperations, DocumentedAndUndocumentedStatuses) {
 TEST_F(NetworkOperations, PostTellsItsTwoSuccessesApart) {
   const std::string path = "/quorva/v1/cloud-instances/ci-1/networks";
   auto post = [&] {
-    return api->QuorvaNetworks->QuorvaNetworksPost(qn::NewQuorvaNetworksPostParams().WithCloudInstanceID("ci-1"),
-                                                   bearer);
+    return api->QuorvaNetworks->QuorvaNetworksPost(
+        qn::NewQuorvaNetworksPostParams().WithCloudInstanceID("ci-1"), bearer);
   };
   fake.On("POST", path, {200, R"({"name":"a"})"});
   auto ok = post();

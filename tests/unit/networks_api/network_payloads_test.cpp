@@ -72,7 +72,8 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
       {"a range writes its ending address first",
        [] {
          models::NetworkCreate c;
-         c.IPAddressRanges = std::vector<std::optional<models::IPAddressRange>>{Range("a", "b"), std::nullopt};
+         c.IPAddressRanges =
+             std::vector<std::optional<models::IPAddressRange>>{Range("a", "b"), std::nullopt};
          return Written(c);
        },
        R"({"dnsServers":null,"ipAddressRanges":[{"endingIPAddress":"b","startingIPAddress":"a"},null],"type":null})"},
@@ -118,7 +119,8 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
        R"({"cidr":null,"cloudConnections":[{"cloudConnectionID":"c1","href":"/c"},null],"dhcpManaged":true,)"
        R"("dnsServers":null,"gateway":"g","ipAddressMetrics":null,"ipAddressRanges":null,"jumbo":null,"name":"n",)"
        R"("networkID":null,"type":null,"vlanID":null})"},
-      {"a reference", [] { return Written(Read<models::NetworkReference>(R"({"vlanID":7.5,"jumbo":false})")); },
+      {"a reference",
+       [] { return Written(Read<models::NetworkReference>(R"({"vlanID":7.5,"jumbo":false})")); },
        R"({"href":null,"jumbo":false,"name":null,"networkID":null,"type":null,"vlanID":7.5})"},
       {"a port keeps its instance before its status",
        [] {
@@ -129,11 +131,13 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
        R"("vvmInstanceID":"vm1"},"status":"ACTIVE"})"},
       {"a port without instance", [] { return Written(Read<models::NetworkPort>("{}")); },
        R"({"description":null,"ipAddress":null,"macAddress":null,"portID":null,"status":null})"},
-      {"an empty port list", [] { return Written(Read<models::NetworkPorts>(R"({"ports":[]})")); }, R"({"ports":[]})"},
+      {"an empty port list", [] { return Written(Read<models::NetworkPorts>(R"({"ports":[]})")); },
+       R"({"ports":[]})"},
 
       // ---- Validate ----
       {"a complete network", [] { return Failures(Read<models::Network>(kNetwork)); }, ""},
-      {"create without type", [] { return Failures(models::NetworkCreate{}); }, kList + "type in body is required"},
+      {"create without type", [] { return Failures(models::NetworkCreate{}); },
+       kList + "type in body is required"},
       {"create with the type in capitals",
        [] {
          models::NetworkCreate c;
@@ -148,7 +152,8 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
          return Failures(c);
        },
        ""},
-      {"networks with an empty list", [] { return Failures(Read<models::Networks>(R"({"networks":[]})")); }, ""},
+      {"networks with an empty list", [] { return Failures(Read<models::Networks>(R"({"networks":[]})")); },
+       ""},
       {"networks without the key", [] { return Failures(Read<models::Networks>("{}")); },
        kList + "networks in body is required"},
       {"a reference in a list",
@@ -194,16 +199,21 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
        kList + "ipAddressMetrics in body is required\ntype in body should be one of [vlan pub-vlan]"},
       {"an empty network fails for every required field in key order",
        [] { return Failures(models::Network{}); },
-       kList + "cidr in body is required\ndnsServers in body is required\nipAddressMetrics in body is required\n" +
+       kList +
+           "cidr in body is required\ndnsServers in body is required\nipAddressMetrics in body is "
+           "required\n" +
            "ipAddressRanges in body is required\njumbo in body is required\nname in body is required\n" +
            "networkID in body is required\ntype in body is required\nvlanID in body is required"},
       {"a port without its required fields",
        [] { return Failures(Read<models::NetworkPort>(R"({"portID":"p","vvmInstance":{}})")); },
-       kList + "description in body is required\nipAddress in body is required\nmacAddress in body is required\n" +
+       kList +
+           "description in body is required\nipAddress in body is required\nmacAddress in body is "
+           "required\n" +
            "status in body is required"},
-      {"ports without the key", [] { return Failures(models::NetworkPorts{}); }, kList + "ports in body is required"},
-      {"the port bodies have no checks", [] { return Failures(models::NetworkPortUpdate{}) + Failures(models::NetworkPortCreate{}); },
-       ""},
+      {"ports without the key", [] { return Failures(models::NetworkPorts{}); },
+       kList + "ports in body is required"},
+      {"the port bodies have no checks",
+       [] { return Failures(models::NetworkPortUpdate{}) + Failures(models::NetworkPortCreate{}); }, ""},
       {"update checks its ranges",
        [] {
          models::NetworkUpdate u;
@@ -221,7 +231,8 @@ TEST(NetworkPayloads, WritingReadingAndValidating) {
 TEST(NetworkPayloads, FailureNamesCarryTheirPrefixes) {
   auto n = Read<models::Network>(kNetwork);
   n.IPAddressMetrics->Total.reset();
-  n.IPAddressRanges = std::vector<std::optional<models::IPAddressRange>>{Range("a", "b"), models::IPAddressRange{}};
+  n.IPAddressRanges =
+      std::vector<std::optional<models::IPAddressRange>>{Range("a", "b"), models::IPAddressRange{}};
   auto v = n.Validate();
   ASSERT_FALSE(v);
   ASSERT_EQ(v.error().Members().size(), 2u);

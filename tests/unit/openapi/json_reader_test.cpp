@@ -1,14 +1,14 @@
 // The JSON syntax check and the reader that walks the checked text: what is accepted, what is
 // refused and with which error, and the tokens the reader gives.
 
+#include "platform/payload/json_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/payload/json_reader.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ TEST(JsonSyntax, AcceptsAndRefuses) {
       {" \t\r\n", "EOF"},
       {"\f1", R"(invalid JSON: invalid character '\x0c' looking for beginning of value)"},
       {"\v1", R"(invalid JSON: invalid character '\x0b' looking for beginning of value)"},
-      {"\xC2\xA0" "1", R"(invalid JSON: invalid character '\xc2' looking for beginning of value)"},
+      {"\xC2\xA0"
+       "1",
+       R"(invalid JSON: invalid character '\xc2' looking for beginning of value)"},
       // Cut short at each kind of place.
       {"[", end},
       {"[1", end},
@@ -167,8 +169,12 @@ TEST(JsonSyntax, ANumberFirstValueEndsWhereTheCheckEndedIt) {
   struct Case {
     std::string text, want;
   };
-  for (const auto& c : std::vector<Case>{{"1-2", "1"}, {"1.5.3", "1.5"}, {"12e5e5", "12e5"}, {"0123", "0"},
-                                         {"-1+1", "-1"}, {"0.5-", "0.5"}}) {
+  for (const auto& c : std::vector<Case>{{"1-2", "1"},
+                                         {"1.5.3", "1.5"},
+                                         {"12e5e5", "12e5"},
+                                         {"0123", "0"},
+                                         {"-1+1", "-1"},
+                                         {"0.5-", "0.5"}}) {
     auto r = JsonReader::Parse(c.text, true);
     ASSERT_TRUE(r) << c.text;
     EXPECT_EQ(r->Peek(), Token::kNumber) << c.text;
@@ -180,7 +186,7 @@ TEST(JsonSyntax, ANumberFirstValueEndsWhereTheCheckEndedIt) {
 
 struct Step {
   Token kind;
-  std::string text;  // of a string, key or number
+  std::string text;       // of a string, key or number
   std::size_t count = 0;  // of an object or array
 };
 
@@ -194,52 +200,31 @@ std::vector<Step> Walk(JsonReader& r) {
   return steps;
 }
 
-bool operator==(const Step& a, const Step& b) { return a.kind == b.kind && a.text == b.text && a.count == b.count; }
+bool operator==(const Step& a, const Step& b) {
+  return a.kind == b.kind && a.text == b.text && a.count == b.count;
+}
 
 void PrintTo(const Step& s, std::ostream* os) {
   *os << static_cast<int>(s.kind) << " \"" << s.text << "\" " << s.count;
 }
 
 TEST(JsonReader, WalksTheTokensOfADocument) {
-  const std::string text =
-      R"({"id":"a\u00e9\n","n":[-0,1E+2,0.50e-1,12345678901234567890123],"o":{},"e":[],)"
-      R"("m":{"k\"ey":[true,false,null,[{}]]},"plain":"x y","":""})";
+  const std::string text = R"({"id":"a\u00e9\n","n":[-0,1E+2,0.50e-1,12345678901234567890123],"o":{},"e":[],)"
+                           R"("m":{"k\"ey":[true,false,null,[{}]]},"plain":"x y","":""})";
   auto r = JsonReader::Parse(text);
   ASSERT_TRUE(r) << r.error().text;
   const std::vector<Step> want = {
-      {Token::kBeginObject, "", 7},
-      {Token::kKey, "id"},
-      {Token::kString, "a\xC3\xA9\n"},
-      {Token::kKey, "n"},
-      {Token::kBeginArray, "", 4},
-      {Token::kNumber, "-0"},
-      {Token::kNumber, "1E+2"},
-      {Token::kNumber, "0.50e-1"},
-      {Token::kNumber, "12345678901234567890123"},
-      {Token::kEndArray, ""},
-      {Token::kKey, "o"},
-      {Token::kBeginObject, "", 0},
-      {Token::kEndObject, ""},
-      {Token::kKey, "e"},
-      {Token::kBeginArray, "", 0},
-      {Token::kEndArray, ""},
-      {Token::kKey, "m"},
-      {Token::kBeginObject, "", 1},
-      {Token::kKey, "k\"ey"},
-      {Token::kBeginArray, "", 4},
-      {Token::kTrue, ""},
-      {Token::kFalse, ""},
-      {Token::kNull, ""},
-      {Token::kBeginArray, "", 1},
-      {Token::kBeginObject, "", 0},
-      {Token::kEndObject, ""},
-      {Token::kEndArray, ""},
-      {Token::kEndArray, ""},
-      {Token::kEndObject, ""},
-      {Token::kKey, "plain"},
-      {Token::kString, "x y"},
-      {Token::kKey, ""},
-      {Token::kString, ""},
+      {Token::kBeginObject, "", 7}, {Token::kKey, "id"},         {Token::kString, "a\xC3\xA9\n"},
+      {Token::kKey, "n"},           {Token::kBeginArray, "", 4}, {Token::kNumber, "-0"},
+      {Token::kNumber, "1E+2"},     {Token::kNumber, "0.50e-1"}, {Token::kNumber, "12345678901234567890123"},
+      {Token::kEndArray, ""},       {Token::kKey, "o"},          {Token::kBeginObject, "", 0},
+      {Token::kEndObject, ""},      {Token::kKey, "e"},          {Token::kBeginArray, "", 0},
+      {Token::kEndArray, ""},       {Token::kKey, "m"},          {Token::kBeginObject, "", 1},
+      {Token::kKey, "k\"ey"},       {Token::kBeginArray, "", 4}, {Token::kTrue, ""},
+      {Token::kFalse, ""},          {Token::kNull, ""},          {Token::kBeginArray, "", 1},
+      {Token::kBeginObject, "", 0}, {Token::kEndObject, ""},     {Token::kEndArray, ""},
+      {Token::kEndArray, ""},       {Token::kEndObject, ""},     {Token::kKey, "plain"},
+      {Token::kString, "x y"},      {Token::kKey, ""},           {Token::kString, ""},
       {Token::kEndObject, ""},
   };
   EXPECT_EQ(Walk(*r), want);
@@ -284,7 +269,8 @@ TEST(JsonReader, DecodesStrings) {
       {"\xFF\xFE", kFFFD + kFFFD},
       {"\xC3", kFFFD},
       // Replaced bytes beside escapes and long plain runs.
-      {"\xFF\\n" + std::string(20, 'x') + "\xC3\xA9\xC3", kFFFD + "\n" + std::string(20, 'x') + "\xC3\xA9" + kFFFD},
+      {"\xFF\\n" + std::string(20, 'x') + "\xC3\xA9\xC3",
+       kFFFD + "\n" + std::string(20, 'x') + "\xC3\xA9" + kFFFD},
   };
   for (const auto& c : cases) {
     for (const std::string& text : {"\"" + c.raw + "\"", "{\"" + c.raw + "\":[\"" + c.raw + "\"]}"}) {
@@ -304,7 +290,8 @@ TEST(JsonReader, DecodesStrings) {
 
 TEST(JsonReader, DecodedTextHoldsUntilTheNextToken) {
   // Decoded and plain strings one after another: each reads right while it is current.
-  auto r = JsonReader::Parse(R"(["\u0061", "b", "\n\u00e9 long enough to leave the inline buffer", "\t", "x"])");
+  auto r =
+      JsonReader::Parse(R"(["\u0061", "b", "\n\u00e9 long enough to leave the inline buffer", "\t", "x"])");
   ASSERT_TRUE(r);
   r->Advance();
   for (std::string_view want : {"a", "b", "\n\xC3\xA9 long enough to leave the inline buffer", "\t", "x"}) {

@@ -31,7 +31,8 @@ TEST(JsonWriter, StringEscapes) {
       {"\n\r\t\x01\x1f", R"("\n\r\t\u0001\u001f")", R"("\n\r\t\u0001\u001f")"},
       {"\xE2\x80\xA8\xE2\x80\xA9", R"("\u2028\u2029")", R"("\u2028\u2029")"},
       {"ok\xFFok\xC3", R"("ok\ufffdok\ufffd")", R"("ok\ufffdok\ufffd")"},
-      {"h\xC3\xA9llo \xF0\x9F\x98\x80", "\"h\xC3\xA9llo \xF0\x9F\x98\x80\"", "\"h\xC3\xA9llo \xF0\x9F\x98\x80\""},
+      {"h\xC3\xA9llo \xF0\x9F\x98\x80", "\"h\xC3\xA9llo \xF0\x9F\x98\x80\"",
+       "\"h\xC3\xA9llo \xF0\x9F\x98\x80\""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Written(c.in, true), c.html) << c.in;
@@ -44,9 +45,16 @@ TEST(JsonWriter, FloatsTakeTheShortestForm) {
     double v;
     std::string want;
   };
-  for (const auto& c : std::vector<Case>{{0, "0"},          {1, "1"},           {-2.5, "-2.5"},  {0.1, "0.1"},
-                                         {1e20, "100000000000000000000"}, {1e21, "1e+21"}, {1e-6, "0.000001"},
-                                         {1e-7, "1e-7"},    {1.5e-10, "1.5e-10"}, {123456789.125, "123456789.125"}}) {
+  for (const auto& c : std::vector<Case>{{0, "0"},
+                                         {1, "1"},
+                                         {-2.5, "-2.5"},
+                                         {0.1, "0.1"},
+                                         {1e20, "100000000000000000000"},
+                                         {1e21, "1e+21"},
+                                         {1e-6, "0.000001"},
+                                         {1e-7, "1e-7"},
+                                         {1.5e-10, "1.5e-10"},
+                                         {123456789.125, "123456789.125"}}) {
     JsonWriter w;
     w.Float(c.v);
     EXPECT_EQ(w.Out(), c.want) << c.v;
@@ -90,8 +98,9 @@ TEST(Reading, NullMakesOptionalValuesAbsentAndLeavesPlainOnesAlone) {
 TEST(Reading, FailuresLeaveTheRecordUnchanged) {
   models::Error e;
   e.Message = "kept";
-  for (std::string bad : {"{", "", "nul", R"({"code":"7"})", R"({"code":1.5})", R"({"code":99999999999999999999})",
-                          R"({"message":7})", R"({"message":"x"} trailing)", "[]"}) {
+  for (std::string bad :
+       {"{", "", "nul", R"({"code":"7"})", R"({"code":1.5})", R"({"code":99999999999999999999})",
+        R"({"message":7})", R"({"message":"x"} trailing)", "[]"}) {
     EXPECT_FALSE(e.UnmarshalBinary(bad)) << bad;
     EXPECT_EQ(e.Message, "kept") << bad;
   }
@@ -137,8 +146,10 @@ TEST(Reading, EscapedSurrogatesOutsideAPairBecomeTheReplacementCharacter) {
 
 TEST(AnyValue, KeepsNumberTextsAndSortsKeys) {
   Any a;
-  ASSERT_TRUE(platform::payload::Decode(R"({"z":1.0,"a":{"y":-0.50e+3,"b":[1e2,"s",false,null]},"m":12345678901234567890123})", a, "Object"));
-  EXPECT_EQ(*platform::payload::Encode(a), R"({"a":{"b":[1e2,"s",false,null],"y":-0.50e+3},"m":12345678901234567890123,"z":1.0})");
+  ASSERT_TRUE(platform::payload::Decode(
+      R"({"z":1.0,"a":{"y":-0.50e+3,"b":[1e2,"s",false,null]},"m":12345678901234567890123})", a, "Object"));
+  EXPECT_EQ(*platform::payload::Encode(a),
+            R"({"a":{"b":[1e2,"s",false,null],"y":-0.50e+3},"m":12345678901234567890123,"z":1.0})");
   Any absent;
   EXPECT_EQ(*platform::payload::Encode(absent), "null");
 }
@@ -154,7 +165,8 @@ TEST(StorageTypesModel, EdgeCasesOfTheMapType) {
   ASSERT_TRUE(t.UnmarshalBinary(R"({"r1":[null,{"state":"active"},{"state":""}]})"));
   v = t.Validate();
   ASSERT_FALSE(v);
-  EXPECT_EQ(v.error().Text(), "validation failure list:\nr1.2.state in body should be one of [active inactive]");
+  EXPECT_EQ(v.error().Text(),
+            "validation failure list:\nr1.2.state in body should be one of [active inactive]");
   EXPECT_EQ(*t.MarshalBinary(), R"({"r1":[null,{"state":"active"},{"state":""}]})");
 }
 

@@ -1,8 +1,7 @@
 // A large answer whose memory is given back while it is decoded reads the same as one that is kept.
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "models/error.h"
 #include "platform/openapi/response.h"
@@ -16,9 +15,10 @@ std::string LargeAnswer() {
   std::string text = "[";
   for (int i = 0; i < 60'000; ++i) {
     if (i > 0) text += ',';
-    text += fmt::format(R"({{"code":{},"description":"record {} of a large answer, with \"escapes\" and caf\u00e9",)"
-                        R"("message":"m{}"}})",
-                        i, i, i);
+    text += fmt::format(
+        R"({{"code":{},"description":"record {} of a large answer, with \"escapes\" and caf\u00e9",)"
+        R"("message":"m{}"}})",
+        i, i, i);
   }
   return text + "]";
 }

@@ -1,10 +1,11 @@
 // The runtime's request building and texts, without a network: a capturing round-tripper.
 
+#include "platform/openapi/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include "client/iaas_service_broker/iaas_service_broker_client.h"
 #include "platform/openapi/contract.h"
-#include "platform/openapi/runtime.h"
 #include "quorva/client/vantor_iaas_client.h"
 
 namespace {
@@ -28,10 +29,14 @@ TEST(Scheme, PlainHttpOnlyForLocalHostsWithAPort) {
   struct Case {
     std::string host, scheme;
   };
-  for (const auto& c : std::vector<Case>{{"localhost:8080", "http"},  {"127.0.0.1:9000", "http"},
-                                         {"localhost", "https"},       {"LOCALHOST:8080", "https"},
-                                         {"127.0.0.1", "https"},       {"api.example.com", "https"},
-                                         {"localhost.evil:80", "https"}, {"127.0.0.10:80", "https"}}) {
+  for (const auto& c : std::vector<Case>{{"localhost:8080", "http"},
+                                         {"127.0.0.1:9000", "http"},
+                                         {"localhost", "https"},
+                                         {"LOCALHOST:8080", "https"},
+                                         {"127.0.0.1", "https"},
+                                         {"api.example.com", "https"},
+                                         {"localhost.evil:80", "https"},
+                                         {"127.0.0.10:80", "https"}}) {
     ASSERT_EQ(SchemesFor(c.host).size(), 1u);
     EXPECT_EQ(SchemesFor(c.host)[0], c.scheme) << c.host;
   }
@@ -88,9 +93,11 @@ TEST(Request, PathsQueriesAndHeaders) {
 TEST(Request, TheAuthoriserRunsOnlyWhereTheMethodTakesOne) {
   auto capture = std::make_shared<Capture>();
   auto http = std::make_shared<platform::http::Client>(capture, std::chrono::seconds(1));
-  auto api = client::New(std::make_shared<Runtime>("api.example.com", "", std::vector<std::string>{"https"}, http));
+  auto api =
+      client::New(std::make_shared<Runtime>("api.example.com", "", std::vector<std::string>{"https"}, http));
   ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerHealth());
-  ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, platform::openapi::BearerToken("abc")));
+  ASSERT_TRUE(
+      api->IaasServiceBroker->ServiceBrokerVersion(std::nullopt, platform::openapi::BearerToken("abc")));
   ASSERT_EQ(capture->seen.size(), 2u);
   EXPECT_EQ(capture->seen[0].url, "https://api.example.com/broker/v1/health");
   EXPECT_FALSE(capture->seen[0].headers.Get("Authorization"));
@@ -103,9 +110,11 @@ TEST(Request, TheRequestTimeOutHoldsBesideAContext) {
   using client::iaas_service_broker::NewServiceBrokerHealthParams;
   auto capture = std::make_shared<Capture>();
   auto http = std::make_shared<platform::http::Client>(capture, std::chrono::seconds(120));
-  auto api = client::New(std::make_shared<Runtime>("api.example.com", "", std::vector<std::string>{"https"}, http));
+  auto api =
+      client::New(std::make_shared<Runtime>("api.example.com", "", std::vector<std::string>{"https"}, http));
   auto context = platform::http::Context::WithTimeout(std::chrono::minutes(5));
-  ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerHealth(NewServiceBrokerHealthParams().WithContext(context)));
+  ASSERT_TRUE(
+      api->IaasServiceBroker->ServiceBrokerHealth(NewServiceBrokerHealthParams().WithContext(context)));
   ASSERT_TRUE(api->IaasServiceBroker->ServiceBrokerHealth(
       NewServiceBrokerHealthParams().WithTimeout(std::chrono::seconds(1)).WithContext(context)));
   ASSERT_EQ(capture->seen.size(), 2u);
@@ -120,9 +129,10 @@ TEST(Texts, GenericApiErrorAndContract) {
   EXPECT_TRUE(raw.IsServerError());
   auto bad = std::make_shared<client::iaas_service_broker::ServiceBrokerVersionBadRequest>();
   EXPECT_EQ(bad->Error(), "[GET /broker/v1/version][400] serviceBrokerVersionBadRequest null");
-  EXPECT_EQ(platform::openapi::ContractText("serviceBroker.version", *bad),
-            "unexpected success response for serviceBroker.version: API contract not enforced by server. Client "
-            "expected to get an error, but got: *client::iaas_service_broker::ServiceBrokerVersionBadRequest");
+  EXPECT_EQ(
+      platform::openapi::ContractText("serviceBroker.version", *bad),
+      "unexpected success response for serviceBroker.version: API contract not enforced by server. Client "
+      "expected to get an error, but got: *client::iaas_service_broker::ServiceBrokerVersionBadRequest");
 }
 
 TEST(Texts, ContractStopGoesThroughTheHandler) {

@@ -1,8 +1,8 @@
 // Masking a request's secrets in what the service answered, and finding them in a request body.
 
-#include <gtest/gtest.h>
-
 #include "platform/openapi/secret_mask.h"
+
+#include <gtest/gtest.h>
 
 namespace platform::openapi {
 namespace {
@@ -31,8 +31,10 @@ TEST(RequestSecrets, TakesWhatSecretKeysHoldAndTheAuthorizationCredentials) {
   SetSecretKeys(kKeys);
   const std::string body =
       R"({"accept":{"authKey":"k-1","name":"n"},"list":[{"authKey":"k-2"},{"authKey":""}],)"
-      R"("keys":{"a":"k-3","b":["k-4",5]},"authKeyNot":"plain"})" "\n";
-  EXPECT_EQ(RequestSecrets(body, "Bearer tok-9"), (std::vector<std::string>{"k-1", "k-3", "k-4", "k-2", "tok-9"}));
+      R"("keys":{"a":"k-3","b":["k-4",5]},"authKeyNot":"plain"})"
+      "\n";
+  EXPECT_EQ(RequestSecrets(body, "Bearer tok-9"),
+            (std::vector<std::string>{"k-1", "k-3", "k-4", "k-2", "tok-9"}));
   EXPECT_EQ(RequestSecrets("", ""), std::vector<std::string>{});
   EXPECT_EQ(RequestSecrets("not json", "bare"), std::vector<std::string>{"bare"});
   SetSecretKeys({});

@@ -39,7 +39,8 @@ TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
   std::vector<Case> cases = {
       {"valid as made", [](Widget&) {}, ""},
       {"absent required fields", [](Widget& w) { w = Widget(); },
-       "validation failure list:\nname in body is required\ncreated in body is required\nparts in body is required"},
+       "validation failure list:\nname in body is required\ncreated in body is required\nparts in body is "
+       "required"},
       {"minimum of an optional value", [](Widget& w) { w.Count = -1; },
        "validation failure list:\ncount in body should be greater than or equal to 0"},
       {"minimum of a plain value skips zero", [](Widget& w) { w.Size = 0; }, ""},
@@ -50,7 +51,8 @@ TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
       {"named enumeration gets its key", [](Widget& w) { w.Color = "blue"; },
        "validation failure list:\ncolor in body should be one of [red green]"},
       {"nested record", [](Widget& w) { w.Owner.emplace(); },
-       "validation failure list:\nvalidation failure list:\nowner.partID in body is required\nowner.state in body is required"},
+       "validation failure list:\nvalidation failure list:\nowner.partID in body is required\nowner.state in "
+       "body is required"},
       {"only the first failing list entry",
        [](Widget& w) {
          Part good;
@@ -60,7 +62,8 @@ TEST(Validation, FailuresOfARecordInTheDeclaredCheckOrder) {
          bad.State = "broken";
          w.Parts = std::vector<std::optional<Part>>{std::nullopt, good, bad, Part()};
        },
-       "validation failure list:\nvalidation failure list:\nparts.2.state in body should be one of [new used]"},
+       "validation failure list:\nvalidation failure list:\nparts.2.state in body should be one of [new "
+       "used]"},
   };
   for (const auto& c : cases) {
     Widget w = Valid();
@@ -91,13 +94,15 @@ TEST(FixtureModel, WritingRulesPerFieldKind) {
   Widget w = Valid();
   w.Name = "n";
   w.Labels.emplace();
-  w.Matrix = std::vector<std::optional<std::vector<std::string>>>{std::vector<std::string>{"a"}, std::nullopt};
+  w.Matrix =
+      std::vector<std::optional<std::vector<std::string>>>{std::vector<std::string>{"a"}, std::nullopt};
   w.AdditionalProperties = "ap";
   w.UserData = "secret";
   w.Updated = *platform::payload::DateTime::Parse("2024-01-02T03:04:05.006+00:00");
-  EXPECT_EQ(*w.MarshalBinary(),
-            R"({"name":"n","enabled":false,"created":"0001-01-01T00:00:00.000Z","updated":"2024-01-02T03:04:05.006Z",)"
-            R"("parts":[],"labels":[],"matrix":[["a"],null],"additionalProperties":"ap","user_data":"secret"})");
+  EXPECT_EQ(
+      *w.MarshalBinary(),
+      R"({"name":"n","enabled":false,"created":"0001-01-01T00:00:00.000Z","updated":"2024-01-02T03:04:05.006Z",)"
+      R"("parts":[],"labels":[],"matrix":[["a"],null],"additionalProperties":"ap","user_data":"secret"})");
 
   Widget back;
   ASSERT_TRUE(back.UnmarshalBinary(*w.MarshalBinary()));
@@ -106,7 +111,8 @@ TEST(FixtureModel, WritingRulesPerFieldKind) {
 }
 
 TEST(FixtureModel, ANamedTextTypeIsAStringWithoutChecks) {
-  EXPECT_EQ(apifixture::models::Color::Values(), (std::vector<std::string>{"red", "green"}));  // an enumeration's
+  EXPECT_EQ(apifixture::models::Color::Values(),
+            (std::vector<std::string>{"red", "green"}));  // an enumeration's
   Part p;
   p.PartID = "p";
   p.State = "new";
@@ -148,7 +154,8 @@ TEST(Validation, MapOfRecordsHeldByValue) {
       {R"({"a":{}})", "a in body is required"},
       {R"({"a":null})", "a in body is required"},
       {R"({"a":{"partID":""}})", "validation failure list:\na.state in body is required"},
-      {R"({"a":{"partID":"p","state":"old"},"b":{}})", "validation failure list:\na.state in body should be one of [new used]"},
+      {R"({"a":{"partID":"p","state":"old"},"b":{}})",
+       "validation failure list:\na.state in body should be one of [new used]"},
   };
   for (const auto& c : cases) {
     apifixture::models::PartsByName m;

@@ -33,8 +33,8 @@ const std::string kStates =
 // One payload read from JSON (or built), then written back and validated.
 struct Case {
   const char* what;
-  std::function<std::string()> written;    // the JSON written back
-  std::function<std::string()> failures;   // Validate's text, "" when valid
+  std::function<std::string()> written;   // the JSON written back
+  std::function<std::string()> failures;  // Validate's text, "" when valid
   std::string wantWritten, wantFailures;
 };
 
@@ -50,7 +50,8 @@ models::PrivateConnectionUpdate Update(std::function<void(models::PrivateConnect
   return u;
 }
 
-Case Built(const char* what, models::PrivateConnectionUpdate u, std::string wantWritten, std::string wantFailures) {
+Case Built(const char* what, models::PrivateConnectionUpdate u, std::string wantWritten,
+           std::string wantFailures) {
   return {what, [u] { return Written(u); }, [u] { return Failures(u); }, std::move(wantWritten),
           std::move(wantFailures)};
 }
@@ -69,25 +70,28 @@ TEST(PrivateConnectionPayloads, WritingReadingAndChecks) {
                                   R"({"enabled":true,"id":"pc-1","tenantID":"t-1"})", ""),
       FromJSON<PrivateConnection>("without enabled it is false, and not written", R"({"id":"pc-1"})",
                                   R"({"id":"pc-1"})", ""),
-      FromJSON<PrivateConnection>("empty bandwidth and states pass", R"({"bandwidth":"","primaryState":""})", "{}",
-                                  ""),
-      FromJSON<PrivateConnection>("bandwidth in lower case", R"({"bandwidth":"bps_1g"})", R"({"bandwidth":"bps_1g"})",
+      FromJSON<PrivateConnection>("empty bandwidth and states pass", R"({"bandwidth":"","primaryState":""})",
+                                  "{}", ""),
+      FromJSON<PrivateConnection>("bandwidth in lower case", R"({"bandwidth":"bps_1g"})",
+                                  R"({"bandwidth":"bps_1g"})",
                                   kList + "bandwidth in body should be one of " + kBandwidths),
       FromJSON<PrivateConnection>("one state in lower case fails once",
                                   R"({"primaryState":"ACTIVE","secondaryState":"active"})",
                                   R"({"primaryState":"ACTIVE","secondaryState":"active"})",
                                   kList + "secondaryState in body should be one of " + kStates),
-      FromJSON<PrivateConnection>("every check in order, the name unchecked",
-                                  R"({"secondaryState":"x","name":"","primaryState":"y","bandwidth":"BPS_2G"})",
-                                  R"({"bandwidth":"BPS_2G","primaryState":"y","secondaryState":"x"})",
-                                  kList + "bandwidth in body should be one of " + kBandwidths +
-                                      "\nprimaryState in body should be one of " + kStates +
-                                      "\nsecondaryState in body should be one of " + kStates),
+      FromJSON<PrivateConnection>(
+          "every check in order, the name unchecked",
+          R"({"secondaryState":"x","name":"","primaryState":"y","bandwidth":"BPS_2G"})",
+          R"({"bandwidth":"BPS_2G","primaryState":"y","secondaryState":"x"})",
+          kList + "bandwidth in body should be one of " + kBandwidths +
+              "\nprimaryState in body should be one of " + kStates +
+              "\nsecondaryState in body should be one of " + kStates),
       // The list answer.
       FromJSON<PrivateConnections>("no list: written null, required", "{}", R"({"private_connections":null})",
                                    kList + "private_connections in body is required"),
       FromJSON<PrivateConnections>("a null list is absent", R"({"private_connections":null})",
-                                   R"({"private_connections":null})", kList + "private_connections in body is required"),
+                                   R"({"private_connections":null})",
+                                   kList + "private_connections in body is required"),
       FromJSON<PrivateConnections>("an empty list is present", R"({"private_connections":[]})",
                                    R"({"private_connections":[]})", ""),
       FromJSON<PrivateConnections>(
@@ -96,15 +100,14 @@ TEST(PrivateConnectionPayloads, WritingReadingAndChecks) {
           R"({"private_connections":[null,{"id":"a"},{"bandwidth":"x","primaryState":"y"},{"bandwidth":"z"}]})",
           kList + kList + "private_connections.2.bandwidth in body should be one of " + kBandwidths +
               "\nprivate_connections.2.primaryState in body should be one of " + kStates),
-      FromJSON<PrivateConnections>("a wrong bandwidth in the first entry",
-                                   R"({"private_connections":[{"bandwidth":"bps_1g"}]})",
-                                   R"({"private_connections":[{"bandwidth":"bps_1g"}]})",
-                                   kList + kList + "private_connections.0.bandwidth in body should be one of " + kBandwidths),
+      FromJSON<PrivateConnections>(
+          "a wrong bandwidth in the first entry", R"({"private_connections":[{"bandwidth":"bps_1g"}]})",
+          R"({"private_connections":[{"bandwidth":"bps_1g"}]})",
+          kList + kList + "private_connections.0.bandwidth in body should be one of " + kBandwidths),
       // The change body: only what is set is written.
       Built("nothing set", {}, "{}", ""),
       Built("only enable", Update([](auto& u) { u.Enable = true; }), R"({"enable":true})", ""),
-      Built("everything, in declared order",
-            Update([](auto& u) {
+      Built("everything, in declared order", Update([](auto& u) {
               u.Name = "n<&>";
               u.Enable = true;
               u.Disable = true;
@@ -134,7 +137,8 @@ TEST(PrivateConnectionPayloads, TextTypesOnTheirOwn) {
   EXPECT_EQ(Written(models::PrivateConnectionName("a\"b")), R"("a\"b")");
 
   EXPECT_EQ(Failures(models::IKEPolicyAuthentication("sha-256")), "");
-  EXPECT_EQ(Failures(models::IKEPolicyAuthentication("SHA1")), " in body should be one of [none sha-256 sha-384 sha1]");
+  EXPECT_EQ(Failures(models::IKEPolicyAuthentication("SHA1")),
+            " in body should be one of [none sha-256 sha-384 sha1]");
   EXPECT_EQ(Failures(models::IPSECPolicyAuthentication("hmac-sha1-96")), "");
   EXPECT_EQ(Failures(models::IPSECPolicyAuthentication("sha1")),
             " in body should be one of [hmac-md5-96 hmac-sha-256-128 hmac-sha1-96 none]");
@@ -165,7 +169,8 @@ std::vector<std::string> Texts(const A& list) {
 TEST(VPNPolicyLists, HoldTheServicesValuesInOrder) {
   using V = std::vector<std::string>;
   const V dh = {"1", "2", "5", "14", "19", "20", "24"};
-  const V ike = {"3des-cbc", "aes-128-cbc", "aes-128-gcm", "aes-192-cbc", "aes-256-cbc", "aes-256-gcm", "des-cbc"};
+  const V ike = {"3des-cbc",    "aes-128-cbc", "aes-128-gcm", "aes-192-cbc",
+                 "aes-256-cbc", "aes-256-gcm", "des-cbc"};
   const V ipsec = {"3des-cbc",    "aes-128-cbc", "aes-128-gcm", "aes-192-cbc",
                    "aes-192-gcm", "aes-256-cbc", "aes-256-gcm", "des-cbc"};
   struct Row {
@@ -188,12 +193,18 @@ TEST(VPNPolicyLists, HoldTheServicesValuesInOrder) {
       {"IPsec create encryption", Texts(models::ip_sec_policy_create::Lists::kEncryptionValues), ipsec},
       {"IPsec update encryption", Texts(models::ip_sec_policy_update::Lists::kEncryptionValues), ipsec},
       {"VPN connection modes", Texts(models::v_p_n_connection::kModeValues), {"policy", "route"}},
-      {"VPN connection statuses", Texts(models::v_p_n_connection::kStatusValues), {"active", "warning", "disabled"}},
-      {"VPN connection create modes", Texts(models::v_p_n_connection_create::kModeValues), {"policy", "route"}},
+      {"VPN connection statuses",
+       Texts(models::v_p_n_connection::kStatusValues),
+       {"active", "warning", "disabled"}},
+      {"VPN connection create modes",
+       Texts(models::v_p_n_connection_create::kModeValues),
+       {"policy", "route"}},
   };
   for (const Row& r : rows) EXPECT_EQ(r.got, r.want) << r.what;
 
-  auto has = [](const V& list, const char* v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+  auto has = [](const V& list, const char* v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+  };
   EXPECT_TRUE(has(Texts(models::ip_sec_policy::Lists::kEncryptionValues), "aes-192-gcm"));
   EXPECT_FALSE(has(Texts(models::i_k_e_policy::Lists::kEncryptionValues), "aes-192-gcm"));
 }

@@ -1,9 +1,10 @@
+#include "quorva/util/renderer/formatter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "quorva/util/renderer/formatter.h"
 #include "records.h"
 
 namespace quorva::util::renderer {
@@ -20,7 +21,9 @@ std::string Format(const Value& object, std::string_view format) {
   return text ? *text : "ERROR: " + text.error().Text();
 }
 
-Config SampleConfig() { return {"acc1", "c-123", "my cloud", "us-east"}; }
+Config SampleConfig() {
+  return {"acc1", "c-123", "my cloud", "us-east"};
+}
 
 TEST(Formatter, ConfigRecordInEveryFormat) {
   Value cfg = From(SampleConfig());
@@ -46,8 +49,9 @@ TEST(Formatter, FormatNamesAreExact) {
 }
 
 TEST(Formatter, ListsOfRecords) {
-  std::vector<std::shared_ptr<Config>> list{std::make_shared<Config>(SampleConfig()),
-                                            std::make_shared<Config>(Config{"a2", "c2", "n\xc3\xa9\xc3\xa9", "eu"})};
+  std::vector<std::shared_ptr<Config>> list{
+      std::make_shared<Config>(SampleConfig()),
+      std::make_shared<Config>(Config{"a2", "c2", "n\xc3\xa9\xc3\xa9", "eu"})};
   Value v = From(list);
   EXPECT_EQ(Format(v, "table"),
             "AccountID  CloudID  CloudName  Region   \n"
@@ -56,9 +60,10 @@ TEST(Formatter, ListsOfRecords) {
   EXPECT_EQ(Format(v, "yaml"),
             "- accountID: acc1\n  cloudID: c-123\n  cloudName: my cloud\n  region: us-east\n"
             "- accountID: a2\n  cloudID: c2\n  cloudName: n\xc3\xa9\xc3\xa9\n  region: eu\n");
-  EXPECT_EQ(Format(From(std::vector<Config>{SampleConfig()}), "json"),
-            "[\n  {\n    \"accountID\": \"acc1\",\n    \"cloudID\": \"c-123\",\n    \"cloudName\": \"my cloud\",\n"
-            "    \"region\": \"us-east\"\n  }\n]");
+  EXPECT_EQ(
+      Format(From(std::vector<Config>{SampleConfig()}), "json"),
+      "[\n  {\n    \"accountID\": \"acc1\",\n    \"cloudID\": \"c-123\",\n    \"cloudName\": \"my cloud\",\n"
+      "    \"region\": \"us-east\"\n  }\n]");
 }
 
 TEST(Formatter, EmptyAndNeverFilledLists) {
@@ -70,7 +75,7 @@ TEST(Formatter, EmptyAndNeverFilledLists) {
     const char* want;
   };
   const Case cases[] = {
-      {empty, "table", ""}, {empty, "csv", ""}, {empty, "json", "[]"}, {empty, "yaml", "[]\n"},
+      {empty, "table", ""}, {empty, "csv", ""}, {empty, "json", "[]"},   {empty, "yaml", "[]\n"},
       {never, "table", ""}, {never, "csv", ""}, {never, "json", "null"}, {never, "yaml", "[]\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.format), c.want) << c.format;
@@ -90,7 +95,8 @@ TEST(Formatter, DashTitleLeavesOnlyTheTable) {
   EXPECT_EQ(Format(v, "table"),
             "Name  Size   Members  Labels          \n"
             "p1    1e+06  [a b]    {a: x y, z: 1}  \n");
-  EXPECT_EQ(Format(v, "csv"), "name,size,members,labels,cloud_id\np1,1e+06,[a b],\"{a: x y, z: 1}\",cloud-9\n");
+  EXPECT_EQ(Format(v, "csv"),
+            "name,size,members,labels,cloud_id\np1,1e+06,[a b],\"{a: x y, z: 1}\",cloud-9\n");
   EXPECT_EQ(Format(v, "yaml"),
             "name: p1\nsize: 1e+06\nmembers:\n- a\n- b\nlabels:\n  a: x y\n  z: \"1\"\ncloudID: cloud-9\n");
   EXPECT_EQ(Format(v, "json"),
@@ -105,9 +111,15 @@ TEST(Formatter, FloatsAtTheExponentBounds) {
     const char* json;
   };
   const Case cases[] = {
-      {0.0001, "0.0001", "0.0001"},       {0.00001, "1e-05", "0.00001"}, {1e-7, "1e-07", "1e-7"},
-      {999999, "999999", "999999"},       {1e6, "1e+06", "1000000"},     {2.5e7, "2.5e+07", "25000000"},
-      {1e21, "1e+21", "1e+21"},           {0.25, "0.25", "0.25"},        {2, "2", "2"},
+      {0.0001, "0.0001", "0.0001"},
+      {0.00001, "1e-05", "0.00001"},
+      {1e-7, "1e-07", "1e-7"},
+      {999999, "999999", "999999"},
+      {1e6, "1e+06", "1000000"},
+      {2.5e7, "2.5e+07", "25000000"},
+      {1e21, "1e+21", "1e+21"},
+      {0.25, "0.25", "0.25"},
+      {2, "2", "2"},
       {-1.5e-300, "-1.5e-300", "-1.5e-300"},
   };
   for (const auto& c : cases) {
@@ -124,10 +136,12 @@ TEST(Formatter, FloatsAtTheExponentBounds) {
 
 TEST(Formatter, JSONEscapesAndNesting) {
   Disk d{"<ssd> & \"fast\"\n\x01\xff", 5, std::make_shared<Config>(SampleConfig())};
-  EXPECT_EQ(Format(From(d), "json"),
-            "{\n  \"diskType\": \"\\u003cssd\\u003e \\u0026 \\\"fast\\\"\\n\\u0001\\ufffd\",\n  \"sizeGB\": 5,\n"
-            "  \"owner\": {\n    \"accountID\": \"acc1\",\n    \"cloudID\": \"c-123\",\n    \"cloudName\": \"my cloud\",\n"
-            "    \"region\": \"us-east\"\n  }\n}");
+  EXPECT_EQ(
+      Format(From(d), "json"),
+      "{\n  \"diskType\": \"\\u003cssd\\u003e \\u0026 \\\"fast\\\"\\n\\u0001\\ufffd\",\n  \"sizeGB\": 5,\n"
+      "  \"owner\": {\n    \"accountID\": \"acc1\",\n    \"cloudID\": \"c-123\",\n    \"cloudName\": \"my "
+      "cloud\",\n"
+      "    \"region\": \"us-east\"\n  }\n}");
   EXPECT_EQ(Format(From(Disk{}), "json"), "{\n  \"sizeGB\": null,\n  \"owner\": null\n}");
 }
 
@@ -158,7 +172,8 @@ TEST(Formatter, CellTexts) {
 }
 
 TEST(Formatter, MapCellsAndOpenFields) {
-  Event e{{{"a", "1"}, {"a b", "2"}}, Value::MakeMap(platform::values::Map{{"k", Value::Text("v")}, {"j", Value::Int(2)}})};
+  Event e{{{"a", "1"}, {"a b", "2"}},
+          Value::MakeMap(platform::values::Map{{"k", Value::Text("v")}, {"j", Value::Int(2)}})};
   // entries sorted as texts: "a b: 2" comes before "a: 1"; a map in an open field takes the nested form
   EXPECT_EQ(Format(From(e), "table"), "labels          metadata      \n{a b: 2, a: 1}  map[j:2 k:v]  \n");
   e.Metadata = Value::Text("plain");
@@ -185,7 +200,8 @@ TEST(Formatter, ControlCharactersInCellsShowEscaped) {
       {"\x01\x1f\x7f", "\\x01\\x1f\\x7f"},
       {"c1 \xc2\x80 \xc2\x85 \xc2\x9b[2J \xc2\x9f", "c1 \\u0080 \\u0085 \\u009b[2J \\u009f"},
       {"stray \x9b[2J \xff", "stray \\x9b[2J \\xff"},
-      {"caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80"},
+      {"caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80",
+       "caf\xc3\xa9 \xc2\xa0 \xe2\x80\xa8 \xf0\x9f\x98\x80"},
       {"back\\slash 'q'", "back\\slash 'q'"},
   };
   for (const Case& c : cases) {
@@ -194,7 +210,8 @@ TEST(Formatter, ControlCharactersInCellsShowEscaped) {
     const std::string table = Format(From(cfg), "table");
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2) << table;
     EXPECT_EQ(table.substr(table.find('\n') + 1, cell.size() + 2), cell + "  ") << table;
-    EXPECT_EQ(Format(From(cfg), "csv"), "account_id,cloud_id,cloud_name,region\n" + cell + ",c,n,r\n") << c.text;
+    EXPECT_EQ(Format(From(cfg), "csv"), "account_id,cloud_id,cloud_name,region\n" + cell + ",c,n,r\n")
+        << c.text;
   }
   // inside lists and maps, and in titles taken from map keys
   Value m = Value::MakeMap(platform::values::Map{
@@ -205,7 +222,8 @@ TEST(Formatter, ControlCharactersInCellsShowEscaped) {
   // JSON and YAML escape as their grammars say
   Config esc{"a\x1b[31m\r\n", "\xc2\x9b", "c", "d"};
   EXPECT_NE(Format(From(esc), "json").find(R"("accountID": "a\u001b[31m\r\n")"), std::string::npos);
-  EXPECT_NE(Format(From(esc), "yaml").find("accountID: \"a\\e[31m\\r\\n\"\ncloudID: \"\\x9B\"\n"), std::string::npos)
+  EXPECT_NE(Format(From(esc), "yaml").find("accountID: \"a\\e[31m\\r\\n\"\ncloudID: \"\\x9B\"\n"),
+            std::string::npos)
       << Format(From(esc), "yaml");
 }
 
@@ -217,10 +235,13 @@ TEST(Formatter, UnsupportedShapesFailInTablesOnly) {
 }
 
 TEST(Formatter, OutcomeMapsAreOneRow) {
-  Value m = From(std::map<std::string, std::string>{{"message", "Pool p scheduled for deletion."}, {"NameOrID", "p"}});
+  Value m = From(
+      std::map<std::string, std::string>{{"message", "Pool p scheduled for deletion."}, {"NameOrID", "p"}});
   EXPECT_EQ(Format(m, "yaml"), "NameOrID: p\nmessage: Pool p scheduled for deletion.\n");
-  EXPECT_EQ(Format(m, "table"), "NameOrID  message                         \np         Pool p scheduled for deletion.  \n");
-  EXPECT_EQ(Format(m, "json"), "{\n  \"NameOrID\": \"p\",\n  \"message\": \"Pool p scheduled for deletion.\"\n}");
+  EXPECT_EQ(Format(m, "table"),
+            "NameOrID  message                         \np         Pool p scheduled for deletion.  \n");
+  EXPECT_EQ(Format(m, "json"),
+            "{\n  \"NameOrID\": \"p\",\n  \"message\": \"Pool p scheduled for deletion.\"\n}");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace pv = platform::values;
 struct Inner {
   std::optional<bool> Set;
   pv::Value ToValue() const {
-    static const auto schema =
-        pv::RecordSchema<Inner>("test.Inner").Field("Set", &Inner::Set, R"(json:"set,omitempty" yaml:"set,omitempty")");
+    static const auto schema = pv::RecordSchema<Inner>("test.Inner")
+                                   .Field("Set", &Inner::Set, R"(json:"set,omitempty" yaml:"set,omitempty")");
     return schema.Make(*this);
   }
 };
@@ -30,8 +30,10 @@ struct One {
   pv::Value ToValue() const {
     static const auto schema =
         pv::RecordSchema<One>("test.One")
-            .Computed("ID", [](const One&) { return pv::Value::Text("r"); }, R"(json:"id" csv:"id" table:"ID")")
-            .Field("Field", &One::Field, R"(json:"field,omitempty" yaml:"field,omitempty" csv:"field" table:"Field")");
+            .Computed(
+                "ID", [](const One&) { return pv::Value::Text("r"); }, R"(json:"id" csv:"id" table:"ID")")
+            .Field("Field", &One::Field,
+                   R"(json:"field,omitempty" yaml:"field,omitempty" csv:"field" table:"Field")");
     return schema.Make(*this);
   }
 };
@@ -89,8 +91,8 @@ TEST(OmitEmpty, ByKindOfFieldInEveryFormat) {
     EXPECT_EQ(Rendered(c.record, "csv"), std::string("id,field\nr,") + c.cell + "\n") << c.name;
     const std::string cell = c.cell;
     const size_t width = std::max<size_t>(cell.size(), 5) + 2;
-    EXPECT_EQ(Rendered(c.record, "table"),
-              "ID  Field" + std::string(width - 5, ' ') + "\nr   " + cell + std::string(width - cell.size(), ' ') + "\n")
+    EXPECT_EQ(Rendered(c.record, "table"), "ID  Field" + std::string(width - 5, ' ') + "\nr   " + cell +
+                                               std::string(width - cell.size(), ' ') + "\n")
         << c.name;
   }
 }
@@ -99,9 +101,10 @@ TEST(OmitEmpty, ZeroDateTimeLeftOutUnderOmitzero) {
   struct Dated {
     pv::DateTime At, Seen;
     pv::Value ToValue() const {
-      static const auto schema = pv::RecordSchema<Dated>("test.Dated")
-                                     .Field("At", &Dated::At, R"(json:"at,omitzero" yaml:",omitzero")")
-                                     .Field("Seen", &Dated::Seen, R"(json:"seen,omitempty" yaml:",omitempty")");
+      static const auto schema =
+          pv::RecordSchema<Dated>("test.Dated")
+              .Field("At", &Dated::At, R"(json:"at,omitzero" yaml:",omitzero")")
+              .Field("Seen", &Dated::Seen, R"(json:"seen,omitempty" yaml:",omitempty")");
       return schema.Make(*this);
     }
   };
@@ -109,7 +112,8 @@ TEST(OmitEmpty, ZeroDateTimeLeftOutUnderOmitzero) {
   EXPECT_EQ(Rendered(pv::From(never), "json"), "{\n  \"seen\": \"0001-01-01T00:00:00.000Z\"\n}");
   EXPECT_EQ(Rendered(pv::From(never), "yaml"), "seen: \"0001-01-01T00:00:00.000Z\"\n");
   Dated set{pv::MakeDateTime(2024, 5, 20), pv::MakeDateTime(2024, 5, 21)};
-  EXPECT_EQ(Rendered(pv::From(set), "yaml"), "at: \"2024-05-20T00:00:00.000Z\"\nseen: \"2024-05-21T00:00:00.000Z\"\n");
+  EXPECT_EQ(Rendered(pv::From(set), "yaml"),
+            "at: \"2024-05-20T00:00:00.000Z\"\nseen: \"2024-05-21T00:00:00.000Z\"\n");
 }
 
 // A payload record in JSON follows its own rules: a field left out when empty is not written as null.
@@ -126,13 +130,16 @@ TEST(OmitEmpty, PayloadRecordsLeaveOutWhatTheirJSONLeavesOut) {
             "instancememory: null\ninstanceprocunits: null\ninstances: 2\nmemory: 0\npeeringbandwidth: null\n"
             "peeringnetworks: null\nprocunits: null\nprocessors: null\nstorage: null\nstoragessd: 0\n"
             "storagestandard: null\nstoragetiers: []\n");
-  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(limits), "json")), nlohmann::json::parse(*limits.MarshalBinary()));
+  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(limits), "json")),
+            nlohmann::json::parse(*limits.MarshalBinary()));
 
   models::StorageMigrationJob job;  // plain fields and two date-times never set
   job.Name = "m1";
   EXPECT_EQ(Rendered(pv::From(job), "json"), "{\n  \"Name\": \"m1\"\n}");
-  EXPECT_THAT(Rendered(pv::From(job), "yaml"), ::testing::StartsWith("cluster: false\ncreatedat: \"0001-01-01T00:00:00.000Z\"\n"));
-  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(job), "json")), nlohmann::json::parse(*job.MarshalBinary()));
+  EXPECT_THAT(Rendered(pv::From(job), "yaml"),
+              ::testing::StartsWith("cluster: false\ncreatedat: \"0001-01-01T00:00:00.000Z\"\n"));
+  EXPECT_EQ(nlohmann::json::parse(Rendered(pv::From(job), "json")),
+            nlohmann::json::parse(*job.MarshalBinary()));
 }
 
 }  // namespace

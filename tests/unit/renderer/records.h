@@ -18,9 +18,12 @@ struct Config {
   pv::Value ToValue() const {
     static const auto schema =
         pv::RecordSchema<Config>("root.Config")
-            .Field("AccountID", &Config::AccountID, R"(yaml:"accountID" json:"accountID" csv:"account_id" table:"AccountID")")
-            .Field("CloudID", &Config::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
-            .Field("CloudName", &Config::CloudName, R"(yaml:"cloudName" json:"cloudName" csv:"cloud_name" table:"CloudName")")
+            .Field("AccountID", &Config::AccountID,
+                   R"(yaml:"accountID" json:"accountID" csv:"account_id" table:"AccountID")")
+            .Field("CloudID", &Config::CloudID,
+                   R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
+            .Field("CloudName", &Config::CloudName,
+                   R"(yaml:"cloudName" json:"cloudName" csv:"cloud_name" table:"CloudName")")
             .Field("Region", &Config::Region, R"(yaml:"region" json:"region" csv:"region" table:"Region")");
     return schema.Make(*this);
   }
@@ -37,8 +40,10 @@ struct Pool {
         pv::RecordSchema<Pool>("cmd.Pool")
             .Field("Name", &Pool::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
             .Field("Size", &Pool::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")")
-            .Field("Members", &Pool::Members, R"(yaml:"members" json:"members" csv:"members" table:"Members")")
-            .Field("Labels", &Pool::Labels, R"(yaml:"labels" json:"labels,omitempty" csv:"labels" table:"Labels")")
+            .Field("Members", &Pool::Members,
+                   R"(yaml:"members" json:"members" csv:"members" table:"Members")")
+            .Field("Labels", &Pool::Labels,
+                   R"(yaml:"labels" json:"labels,omitempty" csv:"labels" table:"Labels")")
             .Field("CloudID", &Pool::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")");
     return schema.Make(*this);
   }

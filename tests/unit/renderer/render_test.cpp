@@ -1,7 +1,8 @@
+#include "quorva/util/renderer/render.h"
+
 #include <gtest/gtest.h>
 
 #include "quorva/logging/logger.h"
-#include "quorva/util/renderer/render.h"
 #include "quorva/util/renderer/table.h"
 #include "records.h"
 

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "payload_checks.h"
 #include "quorva/spps/spps.h"
 #include "quorva/util/renderer/formatter.h"
-#include "payload_checks.h"
 
 namespace {
 
-using quorva::testing::Read;
 using quorva::spps::castAddedMembers;
 using quorva::spps::castSPP;
 using quorva::spps::castSPPGroup;
+using quorva::testing::Read;
 
 template <class T>
 std::string Formatted(const T& record, std::string_view format) {

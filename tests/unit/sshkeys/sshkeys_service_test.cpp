@@ -9,11 +9,11 @@
 
 #include "debug_log.h"
 #include "fake_service.h"
-#include "service_outcome.h"
 #include "one_token_vault.h"
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/sshkeys/vantor_iaas_sshkeys.h"
+#include "service_outcome.h"
 
 namespace quorva::sshkeys {
 namespace {
@@ -57,7 +57,9 @@ struct Call {
 };
 
 using quorva::testing::Outcome;
-std::string Summary(const models::SSHKey& k) { return k.Name.value_or("?") + "/" + k.SSHKey.value_or("?"); }
+std::string Summary(const models::SSHKey& k) {
+  return k.Name.value_or("?") + "/" + k.SSHKey.value_or("?");
+}
 
 std::vector<Call> Calls() {
   const std::string key = R"({"name":"k1","sshKey":"ssh-rsa AAA"})";
@@ -143,7 +145,8 @@ TEST_F(SSHkeysService, AnswersTheCallersRelyOn) {
   fake.On("POST", kKeysPath, {409, R"({"message":"key already exists"})"});
   created = keys.Create(Key("k1", ""), "t-1");
   ASSERT_FALSE(created);
-  EXPECT_EQ(SanitizeError(created.error()).Text(), "Error while doing 'create' on \"k1\" SSHkey:\n key already exists");
+  EXPECT_EQ(SanitizeError(created.error()).Text(),
+            "Error while doing 'create' on \"k1\" SSHkey:\n key already exists");
 
   // An account without keys: an empty list, whatever the body says.
   for (const char* body : {"", "{}", R"({"sshKeys":[]})", R"({"sshKeys":null})"}) {

@@ -1,8 +1,8 @@
 // The records of `compute sshkeys` and the private-key check of key texts.
 
-#include <gtest/gtest.h>
-
 #include "quorva/cmd/sshkeys/records.h"
+
+#include <gtest/gtest.h>
 
 namespace quorva::cmd::sshkeys {
 namespace {
@@ -34,8 +34,8 @@ TEST(LoadSSHKey, MissingFieldsAreEmptyAndDatesKeepTheirZone) {
   EXPECT_EQ(row.CreationDate, "");
 
   models::SSHKey full;
-  ASSERT_TRUE(
-      full.UnmarshalBinary(R"({"name":"k1","sshKey":"ssh-rsa AAA","creationDate":"2024-05-19T19:00:00.5+05:30"})"));
+  ASSERT_TRUE(full.UnmarshalBinary(
+      R"({"name":"k1","sshKey":"ssh-rsa AAA","creationDate":"2024-05-19T19:00:00.5+05:30"})"));
   row = loadSSHKey(full);
   EXPECT_EQ(row.Name, "k1");
   EXPECT_EQ(row.Key, "ssh-rsa AAA");

@@ -32,35 +32,56 @@ auto TypesGetall(client::VantorIaasAPI& api, const platform::openapi::AuthInfoWr
 }
 auto PoolGet(client::VantorIaasAPI& api, const platform::openapi::AuthInfoWriter& auth) {
   return api.QuorvaStorageCapacity->QuorvaStoragecapacityPoolsGet(
-      cap::QuorvaStoragecapacityPoolsGetParams().WithCloudInstanceID("ci-1").WithStoragePoolName("p 1"), auth);
+      cap::QuorvaStoragecapacityPoolsGetParams().WithCloudInstanceID("ci-1").WithStoragePoolName("p 1"),
+      auth);
 }
 auto TypeGet(client::VantorIaasAPI& api, const platform::openapi::AuthInfoWriter& auth) {
   return api.QuorvaStorageCapacity->QuorvaStoragecapacityTypesGet(
-      cap::QuorvaStoragecapacityTypesGetParams().WithCloudInstanceID("ci-1").WithStorageTypeName("tier1"), auth);
+      cap::QuorvaStoragecapacityTypesGetParams().WithCloudInstanceID("ci-1").WithStorageTypeName("tier1"),
+      auth);
 }
 
 class CapacityApi : public ApiTest {};
 
 TEST_F(CapacityApi, EachOperationEndToEnd) {
   std::vector<OpCase> cases = {
-      {"quorva.storagecapacity.pools.get", "GET", kPoolsPath + "/p%201", "", "",
+      {"quorva.storagecapacity.pools.get",
+       "GET",
+       kPoolsPath + "/p%201",
+       "",
+       "",
        {200, R"({"poolName":"p 1","maxAllocationSize":0,"totalCapacity":0,"replicationEnabledFlag":false})"},
        [](auto& api, auto& auth) { return TextOf(PoolGet(api, auth)); },
-       "[GET " + kPools + R"(/{storage_pool_name}][200] quorvaStoragecapacityPoolsGetOK {"maxAllocationSize":0,"poolName":"p 1"})"},
-      {"quorva.storagecapacity.pools.getall", "GET", kPoolsPath, "", "",
-       {200, R"({"maximumStorageAllocation":{"maxAllocationSize":5,"storagePool":"","storageType":null},)"
-             R"("storagePoolsCapacity":[null,{"poolName":"a","totalCapacity":9,"replicationEnabledFlag":true}]})"},
+       "[GET " + kPools +
+           R"(/{storage_pool_name}][200] quorvaStoragecapacityPoolsGetOK {"maxAllocationSize":0,"poolName":"p 1"})"},
+      {"quorva.storagecapacity.pools.getall",
+       "GET",
+       kPoolsPath,
+       "",
+       "",
+       {200,
+        R"({"maximumStorageAllocation":{"maxAllocationSize":5,"storagePool":"","storageType":null},)"
+        R"("storagePoolsCapacity":[null,{"poolName":"a","totalCapacity":9,"replicationEnabledFlag":true}]})"},
        [](auto& api, auto& auth) { return TextOf(PoolsGetall(api, auth)); },
        "[GET " + kPools +
            R"(][200] quorvaStoragecapacityPoolsGetallOK {"maximumStorageAllocation":{"maxAllocationSize":5,)"
            R"("storagePool":"","storageType":null},"storagePoolsCapacity":[null,{"maxAllocationSize":null,)"
            R"("poolName":"a","replicationEnabledFlag":true,"totalCapacity":9}]})"},
-      {"quorva.storagecapacity.types.get", "GET", kTypesPath + "/tier1", "", "",
+      {"quorva.storagecapacity.types.get",
+       "GET",
+       kTypesPath + "/tier1",
+       "",
+       "",
        {200, R"({"storageType":"tier1","storagePoolsCapacity":[]})"},
        [](auto& api, auto& auth) { return TextOf(TypeGet(api, auth)); },
        "[GET " + kTypes +
            R"(/{storage_type_name}][200] quorvaStoragecapacityTypesGetOK {"storagePoolsCapacity":[],"storageType":"tier1"})"},
-      {"quorva.storagecapacity.types.getall", "GET", kTypesPath, "", "", {200, "{}"},
+      {"quorva.storagecapacity.types.getall",
+       "GET",
+       kTypesPath,
+       "",
+       "",
+       {200, "{}"},
        [](auto& api, auto& auth) { return TextOf(TypesGetall(api, auth)); },
        "[GET " + kTypes + R"(][200] quorvaStoragecapacityTypesGetallOK {"storageTypesCapacity":null})"},
   };
@@ -120,7 +141,8 @@ TEST(CapacityPayloads, ChecksAndWrittenForms) {
   plain.TotalCapacity = 0;
   RunPayloads({
       {"allocation: nothing set", Of(models::MaximumStorageAllocation{}),
-       kList + "maxAllocationSize in body is required\nstoragePool in body is required\nstorageType in body is required",
+       kList + "maxAllocationSize in body is required\nstoragePool in body is required\nstorageType in body "
+               "is required",
        R"({"maxAllocationSize":null,"storagePool":null,"storageType":null})"},
       {"allocation: 0 and empty texts are values", Of(zeros), "",
        R"({"maxAllocationSize":0,"storagePool":"","storageType":""})"},
@@ -138,7 +160,8 @@ TEST(CapacityPayloads, ChecksAndWrittenForms) {
       {"types: prefixes nest",
        Of(Read<models::StorageTypesCapacity>(
            R"({"storageTypesCapacity":[{"storageType":"a"},{"storagePoolsCapacity":[{},{}]}]})")),
-       kList + kList + kList + "storageTypesCapacity.1.storagePoolsCapacity.0.maxAllocationSize in body is required",
+       kList + kList + kList +
+           "storageTypesCapacity.1.storagePoolsCapacity.0.maxAllocationSize in body is required",
        R"({"storageTypesCapacity":[{"storagePoolsCapacity":null,"storageType":"a"},)"
        R"({"storagePoolsCapacity":[{"maxAllocationSize":null},{"maxAllocationSize":null}]}]})"},
       {"type: its own allocation and pools",

@@ -1,11 +1,12 @@
 // The job operations end to end, their statuses and queries, and the job payloads.
 
+#include "models/jobs.h"
+
 #include <vector>
 
 #include "client/quorva_jobs/quorva_jobs_client.h"
 #include "models/job.h"
 #include "models/job_reference.h"
-#include "models/jobs.h"
 #include "models/operation.h"
 #include "models/status.h"
 #include "storage_fixture.h"
@@ -37,15 +38,26 @@ class JobsApi : public ApiTest {
 
 TEST_F(JobsApi, EachOperationEndToEnd) {
   std::vector<OpCase> cases = {
-      {"quorva.cloudinstances.jobs.delete", "DELETE", kJobPath, "", "", {200, R"({"deleted":true})"},
+      {"quorva.cloudinstances.jobs.delete",
+       "DELETE",
+       kJobPath,
+       "",
+       "",
+       {200, R"({"deleted":true})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaJobs->QuorvaCloudinstancesJobsDelete(
-             jobs::QuorvaCloudinstancesJobsDeleteParams().WithCloudInstanceID("ci-1").WithJobID("j-1"), auth));
+             jobs::QuorvaCloudinstancesJobsDeleteParams().WithCloudInstanceID("ci-1").WithJobID("j-1"),
+             auth));
        },
        "[DELETE " + kJob + R"(][200] quorvaCloudinstancesJobsDeleteOK {"deleted":true})"},
-      {"quorva.cloudinstances.jobs.get", "GET", kJobPath, "", "",
-       {200, R"({"id":"j-1","createTimestamp":"2024-01-02T03:04:05.678901+00:00",)"
-             R"("operation":{"action":"export","id":"img-1","target":"cos"},"status":{"state":"running","progress":"40","message":""}})"},
+      {"quorva.cloudinstances.jobs.get",
+       "GET",
+       kJobPath,
+       "",
+       "",
+       {200,
+        R"({"id":"j-1","createTimestamp":"2024-01-02T03:04:05.678901+00:00",)"
+        R"("operation":{"action":"export","id":"img-1","target":"cos"},"status":{"state":"running","progress":"40","message":""}})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaJobs->QuorvaCloudinstancesJobsGet(
              jobs::QuorvaCloudinstancesJobsGetParams().WithCloudInstanceID("ci-1").WithJobID("j-1"), auth));
@@ -53,15 +65,20 @@ TEST_F(JobsApi, EachOperationEndToEnd) {
        "[GET " + kJob +
            R"(][200] quorvaCloudinstancesJobsGetOK {"createTimestamp":"2024-01-02T03:04:05.678Z","id":"j-1",)"
            R"("operation":{"action":"export","id":"img-1","target":"cos"},"status":{"progress":"40","state":"running"}})"},
-      {"quorva.cloudinstances.jobs.getall", "GET", kJobsPath,
-       "operation.action=export&operation.id=img+1&operation.target=cos", "", {200, R"({"jobs":[]})"},
+      {"quorva.cloudinstances.jobs.getall",
+       "GET",
+       kJobsPath,
+       "operation.action=export&operation.id=img+1&operation.target=cos",
+       "",
+       {200, R"({"jobs":[]})"},
        [](auto& api, auto& auth) {
-         return TextOf(api.QuorvaJobs->QuorvaCloudinstancesJobsGetall(jobs::QuorvaCloudinstancesJobsGetallParams()
-                                                                          .WithCloudInstanceID("ci-1")
-                                                                          .WithOperationAction("export")
-                                                                          .WithOperationID("img 1")
-                                                                          .WithOperationTarget("cos"),
-                                                                      auth));
+         return TextOf(
+             api.QuorvaJobs->QuorvaCloudinstancesJobsGetall(jobs::QuorvaCloudinstancesJobsGetallParams()
+                                                                .WithCloudInstanceID("ci-1")
+                                                                .WithOperationAction("export")
+                                                                .WithOperationID("img 1")
+                                                                .WithOperationTarget("cos"),
+                                                            auth));
        },
        "[GET " + kJobs + R"(][200] quorvaCloudinstancesJobsGetallOK {"jobs":[]})"},
   };
@@ -70,7 +87,8 @@ TEST_F(JobsApi, EachOperationEndToEnd) {
 
 TEST_F(JobsApi, EmptyQueryValuesAreNotSent) {
   fake.On("GET", kJobsPath, {200, ""});
-  auto res = Getall(jobs::QuorvaCloudinstancesJobsGetallParams().WithOperationAction("").WithOperationTarget("t"));
+  auto res =
+      Getall(jobs::QuorvaCloudinstancesJobsGetallParams().WithOperationAction("").WithOperationTarget("t"));
   ASSERT_TRUE(res) << res.error().Text();
   EXPECT_EQ(fake.LastRequest().query, "operation.target=t");
   EXPECT_FALSE((*res)->GetPayload()->Jobs);
@@ -103,14 +121,13 @@ TEST(JobPayloads, ChecksAndWrittenForms) {
   const std::string op = R"("operation":{"action":"a","id":"i","target":"t"})";
   const std::string st = R"("status":{"progress":"1","state":"s"})";
   RunPayloads({
-      {"job without createTimestamp, empty id",
-       Of(Read<models::Job>(R"({"id":"",)" + op + "," + st + "}")), "", R"({"id":"",)" + op + "," + st + "}"},
+      {"job without createTimestamp, empty id", Of(Read<models::Job>(R"({"id":"",)" + op + "," + st + "}")),
+       "", R"({"id":"",)" + op + "," + st + "}"},
       {"job with an empty status", Of(Read<models::Job>(R"({"id":"j",)" + op + R"(,"status":{}})")),
        kList + kList + "status.progress in body is required\nstatus.state in body is required",
        R"({"id":"j",)" + op + R"(,"status":{"progress":null,"state":null}})"},
-      {"job without operation: only the required failure",
-       Of(Read<models::Job>(R"({"id":"j",)" + st + "}")), kList + "operation in body is required",
-       R"({"id":"j","operation":null,)" + st + "}"},
+      {"job without operation: only the required failure", Of(Read<models::Job>(R"({"id":"j",)" + st + "}")),
+       kList + "operation in body is required", R"({"id":"j","operation":null,)" + st + "}"},
       {"id before status.state", Of(Read<models::Job>("{" + op + R"(,"status":{"progress":""}})")),
        kList + "id in body is required\n" + kList + "status.state in body is required",
        R"({"id":null,)" + op + R"(,"status":{"progress":"","state":null}})"},
@@ -118,10 +135,12 @@ TEST(JobPayloads, ChecksAndWrittenForms) {
       {"jobs: null fails", Of(Read<models::Jobs>(R"({"jobs":null})")), kList + "jobs in body is required",
        R"({"jobs":null})"},
       {"jobs: entry 1 alone, null entries skipped",
-       Of(Read<models::Jobs>(R"({"jobs":[null,{"id":"a",)" + op + R"(,"status":{"progress":"1"}},null,{}]})")),
+       Of(Read<models::Jobs>(R"({"jobs":[null,{"id":"a",)" + op +
+                             R"(,"status":{"progress":"1"}},null,{}]})")),
        kList + kList + kList + "jobs.1.status.state in body is required",
-       R"({"jobs":[null,{"id":"a",)" + op + R"(,"status":{"progress":"1","state":null}},null,)"
-       R"({"id":null,"operation":null,"status":null}]})"},
+       R"({"jobs":[null,{"id":"a",)" + op +
+           R"(,"status":{"progress":"1","state":null}},null,)"
+           R"({"id":null,"operation":null,"status":null}]})"},
       {"status: empty message left out, no progress null",
        Of(Read<models::Status>(R"({"message":"","state":"s"})")), kList + "progress in body is required",
        R"({"progress":null,"state":"s"})"},

@@ -39,11 +39,15 @@ class MigrationApi : public ApiTest {
   }
   auto Get() {
     return api->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGet(
-        sm::QuorvaCloudinstancesStoragemigrationGetParams().WithCloudInstanceID("ci-1").WithMigrationID("m-1"), bearer);
+        sm::QuorvaCloudinstancesStoragemigrationGetParams().WithCloudInstanceID("ci-1").WithMigrationID(
+            "m-1"),
+        bearer);
   }
   auto Action() {
     return api->QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationActionPost(
-        sm::QuorvaCloudinstancesStoragemigrationActionPostParams().WithCloudInstanceID("ci-1").WithMigrationID("m-1"),
+        sm::QuorvaCloudinstancesStoragemigrationActionPostParams()
+            .WithCloudInstanceID("ci-1")
+            .WithMigrationID("m-1"),
         bearer);
   }
   auto PathData(models::Object body = {}) {
@@ -65,8 +69,12 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
   models::StorageMigrationAction action;
   action.Action = "Pause";  // sent as filled, outside the five words
   std::vector<OpCase> cases = {
-      {"quorva.cloudinstances.storagemigration.action.post", "POST", kMigrationPath + "/action", "",
-       "{\"Action\":\"Pause\"}\n", {200, R"({"migrationid":"m-1","Status":"paused"})"},
+      {"quorva.cloudinstances.storagemigration.action.post",
+       "POST",
+       kMigrationPath + "/action",
+       "",
+       "{\"Action\":\"Pause\"}\n",
+       {200, R"({"migrationid":"m-1","Status":"paused"})"},
        [action](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationActionPost(
              sm::QuorvaCloudinstancesStoragemigrationActionPostParams()
@@ -75,18 +83,29 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
                  .WithBody(action),
              auth));
        },
-       "[POST " + kMigration + R"(/action][200] quorvaCloudinstancesStoragemigrationActionPostOK {"MigrationId":"m-1","Status":"paused"})"},
-      {"quorva.cloudinstances.storagemigration.get", "GET", kMigrationPath, "", "",
-       {200, R"({"MigrationId":"m-1","VolumeDetails":[{"VolumeId":"v-1","SourceVolumeID":"s-1","History":[]},null]})"},
+       "[POST " + kMigration +
+           R"(/action][200] quorvaCloudinstancesStoragemigrationActionPostOK {"MigrationId":"m-1","Status":"paused"})"},
+      {"quorva.cloudinstances.storagemigration.get",
+       "GET",
+       kMigrationPath,
+       "",
+       "",
+       {200,
+        R"({"MigrationId":"m-1","VolumeDetails":[{"VolumeId":"v-1","SourceVolumeID":"s-1","History":[]},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGet(
-             sm::QuorvaCloudinstancesStoragemigrationGetParams().WithCloudInstanceID("ci-1").WithMigrationID("m-1"),
+             sm::QuorvaCloudinstancesStoragemigrationGetParams().WithCloudInstanceID("ci-1").WithMigrationID(
+                 "m-1"),
              auth));
        },
        "[GET " + kMigration +
            R"(][200] quorvaCloudinstancesStoragemigrationGetOK {"MigrationId":"m-1","VolumeDetails":[{"History":[],)"
            R"("SourceVolumeId":"s-1","VolumeID":"v-1"},null]})"},
-      {"quorva.cloudinstances.storagemigration.getall", "GET", kMigrationsPath, "", "",
+      {"quorva.cloudinstances.storagemigration.getall",
+       "GET",
+       kMigrationsPath,
+       "",
+       "",
        {200, R"([{"MigrationID":"m-1","Notes":"n","VolumeCount":2},null])"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationGetall(
@@ -94,7 +113,11 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
        },
        "[GET " + kMigrations +
            R"(][200] quorvaCloudinstancesStoragemigrationGetallOK [{"MigrationId":"m-1","Notes":"n","VolumeCount":2},null])"},
-      {"quorva.cloudinstances.storagemigration.pathdata.post", "POST", kPathDataPath, "", "\"paths <1>\"\n",
+      {"quorva.cloudinstances.storagemigration.pathdata.post",
+       "POST",
+       kPathDataPath,
+       "",
+       "\"paths <1>\"\n",
        {200, "this is no JSON"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPathdataPost(
@@ -106,13 +129,20 @@ TEST_F(MigrationApi, EachOperationEndToEnd) {
              auth));
        },
        "[POST " + kPathData + "][200] quorvaCloudinstancesStoragemigrationPathdataPostOK"},
-      {"quorva.cloudinstances.storagemigration.post", "POST", kMigrationsPath, "",
-       "{\"AllVolumes\":true,\"Autostart\":false,\"Breakpoints\":null,\"VvmInstanceID\":\"i-1\"}\n", {200, ""},
+      {"quorva.cloudinstances.storagemigration.post",
+       "POST",
+       kMigrationsPath,
+       "",
+       "{\"AllVolumes\":true,\"Autostart\":false,\"Breakpoints\":null,\"VvmInstanceID\":\"i-1\"}\n",
+       {200, ""},
        [create](auto& api, auto& auth) {
          return TextOf(api.QuorvaStorageMigration->QuorvaCloudinstancesStoragemigrationPost(
-             sm::QuorvaCloudinstancesStoragemigrationPostParams().WithCloudInstanceID("ci-1").WithBody(create), auth));
+             sm::QuorvaCloudinstancesStoragemigrationPostParams().WithCloudInstanceID("ci-1").WithBody(
+                 create),
+             auth));
        },
-       "[POST " + kMigrations + R"(][200] quorvaCloudinstancesStoragemigrationPostOK {"VolumeDetails":null})"},
+       "[POST " + kMigrations +
+           R"(][200] quorvaCloudinstancesStoragemigrationPostOK {"VolumeDetails":null})"},
   };
   RunOperations(fake, *api, bearer, cases);
 }
@@ -125,12 +155,14 @@ TEST_F(MigrationApi, Statuses) {
        GenericError("POST", kPathData, "quorva.cloudinstances.storagemigration.pathdata.post", 501)},
       {"path data 403", "POST", kPathDataPath, 403, [&] { return TextOf(PathData()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationPathdataPostForbidden>,
-       "[POST " + kPathData + "][403] quorvaCloudinstancesStoragemigrationPathdataPostForbidden " + kErrorText},
+       "[POST " + kPathData + "][403] quorvaCloudinstancesStoragemigrationPathdataPostForbidden " +
+           kErrorText},
       {"create 500", "POST", kMigrationsPath, 500, [&] { return TextOf(Post()); }, nullptr,
        GenericError("POST", kMigrations, "quorva.cloudinstances.storagemigration.post", 500)},
       {"create 501", "POST", kMigrationsPath, 501, [&] { return TextOf(Post()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationPostNotImplemented>,
-       "[POST " + kMigrations + "][501] quorvaCloudinstancesStoragemigrationPostNotImplemented " + kErrorText},
+       "[POST " + kMigrations + "][501] quorvaCloudinstancesStoragemigrationPostNotImplemented " +
+           kErrorText},
       {"create 201", "POST", kMigrationsPath, 201, [&] { return TextOf(Post()); }, nullptr,
        GenericError("POST", kMigrations, "quorva.cloudinstances.storagemigration.post", 201)},
       {"list 400", "GET", kMigrationsPath, 400, [&] { return TextOf(Getall()); }, nullptr,
@@ -140,9 +172,11 @@ TEST_F(MigrationApi, Statuses) {
        "[GET " + kMigrations + "][404] quorvaCloudinstancesStoragemigrationGetallNotFound " + kErrorText},
       {"read 500", "GET", kMigrationPath, 500, [&] { return TextOf(Get()); },
        IsA<sm::QuorvaCloudinstancesStoragemigrationGetInternalServerError>,
-       "[GET " + kMigration + "][500] quorvaCloudinstancesStoragemigrationGetInternalServerError " + kErrorText},
+       "[GET " + kMigration + "][500] quorvaCloudinstancesStoragemigrationGetInternalServerError " +
+           kErrorText},
       {"action 500", "POST", kMigrationPath + "/action", 500, [&] { return TextOf(Action()); }, nullptr,
-       GenericError("POST", kMigration + "/action", "quorva.cloudinstances.storagemigration.action.post", 500)},
+       GenericError("POST", kMigration + "/action", "quorva.cloudinstances.storagemigration.action.post",
+                    500)},
   };
   RunStatuses(fake, cases);
 }
@@ -164,7 +198,8 @@ TEST_F(MigrationApi, AnswersAndBodies) {
   fake.On("POST", kPathDataPath, {200, ""});
   ASSERT_TRUE(PathData());
   EXPECT_EQ(fake.LastRequest().body, "");
-  ASSERT_TRUE(PathData(Read<models::StorageMigrationHistoryEntry>(R"({"Details":{"b":[1,2.50],"a":null}})").Details));
+  ASSERT_TRUE(
+      PathData(Read<models::StorageMigrationHistoryEntry>(R"({"Details":{"b":[1,2.50],"a":null}})").Details));
   EXPECT_EQ(fake.LastRequest().body, "{\"a\":null,\"b\":[1,2.50]}\n");
 
   // A date-time that is no date-time makes the answer unreadable.
@@ -184,12 +219,14 @@ TEST(MigrationPayloads, ChecksAndWrittenForms) {
   pause.Action = "pause";
   RunPayloads({
       {"create: nothing set", Of(models::StorageMigrationCreate{}), "", R"({"Breakpoints":null})"},
-      {"create: autostart false, no breakpoints", Of(autostart), "", R"({"Autostart":false,"Breakpoints":[]})"},
+      {"create: autostart false, no breakpoints", Of(autostart), "",
+       R"({"Autostart":false,"Breakpoints":[]})"},
       {"action: a word of the five", Of(pause), "", R"({"Action":"pause"})"},
       {"action: capital first letter", Of(capital),
        kList + "Action in body should be one of [start cancel pause resume retry]", R"({"Action":"Pause"})"},
       {"action: empty", Of(models::StorageMigrationAction{}), "", "{}"},
-      {"details from {}", Of(Read<models::StorageMigrationJobDetails>("{}")), "", R"({"VolumeDetails":null})"},
+      {"details from {}", Of(Read<models::StorageMigrationJobDetails>("{}")), "",
+       R"({"VolumeDetails":null})"},
       {"keys in another case; an exact match first",
        Of(Read<models::StorageMigrationVolumeDetail>(
            R"({"volumeid":"lower","VolumeID":"exact","SOURCEVOLUMEID":"s","targetVolumeID":"t","history":null})")),
@@ -198,9 +235,11 @@ TEST(MigrationPayloads, ChecksAndWrittenForms) {
        Of(Read<models::StorageMigrationCreate>(R"({"SourceVolumeID":"s","Breakpoints":["a"]})")), "",
        R"({"Breakpoints":["a"],"SourceVolumeID":"s"})"},
       {"job: six digits and +02:00; an empty StartedAt is the epoch",
-       Of(Read<models::StorageMigrationJob>(R"({"CreatedAt":"2024-05-06T07:08:09.123456+02:00","StartedAt":""})")),
+       Of(Read<models::StorageMigrationJob>(
+           R"({"CreatedAt":"2024-05-06T07:08:09.123456+02:00","StartedAt":""})")),
        "", R"({"CreatedAt":"2024-05-06T07:08:09.123+02:00","StartedAt":"1970-01-01T00:00:00.000Z"})"},
-      {"job: null and +00:00", Of(Read<models::StorageMigrationJob>(R"({"CreatedAt":"2024-05-06T07:08:09+00:00","StartedAt":null})")),
+      {"job: null and +00:00",
+       Of(Read<models::StorageMigrationJob>(R"({"CreatedAt":"2024-05-06T07:08:09+00:00","StartedAt":null})")),
        "", R"({"CreatedAt":"2024-05-06T07:08:09.000Z"})"},
   });
 
@@ -242,16 +281,19 @@ TEST(MigrationPayloads, RenderedAsYaml) {
   auto job = Read<models::StorageMigrationJobDetails>(
       R"({"MigrationId":"m-1","CreatedAt":"2024-05-06T07:08:09Z","VolumeDetails":[{"VolumeID":"v-1","History":[{"Details":{"k":1}}]}]})");
   std::string text;
-  auto done = quorva::util::renderer::Render(job, "yaml", {.OnSuccess = [&](const std::string& t) { text = t; }});
+  auto done =
+      quorva::util::renderer::Render(job, "yaml", {.OnSuccess = [&](const std::string& t) { text = t; }});
   ASSERT_TRUE(done);
-  EXPECT_EQ(text,
-            "cluster: false\ncreatedat: \"2024-05-06T07:08:09.000Z\"\ncurrentstep: \"\"\nispaused: false\n"
-            "lastsuccessfulstep: \"\"\nmigrationid: m-1\nname: \"\"\nstartedat: \"0001-01-01T00:00:00.000Z\"\n"
-            "status: \"\"\nvolumecount: 0\nvolumedetails:\n- history:\n  - details:\n      k: 1\n    step: \"\"\n"
-            "    timestamp: \"0001-01-01T00:00:00.000Z\"\n    type: \"\"\n  migrationstatus: \"\"\n  name: \"\"\n"
-            "  progress: 0\n  rcrelationshipname: \"\"\n  size: 0\n  sourceflashname: \"\"\n  sourcevolumeid: \"\"\n"
-            "  sourcevolumename: \"\"\n  targetflashname: \"\"\n  targetvolumeid: \"\"\n  targetvolumename: \"\"\n"
-            "  volumeid: v-1\n  volumemigrationid: \"\"\n  volumepool: \"\"\n");
+  EXPECT_EQ(
+      text,
+      "cluster: false\ncreatedat: \"2024-05-06T07:08:09.000Z\"\ncurrentstep: \"\"\nispaused: false\n"
+      "lastsuccessfulstep: \"\"\nmigrationid: m-1\nname: \"\"\nstartedat: \"0001-01-01T00:00:00.000Z\"\n"
+      "status: \"\"\nvolumecount: 0\nvolumedetails:\n- history:\n  - details:\n      k: 1\n    step: \"\"\n"
+      "    timestamp: \"0001-01-01T00:00:00.000Z\"\n    type: \"\"\n  migrationstatus: \"\"\n  name: \"\"\n"
+      "  progress: 0\n  rcrelationshipname: \"\"\n  size: 0\n  sourceflashname: \"\"\n  sourcevolumeid: "
+      "\"\"\n"
+      "  sourcevolumename: \"\"\n  targetflashname: \"\"\n  targetvolumeid: \"\"\n  targetvolumename: \"\"\n"
+      "  volumeid: v-1\n  volumemigrationid: \"\"\n  volumepool: \"\"\n");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace rep = client::quorva_volume_replication;
 
 const std::string kOnboarding = "/quorva/v1/cloud-instances/{cloud_instance_id}/volumes/onboarding";
 const std::string kOnboardingPath = "/quorva/v1/cloud-instances/ci-1/volumes/onboarding";
-const std::string kSwitch = "/quorva/v1/cloud-instances/{cloud_instance_id}/volume-replication/{volume_id}/action";
+const std::string kSwitch =
+    "/quorva/v1/cloud-instances/{cloud_instance_id}/volume-replication/{volume_id}/action";
 const std::string kSwitchPath = "/quorva/v1/cloud-instances/ci-1/volume-replication/v-1/action";
 
 // A body as the onboard command builds it: one source cloud instance, two auxiliary volumes.
@@ -63,7 +64,11 @@ TEST_F(OnboardingReplicationApi, EachOperationEndToEnd) {
   toggle.SetReplication = "";
   auto body = Onboarding();
   std::vector<OpCase> cases = {
-      {"quorva.v1.volumeOnboarding.get", "GET", kOnboardingPath, "", "",
+      {"quorva.v1.volumeOnboarding.get",
+       "GET",
+       kOnboardingPath,
+       "",
+       "",
        {200, R"({"onboardAuxVolumes":[{"jobId":"j-1","inputVols":null,"status":"running","x":1},)"
              R"({"JobID":"j-2","inputVols":[]},null]})"},
        [](auto& api, auto& auth) {
@@ -73,7 +78,10 @@ TEST_F(OnboardingReplicationApi, EachOperationEndToEnd) {
        "[GET " + kOnboarding +
            R"(][200] quorvaV1VolumeOnboardingGetOK {"onboardAuxVolumes":[{"inputVols":null,"jobId":"j-1",)"
            R"("status":"running"},{"inputVols":[],"jobId":"j-2"},null]})"},
-      {"quorva.v1.volumeOnboarding.post", "POST", kOnboardingPath, "",
+      {"quorva.v1.volumeOnboarding.post",
+       "POST",
+       kOnboardingPath,
+       "",
        R"({"name":"task","volumes":[{"ancillaryVolumes":[{"auxVolumeName":"aux-a","name":"a"},)"
        R"({"auxVolumeName":"aux-b","name":"b"}],"sourceCloudID":"ci-src"}]})"
        "\n",
@@ -83,7 +91,11 @@ TEST_F(OnboardingReplicationApi, EachOperationEndToEnd) {
              onb::QuorvaV1VolumeOnboardingPostParams().WithCloudInstanceID("ci-1").WithBody(body), auth));
        },
        "[POST " + kOnboarding + R"(][202] quorvaV1VolumeOnboardingPostAccepted ["queued"])"},
-      {"quorva.v1.volumeReplicationAction.post", "POST", kSwitchPath, "", "{\"setReplication\":\"\"}\n",
+      {"quorva.v1.volumeReplicationAction.post",
+       "POST",
+       kSwitchPath,
+       "",
+       "{\"setReplication\":\"\"}\n",
        {202, "7"},
        [toggle](auto& api, auto& auth) {
          return TextOf(api.QuorvaVolumeReplication->QuorvaV1VolumeReplicationActionPost(
@@ -139,7 +151,8 @@ TEST_F(OnboardingReplicationApi, EmptyBodies) {
   auto switched = Switch();
   ASSERT_TRUE(switched) << switched.error().Text();
   EXPECT_TRUE((*switched)->GetPayload().IsNull());
-  EXPECT_EQ((*switched)->Error(), "[POST " + kSwitch + "][202] quorvaV1VolumeReplicationActionPostAccepted null");
+  EXPECT_EQ((*switched)->Error(),
+            "[POST " + kSwitch + "][202] quorvaV1VolumeReplicationActionPostAccepted null");
   EXPECT_EQ(fake.LastRequest().body, "");
 }
 
@@ -150,16 +163,18 @@ TEST(OnboardingReplicationPayloads, ChecksAndWrittenForms) {
   emptyName.Name = "";
   RunPayloads({
       {"onboarding: empty name, no volumes", Of(emptyName), "", R"({"volumes":null})"},
-      {"volumes entry without ancillary list", Of(noList), "", R"({"ancillaryVolumes":null,"sourceCloudID":"ci"})"},
+      {"volumes entry without ancillary list", Of(noList), "",
+       R"({"ancillaryVolumes":null,"sourceCloudID":"ci"})"},
       {"entries in any state validate",
        Of(Read<models::VolumeOnboarding>(R"({"volumes":[null,{"ancillaryVolumes":[null,{}]}]})")), "",
        R"({"volumes":[null,{"ancillaryVolumes":[null,{}]}]})"},
-      {"report keys keep their case", Of(Read<models::AuxVolume>(R"({"jobId":"j","name":"n","inputVols":["a"]})")), "",
+      {"report keys keep their case",
+       Of(Read<models::AuxVolume>(R"({"jobId":"j","name":"n","inputVols":["a"]})")), "",
        R"({"inputVols":["a"],"jobId":"j","name":"n"})"},
-      {"toggle without a value", Of(models::VolumeReplicationToggle{}), kList + "setReplication in body is required",
-       R"({"setReplication":null})"},
-      {"toggle with an empty value", Of(Read<models::VolumeReplicationToggle>(R"({"setReplication":""})")), "",
-       R"({"setReplication":""})"},
+      {"toggle without a value", Of(models::VolumeReplicationToggle{}),
+       kList + "setReplication in body is required", R"({"setReplication":null})"},
+      {"toggle with an empty value", Of(Read<models::VolumeReplicationToggle>(R"({"setReplication":""})")),
+       "", R"({"setReplication":""})"},
   });
 }
 

@@ -1,11 +1,12 @@
 // The snapshot operations end to end, their statuses, and the snapshot payloads.
 
+#include "models/snapshots.h"
+
 #include <vector>
 
 #include "client/quorva_snapshots/quorva_snapshots_client.h"
 #include "models/snapshot.h"
 #include "models/snapshot_update.h"
-#include "models/snapshots.h"
 #include "storage_fixture.h"
 
 namespace storage_api_test {
@@ -22,11 +23,13 @@ class SnapshotsApi : public ApiTest {
  protected:
   auto Delete() {
     return api->QuorvaSnapshots->QuorvaCloudinstancesSnapshotsDelete(
-        snap::QuorvaCloudinstancesSnapshotsDeleteParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"), bearer);
+        snap::QuorvaCloudinstancesSnapshotsDeleteParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"),
+        bearer);
   }
   auto Get() {
     return api->QuorvaSnapshots->QuorvaCloudinstancesSnapshotsGet(
-        snap::QuorvaCloudinstancesSnapshotsGetParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"), bearer);
+        snap::QuorvaCloudinstancesSnapshotsGetParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"),
+        bearer);
   }
   auto Getall() {
     return api->QuorvaSnapshots->QuorvaCloudinstancesSnapshotsGetall(
@@ -44,14 +47,24 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
   rename.Name = "new";
   rename.Description = "";
   std::vector<OpCase> cases = {
-      {"quorva.cloudinstances.snapshots.delete", "DELETE", kSnapshotPath, "", "", {202, R"({"b":1,"a":"x"})"},
+      {"quorva.cloudinstances.snapshots.delete",
+       "DELETE",
+       kSnapshotPath,
+       "",
+       "",
+       {202, R"({"b":1,"a":"x"})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaSnapshots->QuorvaCloudinstancesSnapshotsDelete(
-             snap::QuorvaCloudinstancesSnapshotsDeleteParams().WithCloudInstanceID("ci-1").WithSnapshotID("s-1"),
+             snap::QuorvaCloudinstancesSnapshotsDeleteParams().WithCloudInstanceID("ci-1").WithSnapshotID(
+                 "s-1"),
              auth));
        },
        "[DELETE " + kSnapshot + R"(][202] quorvaCloudinstancesSnapshotsDeleteAccepted {"a":"x","b":1})"},
-      {"quorva.cloudinstances.snapshots.get", "GET", kSnapshotPath, "", "",
+      {"quorva.cloudinstances.snapshots.get",
+       "GET",
+       kSnapshotPath,
+       "",
+       "",
        {200, R"({"snapshotID":"s-1","name":"n","vvmInstanceID":"i-1","volumeSnapshots":{"v-1":"vs-1"},)"
              R"("pendingTasks":{},"percentComplete":40,"creationDate":"2024-05-06T07:08:09+00:00"})"},
        [](auto& api, auto& auth) {
@@ -62,7 +75,11 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
        "[GET " + kSnapshot +
            R"(][200] quorvaCloudinstancesSnapshotsGetOK {"creationDate":"2024-05-06T07:08:09.000Z","name":"n",)"
            R"("percentComplete":40,"vvmInstanceID":"i-1","snapshotID":"s-1","volumeSnapshots":{"v-1":"vs-1"}})"},
-      {"quorva.cloudinstances.snapshots.getall", "GET", kListPath, "", "",
+      {"quorva.cloudinstances.snapshots.getall",
+       "GET",
+       kListPath,
+       "",
+       "",
        {200, R"({"snapshots":[null,{"snapshotID":"s-1"}]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvaSnapshots->QuorvaCloudinstancesSnapshotsGetall(
@@ -71,7 +88,12 @@ TEST_F(SnapshotsApi, EachOperationEndToEnd) {
        "[GET " + kSnaps +
            R"(][200] quorvaCloudinstancesSnapshotsGetallOK {"snapshots":[null,{"name":null,"vvmInstanceID":null,)"
            R"("snapshotID":"s-1","volumeSnapshots":null}]})"},
-      {"quorva.cloudinstances.snapshots.put", "PUT", kSnapshotPath, "", "{\"name\":\"new\"}\n", {200, "{}"},
+      {"quorva.cloudinstances.snapshots.put",
+       "PUT",
+       kSnapshotPath,
+       "",
+       "{\"name\":\"new\"}\n",
+       {200, "{}"},
        [rename](auto& api, auto& auth) {
          return TextOf(api.QuorvaSnapshots->QuorvaCloudinstancesSnapshotsPut(
              snap::QuorvaCloudinstancesSnapshotsPutParams()
@@ -113,7 +135,8 @@ TEST_F(SnapshotsApi, Statuses) {
   fake.On("DELETE", kSnapshotPath, {204, ""});
   auto none = Delete();
   ASSERT_FALSE(none);
-  EXPECT_EQ(none.error().Text(), GenericError("DELETE", kSnapshot, "quorva.cloudinstances.snapshots.delete", 204));
+  EXPECT_EQ(none.error().Text(),
+            GenericError("DELETE", kSnapshot, "quorva.cloudinstances.snapshots.delete", 204));
 }
 
 TEST_F(SnapshotsApi, EmptyBodiesAndNoBody) {
@@ -121,7 +144,8 @@ TEST_F(SnapshotsApi, EmptyBodiesAndNoBody) {
   auto deleted = Delete();
   ASSERT_TRUE(deleted) << deleted.error().Text();
   EXPECT_TRUE((*deleted)->GetPayload().IsNull());
-  EXPECT_EQ((*deleted)->Error(), "[DELETE " + kSnapshot + "][202] quorvaCloudinstancesSnapshotsDeleteAccepted null");
+  EXPECT_EQ((*deleted)->Error(),
+            "[DELETE " + kSnapshot + "][202] quorvaCloudinstancesSnapshotsDeleteAccepted null");
 
   fake.On("PUT", kSnapshotPath, {200, ""});
   auto updated = Put();
@@ -155,9 +179,8 @@ TEST(SnapshotPayloads, ChecksAndWrittenForms) {
       {"update with a name only", Of(nameOnly), "", R"({"name":"n"})"},
       {"empty update", Of(models::SnapshotUpdate{}), "", "{}"},
       {"snapshot with nothing set", Of(models::Snapshot{}),
-       kList +
-           "name in body is required\nvvmInstanceID in body is required\nsnapshotID in body is required\n"
-           "volumeSnapshots in body is required",
+       kList + "name in body is required\nvvmInstanceID in body is required\nsnapshotID in body is required\n"
+               "volumeSnapshots in body is required",
        R"({"name":null,"vvmInstanceID":null,"snapshotID":null,"volumeSnapshots":null})"},
       {"empty values are present; empty maps left out but the required one", Of(maps), "",
        R"({"flowDetails":{"a":"b"},"lastUpdateDate":"1970-01-01T00:00:00.000Z","name":"","vvmInstanceID":"",)"
@@ -170,7 +193,8 @@ TEST(SnapshotPayloads, ChecksAndWrittenForms) {
       {"list: null fails", Of(Read<models::Snapshots>(R"({"snapshots":null})")),
        kList + "snapshots in body is required", R"({"snapshots":null})"},
       {"list: the first failing entry alone, null entries skipped",
-       Of(Read<models::Snapshots>(R"({"snapshots":[null,{)" + valid + R"(},{"vvmInstanceID":"i","snapshotID":"s",)"
+       Of(Read<models::Snapshots>(R"({"snapshots":[null,{)" + valid +
+                                  R"(},{"vvmInstanceID":"i","snapshotID":"s",)"
                                   R"("volumeSnapshots":{}},{}]})")),
        kList + kList + "snapshots.2.name in body is required",
        R"({"snapshots":[null,{)" + valid +
@@ -181,10 +205,11 @@ TEST(SnapshotPayloads, ChecksAndWrittenForms) {
 
 TEST(SnapshotsContract, ForeignSuccessesStopTheProcess) {
   using Wrong = WrongResultTransport<snap::QuorvaCloudinstancesSnapshotsGetOK>;
-  EXPECT_EXIT((void)snap::New(std::make_shared<Wrong>())
-                  ->QuorvaCloudinstancesSnapshotsDelete(std::nullopt, platform::openapi::BearerToken("t")),
-              ::testing::ExitedWithCode(2),
-              ContractStopPattern("quorva.cloudinstances.snapshots.delete", "QuorvaCloudinstancesSnapshotsGetOK"));
+  EXPECT_EXIT(
+      (void)snap::New(std::make_shared<Wrong>())
+          ->QuorvaCloudinstancesSnapshotsDelete(std::nullopt, platform::openapi::BearerToken("t")),
+      ::testing::ExitedWithCode(2),
+      ContractStopPattern("quorva.cloudinstances.snapshots.delete", "QuorvaCloudinstancesSnapshotsGetOK"));
 }
 
 }  // namespace

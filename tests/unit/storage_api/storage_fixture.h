@@ -30,7 +30,7 @@ using quorva::testing::RunPayloads;
 using quorva::testing::RunStatuses;
 using quorva::testing::StatusCase;
 using quorva::testing::TextOf;
-using quorva::testing::WrongResultTransport;
 using quorva::testing::Written;
+using quorva::testing::WrongResultTransport;
 
 }  // namespace storage_api_test

@@ -62,34 +62,59 @@ TEST_F(TransferApi, EachOperationEndToEnd) {
   const std::string written =
       R"({"accepted":false,"authKey":"","createdAt":"2024-03-04T05:06:07.500-01:00","id":"t-1","volumeID":"v-1"})";
   std::vector<OpCase> cases = {
-      {"quorva.volumetransfer.accept", "POST", kOnePath + "/accept", "", "{\"accept\":{\"authKey\":\"k<1>\"}}\n",
+      {"quorva.volumetransfer.accept",
+       "POST",
+       kOnePath + "/accept",
+       "",
+       "{\"accept\":{\"authKey\":\"k<1>\"}}\n",
        {202, transfer},
        [accept](auto& api, auto& auth) {
-         return TextOf(api.VolumeTransfer->QuorvaVolumetransferAccept(
-             vt::QuorvaVolumetransferAcceptParams().WithCloudInstanceID("ci-1").WithTransferID("t-1").WithBody(accept),
-             auth));
+         return TextOf(api.VolumeTransfer->QuorvaVolumetransferAccept(vt::QuorvaVolumetransferAcceptParams()
+                                                                          .WithCloudInstanceID("ci-1")
+                                                                          .WithTransferID("t-1")
+                                                                          .WithBody(accept),
+                                                                      auth));
        },
        "[POST " + kOne + "/accept][202] quorvaVolumetransferAcceptAccepted " + written},
-      {"quorva.volumetransfer.delete", "DELETE", kOnePath, "", "", {202, "not json"},
+      {"quorva.volumetransfer.delete",
+       "DELETE",
+       kOnePath,
+       "",
+       "",
+       {202, "not json"},
        [](auto& api, auto& auth) {
          return TextOf(api.VolumeTransfer->QuorvaVolumetransferDelete(
              vt::QuorvaVolumetransferDeleteParams().WithCloudInstanceID("ci-1").WithTransferID("t-1"), auth));
        },
        "[DELETE " + kOne + "][202] quorvaVolumetransferDeleteAccepted"},
-      {"quorva.volumetransfer.get", "GET", kOnePath, "", "", {200, transfer},
+      {"quorva.volumetransfer.get",
+       "GET",
+       kOnePath,
+       "",
+       "",
+       {200, transfer},
        [](auto& api, auto& auth) {
          return TextOf(api.VolumeTransfer->QuorvaVolumetransferGet(
              vt::QuorvaVolumetransferGetParams().WithCloudInstanceID("ci-1").WithTransferID("t-1"), auth));
        },
        "[GET " + kOne + "][200] quorvaVolumetransferGetOK " + written},
-      {"quorva.volumetransfer.getall", "GET", kAllPath, "", "", {200, R"({"transfers":[null,{}]})"},
+      {"quorva.volumetransfer.getall",
+       "GET",
+       kAllPath,
+       "",
+       "",
+       {200, R"({"transfers":[null,{}]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.VolumeTransfer->QuorvaVolumetransferGetall(
              vt::QuorvaVolumetransferGetallParams().WithCloudInstanceID("ci-1"), auth));
        },
        "[GET " + kAll + R"(][200] quorvaVolumetransferGetallOK {"transfers":[null,{}]})"},
-      {"quorva.volumetransfer.post", "POST", kAllPath, "",
-       "{\"transfer\":{\"noSnapshots\":false,\"volumeID\":\"v-1\"}}\n", {202, ""},
+      {"quorva.volumetransfer.post",
+       "POST",
+       kAllPath,
+       "",
+       "{\"transfer\":{\"noSnapshots\":false,\"volumeID\":\"v-1\"}}\n",
+       {202, ""},
        [create](auto& api, auto& auth) {
          return TextOf(api.VolumeTransfer->QuorvaVolumetransferPost(
              vt::QuorvaVolumetransferPostParams().WithCloudInstanceID("ci-1").WithBody(create), auth));
@@ -101,7 +126,8 @@ TEST_F(TransferApi, EachOperationEndToEnd) {
 
 TEST_F(TransferApi, DocumentedErrorsKeepTheirTypes) {
   std::vector<StatusCase> cases = {
-      {"post 403", "POST", kAllPath, 403, [&] { return TextOf(Post()); }, IsA<vt::QuorvaVolumetransferPostForbidden>,
+      {"post 403", "POST", kAllPath, 403, [&] { return TextOf(Post()); },
+       IsA<vt::QuorvaVolumetransferPostForbidden>,
        "[POST " + kAll + "][403] quorvaVolumetransferPostForbidden " + kErrorText},
       {"getall 404", "GET", kAllPath, 404, [&] { return TextOf(Getall()); },
        IsA<vt::QuorvaVolumetransferGetallNotFound>,
@@ -119,14 +145,18 @@ TEST_F(TransferApi, OtherErrorCodesAreTheDefaultAnswer) {
       {"accept 404", "POST", kOnePath + "/accept", 404, [&] { return TextOf(Accept()); },
        AsResult<vt::QuorvaVolumetransferAcceptDefault>,
        "[POST " + kOne + "/accept][404] quorva.volumetransfer.accept default "},
-      {"get 403", "GET", kOnePath, 403, [&] { return TextOf(Get()); }, AsResult<vt::QuorvaVolumetransferGetDefault>,
+      {"get 403", "GET", kOnePath, 403, [&] { return TextOf(Get()); },
+       AsResult<vt::QuorvaVolumetransferGetDefault>,
        "[GET " + kOne + "][403] quorva.volumetransfer.get default "},
       {"getall 302", "GET", kAllPath, 302, [&] { return TextOf(Getall()); },
-       AsResult<vt::QuorvaVolumetransferGetallDefault>, "[GET " + kAll + "][302] quorva.volumetransfer.getall default "},
-      {"post 503", "POST", kAllPath, 503, [&] { return TextOf(Post()); }, AsResult<vt::QuorvaVolumetransferPostDefault>,
+       AsResult<vt::QuorvaVolumetransferGetallDefault>,
+       "[GET " + kAll + "][302] quorva.volumetransfer.getall default "},
+      {"post 503", "POST", kAllPath, 503, [&] { return TextOf(Post()); },
+       AsResult<vt::QuorvaVolumetransferPostDefault>,
        "[POST " + kAll + "][503] quorva.volumetransfer.post default "},
       {"delete 404", "DELETE", kOnePath, 404, [&] { return TextOf(Delete()); },
-       AsResult<vt::QuorvaVolumetransferDeleteDefault>, "[DELETE " + kOne + "][404] quorva.volumetransfer.delete default "},
+       AsResult<vt::QuorvaVolumetransferDeleteDefault>,
+       "[DELETE " + kOne + "][404] quorva.volumetransfer.delete default "},
   };
   RunDefaultErrors(fake, cases);
 }
@@ -153,12 +183,13 @@ TEST(TransferPayloads, ChecksAndWrittenForms) {
   emptyKey.Accept.emplace();
   emptyKey.Accept->AuthKey = "";
   RunPayloads({
-      {"create: the nested record without a volume", Of(noVolume), kList + kList + "transfer.volumeID in body is required",
-       R"({"transfer":{"volumeID":null}})"},
+      {"create: the nested record without a volume", Of(noVolume),
+       kList + kList + "transfer.volumeID in body is required", R"({"transfer":{"volumeID":null}})"},
       {"create: nothing", Of(models::VolumeTransferCreate{}), kList + "transfer in body is required",
        R"({"transfer":null})"},
       {"accept: an empty key is left out", Of(emptyKey), "", R"({"accept":{}})"},
-      {"accept: nothing", Of(models::VolumeTransferAccept{}), kList + "accept in body is required", R"({"accept":null})"},
+      {"accept: nothing", Of(models::VolumeTransferAccept{}), kList + "accept in body is required",
+       R"({"accept":null})"},
       {"list: null transfers", Of(Read<models::VolumeTransfers>(R"({"transfers":null})")),
        kList + "transfers in body is required", R"({"transfers":null})"},
       {"list: empty", Of(Read<models::VolumeTransfers>(R"({"transfers":[]})")), "", R"({"transfers":[]})"},
@@ -176,7 +207,8 @@ TEST(TransferPayloads, AuthKeysAreMaskedInGenericPrints) {
   t.ID = "t-1";
   models::VolumeTransferAcceptAccept a;
   a.AuthKey = "s3cret-key";
-  for (const std::string& printed : {platform::values::Sprintf("%v %+v", t, t), platform::values::Sprintf("%+v", a)}) {
+  for (const std::string& printed :
+       {platform::values::Sprintf("%v %+v", t, t), platform::values::Sprintf("%+v", a)}) {
     SCOPED_TRACE(printed);
     EXPECT_EQ(printed.find("s3cret"), std::string::npos);
   }

@@ -67,8 +67,11 @@ TEST_F(SysPoolsService, FailuresAreWrappedWithTheOperationsText) {
   const std::string err = R"({"code":401,"description":"no access"})";
   std::vector<Case> cases = {
       {{401, err}, std::string(kPattern) + "[401] quorvaSystempoolsGetUnauthorized " + err},
-      {{500, R"({"error":"down"})"}, std::string(kPattern) + R"([500] quorvaSystempoolsGetInternalServerError {"error":"down"})"},
-      {{404, "{}"}, "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/system-pools] quorva.systempools.get (status 404): {}"},
+      {{500, R"({"error":"down"})"},
+       std::string(kPattern) + R"([500] quorvaSystempoolsGetInternalServerError {"error":"down"})"},
+      {{404, "{}"},
+       "[GET /quorva/v1/cloud-instances/{cloud_instance_id}/system-pools] quorva.systempools.get (status "
+       "404): {}"},
       {{200, "[1]"}, ""},
   };
   for (const auto& c : cases) {
@@ -89,7 +92,8 @@ TEST_F(SysPoolsService, WithoutCredentialsNothingIsSent) {
   auto valid = pools.IsValid("ci-1", "s922");
   std::string log = GetCapturedStderr();
   const std::string text =
-      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n Auth "
+      "Error while retrieving valid bearer token:\n Unable to get Access Token from \"credentials\" File:\n "
+      "Auth "
       "credentials are missing";
   ASSERT_FALSE(names);
   EXPECT_EQ(names.error().Text(), text);
@@ -105,7 +109,8 @@ TEST_F(SysPoolsService, IsValidComparesNamesExactly) {
     const char* name;
     bool valid;
   };
-  for (const auto& c : {Case{"s922", true}, Case{"e980", true}, Case{"S922", false}, Case{"s92", false}, Case{"", false}}) {
+  for (const auto& c :
+       {Case{"s922", true}, Case{"e980", true}, Case{"S922", false}, Case{"s92", false}, Case{"", false}}) {
     auto v = pools.IsValid("ci-1", c.name);
     ASSERT_TRUE(v) << c.name;
     EXPECT_EQ(v->valid, c.valid) << c.name;
@@ -125,17 +130,20 @@ TEST(SystemPoolsPayload, WritesAndValidatesAsDescribed) {
   models::SystemPools m;
   ASSERT_TRUE(m.UnmarshalBinary(
       R"({"p1":{"capacity":{"cores":2.5,"memory":64,"id":0},"sharedCoreRatio":{"min":1,"max":4},"systems":[null,{"cores":1,"memory":2,"id":7}],"extra":1}})"));
-  EXPECT_EQ(*m.MarshalBinary(),
-            R"({"p1":{"capacity":{"cores":2.5,"memory":64},"sharedCoreRatio":{"default":null,"max":4,"min":1},)"
-            R"("systems":[null,{"cores":1,"id":7,"memory":2}]}})");
-  EXPECT_EQ(m.Validate().error().Text(),
-            "validation failure list:\nvalidation failure list:\np1.sharedCoreRatio.default in body is required");
+  EXPECT_EQ(
+      *m.MarshalBinary(),
+      R"({"p1":{"capacity":{"cores":2.5,"memory":64},"sharedCoreRatio":{"default":null,"max":4,"min":1},)"
+      R"("systems":[null,{"cores":1,"id":7,"memory":2}]}})");
+  EXPECT_EQ(
+      m.Validate().error().Text(),
+      "validation failure list:\nvalidation failure list:\np1.sharedCoreRatio.default in body is required");
 
   models::SystemPools bad;
   ASSERT_TRUE(bad.UnmarshalBinary(R"({"p1":{"capacity":{},"systems":[{"cores":1},{}]}})"));
   EXPECT_EQ(bad.Validate().error().Text(),
             "validation failure list:\nvalidation failure list:\np1.capacity.cores in body is required\n"
-            "p1.capacity.memory in body is required\nvalidation failure list:\np1.systems.0.memory in body is required");
+            "p1.capacity.memory in body is required\nvalidation failure list:\np1.systems.0.memory in body "
+            "is required");
 
   models::SystemPools empty;
   ASSERT_TRUE(empty.UnmarshalBinary(R"({"p1":{}})"));

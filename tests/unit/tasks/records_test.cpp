@@ -1,10 +1,11 @@
 // What `tasks describe` shows of a task answer, in the four formats, and of an answer that lacks
 // fields.
 
+#include "quorva/cmd/tasks/records.h"
+
 #include <gtest/gtest.h>
 
 #include "models/task.h"
-#include "quorva/cmd/tasks/records.h"
 #include "quorva/util/renderer/formatter.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The task-ID line: the message the writers log and what `tasks list` reads back from a file line.
 
+#include "quorva/tasks/task_line.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "quorva/tasks/task_line.h"
 
 namespace {
 
@@ -37,16 +37,23 @@ TEST(TaskIDLine, WhatIsTakenFromALine) {
   std::vector<Case> cases = {
       {"a command holding \" [\" keeps what stands before it",
        "[debug] TaskID for command [quorva images import a [b] c] :  t-9 ", "t-9", "quorva images import a"},
-      {"a command holding \"] :\" ends there", "[debug] TaskID for command [quorva a] :b] :  t-9 ", "t-9", "quorva a"},
+      {"a command holding \"] :\" ends there", "[debug] TaskID for command [quorva a] :b] :  t-9 ", "t-9",
+       "quorva a"},
       {"no bracketed part", "[debug] TaskID for command quorva :  t-9 ", std::nullopt, std::nullopt},
       {"nothing after the colon", "[debug] TaskID for command [quorva x] :", std::nullopt, std::nullopt},
       {"TaskID at the very start", "TaskID for command [quorva x] :  t-9 ", std::nullopt, std::nullopt},
       {"three words at most", "xTaskID [a] :b", std::nullopt, std::nullopt},
       {"any fourth word makes the last one the ID", "xTaskID [a] :b c", "c", "a"},
-      {"the ID is the last word, blanks around it aside", "[debug] TaskID for command [q] :  t-1 tail\t ", "tail", "q"},
-      {"a match without \" [\" gives nothing", "[debug] TaskID for\t[quorva] :  t-1", std::nullopt, std::nullopt},
-      {"invalid UTF-8 around the parts", "\xff" "TaskID \xfe [q\xfd] :\xfc  t-1", "t-1", "q\xfd"},
-      {"a lone carriage return stays part of the line", "[debug] TaskID for command [q] :  t-1\r", "t-1", "q"},
+      {"the ID is the last word, blanks around it aside", "[debug] TaskID for command [q] :  t-1 tail\t ",
+       "tail", "q"},
+      {"a match without \" [\" gives nothing", "[debug] TaskID for\t[quorva] :  t-1", std::nullopt,
+       std::nullopt},
+      {"invalid UTF-8 around the parts",
+       "\xff"
+       "TaskID \xfe [q\xfd] :\xfc  t-1",
+       "t-1", "q\xfd"},
+      {"a lone carriage return stays part of the line", "[debug] TaskID for command [q] :  t-1\r", "t-1",
+       "q"},
       {"a blank task ID leaves the colon last", "[debug] TaskID for command [quorva x] :   ", std::nullopt,
        std::nullopt},
       {"a colon as the last word is no task ID", "[debug] TaskID for command [quorva x] : a :", std::nullopt,

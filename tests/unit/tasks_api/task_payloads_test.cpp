@@ -21,11 +21,13 @@ const std::string kFull =
 
 TEST(TaskPayload, Checks) {
   EXPECT_EQ(Failures(Read<models::Task>(kFull)), "");
-  EXPECT_EQ(Failures(Read<models::Task>("{}")),
-            kList + "cloudInstanceID in body is required\ncomponentID in body is required\n"
-                    "componentType in body is required\ncreationDate in body is required\n"
-                    "lastUpdateDate in body is required\noperation in body is required\nstatus in body is required\n"
-                    "statusDetail in body is required\ntaskID in body is required");
+  EXPECT_EQ(
+      Failures(Read<models::Task>("{}")),
+      kList +
+          "cloudInstanceID in body is required\ncomponentID in body is required\n"
+          "componentType in body is required\ncreationDate in body is required\n"
+          "lastUpdateDate in body is required\noperation in body is required\nstatus in body is required\n"
+          "statusDetail in body is required\ntaskID in body is required");
 
   struct Case {
     const char* what;
@@ -34,8 +36,8 @@ TEST(TaskPayload, Checks) {
   std::vector<Case> cases = {
       {"an empty status is present", R"("status":"done")", R"("status":"")", ""},
       {"a null status", R"("status":"done")", R"("status":null)", kList + "status in body is required"},
-      {"a null creation date is only missing", R"("creationDate":"2024-05-19T10:00:00Z")", R"("creationDate":null)",
-       kList + "creationDate in body is required"},
+      {"a null creation date is only missing", R"("creationDate":"2024-05-19T10:00:00Z")",
+       R"("creationDate":null)", kList + "creationDate in body is required"},
       {"no task ID", R"(,"taskID":"t")", "", kList + "taskID in body is required"},
   };
   for (const Case& c : cases) {

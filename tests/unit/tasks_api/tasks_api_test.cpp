@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "client/quorva_tasks/quorva_tasks_client.h"
 #include "api_fixture.h"
+#include "client/quorva_tasks/quorva_tasks_client.h"
 
 namespace tasks_api_test {
 namespace {
@@ -43,7 +43,8 @@ TEST_F(TasksApi, EachStatusOfBothOperations) {
       R"({"cloudInstanceID":null,"componentID":null,"componentType":null,"creationDate":null,"lastUpdateDate":null,)"
       R"("operation":null,"status":null,"statusDetail":null,"taskID":null})";
   std::vector<Case> cases = {
-      {"get 200", "GET",
+      {"get 200",
+       "GET",
        {200, R"({"taskID":"t-1","status":"","creationDate":"2024-05-19T10:00:00.5-05:00","extra":[1],)"
              R"("lastUpdateDate":"2024-05-19T15:00:01Z","operation":"import","componentType":"image"})"},
        nullptr,
@@ -52,29 +53,77 @@ TEST_F(TasksApi, EachStatusOfBothOperations) {
              R"("operation":"import","status":"","statusDetail":null,"taskID":"t-1"})",
        true},
       {"get 200 empty body", "GET", {200, ""}, nullptr, get + "[200] quorvaTasksGetOK " + nullTask, true},
-      {"get 400", "GET", {400, err}, IsA<qt::QuorvaTasksGetBadRequest>, get + "[400] quorvaTasksGetBadRequest " + errShown},
-      {"get 401", "GET", {401, err}, IsA<qt::QuorvaTasksGetUnauthorized>,
+      {"get 400",
+       "GET",
+       {400, err},
+       IsA<qt::QuorvaTasksGetBadRequest>,
+       get + "[400] quorvaTasksGetBadRequest " + errShown},
+      {"get 401",
+       "GET",
+       {401, err},
+       IsA<qt::QuorvaTasksGetUnauthorized>,
        get + "[401] quorvaTasksGetUnauthorized " + errShown},
-      {"get 404", "GET", {404, err}, IsA<qt::QuorvaTasksGetNotFound>, get + "[404] quorvaTasksGetNotFound " + errShown},
-      {"get 500", "GET", {500, err}, IsA<qt::QuorvaTasksGetInternalServerError>,
+      {"get 404",
+       "GET",
+       {404, err},
+       IsA<qt::QuorvaTasksGetNotFound>,
+       get + "[404] quorvaTasksGetNotFound " + errShown},
+      {"get 500",
+       "GET",
+       {500, err},
+       IsA<qt::QuorvaTasksGetInternalServerError>,
        get + "[500] quorvaTasksGetInternalServerError " + errShown},
-      {"get 500 empty body", "GET", {500, ""}, IsA<qt::QuorvaTasksGetInternalServerError>,
+      {"get 500 empty body",
+       "GET",
+       {500, ""},
+       IsA<qt::QuorvaTasksGetInternalServerError>,
        get + "[500] quorvaTasksGetInternalServerError {}"},
-      {"get 410 is not documented", "GET", {410, err}, nullptr, GenericError("GET", kPattern, "quorva.tasks.get", 410)},
-      {"get 202 is not documented", "GET", {202, "{}"}, nullptr, GenericError("GET", kPattern, "quorva.tasks.get", 202)},
-      {"delete 200", "DELETE", {200, R"({"z":1,"a":"x"})"}, nullptr,
-       del + R"([200] quorvaTasksDeleteOK {"a":"x","z":1})", true},
+      {"get 410 is not documented",
+       "GET",
+       {410, err},
+       nullptr,
+       GenericError("GET", kPattern, "quorva.tasks.get", 410)},
+      {"get 202 is not documented",
+       "GET",
+       {202, "{}"},
+       nullptr,
+       GenericError("GET", kPattern, "quorva.tasks.get", 202)},
+      {"delete 200",
+       "DELETE",
+       {200, R"({"z":1,"a":"x"})"},
+       nullptr,
+       del + R"([200] quorvaTasksDeleteOK {"a":"x","z":1})",
+       true},
       {"delete 200 empty body", "DELETE", {200, ""}, nullptr, del + "[200] quorvaTasksDeleteOK null", true},
-      {"delete 400", "DELETE", {400, err}, IsA<qt::QuorvaTasksDeleteBadRequest>,
+      {"delete 400",
+       "DELETE",
+       {400, err},
+       IsA<qt::QuorvaTasksDeleteBadRequest>,
        del + "[400] quorvaTasksDeleteBadRequest " + errShown},
-      {"delete 401", "DELETE", {401, err}, IsA<qt::QuorvaTasksDeleteUnauthorized>,
+      {"delete 401",
+       "DELETE",
+       {401, err},
+       IsA<qt::QuorvaTasksDeleteUnauthorized>,
        del + "[401] quorvaTasksDeleteUnauthorized " + errShown},
-      {"delete 404", "DELETE", {404, err}, IsA<qt::QuorvaTasksDeleteNotFound>,
+      {"delete 404",
+       "DELETE",
+       {404, err},
+       IsA<qt::QuorvaTasksDeleteNotFound>,
        del + "[404] quorvaTasksDeleteNotFound " + errShown},
-      {"delete 410", "DELETE", {410, err}, IsA<qt::QuorvaTasksDeleteGone>, del + "[410] quorvaTasksDeleteGone " + errShown},
-      {"delete 500", "DELETE", {500, err}, IsA<qt::QuorvaTasksDeleteInternalServerError>,
+      {"delete 410",
+       "DELETE",
+       {410, err},
+       IsA<qt::QuorvaTasksDeleteGone>,
+       del + "[410] quorvaTasksDeleteGone " + errShown},
+      {"delete 500",
+       "DELETE",
+       {500, err},
+       IsA<qt::QuorvaTasksDeleteInternalServerError>,
        del + "[500] quorvaTasksDeleteInternalServerError " + errShown},
-      {"delete 403 is not documented", "DELETE", {403, err}, nullptr,
+      {"delete 403 is not documented",
+       "DELETE",
+       {403, err},
+       nullptr,
        GenericError("DELETE", kPattern, "quorva.tasks.delete", 403)},
   };
   for (const Case& c : cases) {
@@ -116,8 +165,9 @@ TEST_F(TasksApi, TaskIDsAreOnePathSegment) {
   struct Case {
     std::string id, path;
   };
-  for (const Case& c : {Case{"a?b", "/quorva/v1/tasks/a%3Fb"}, Case{"a#b", "/quorva/v1/tasks/a%23b"},
-                        Case{"a/../b", "/quorva/v1/tasks/a%2F..%2Fb"}, Case{"t 1", "/quorva/v1/tasks/t%201"}}) {
+  for (const Case& c :
+       {Case{"a?b", "/quorva/v1/tasks/a%3Fb"}, Case{"a#b", "/quorva/v1/tasks/a%23b"},
+        Case{"a/../b", "/quorva/v1/tasks/a%2F..%2Fb"}, Case{"t 1", "/quorva/v1/tasks/t%201"}}) {
     SCOPED_TRACE(c.id);
     fake.Clear();
     fake.On("GET", c.path, {200, R"({"taskID":"x"})"});

@@ -1,8 +1,8 @@
 // Standard base64: the padded encoding and the check that tells encoded text from other text.
 
-#include <gtest/gtest.h>
-
 #include "platform/textio/base64.h"
+
+#include <gtest/gtest.h>
 
 namespace platform::textio {
 namespace {

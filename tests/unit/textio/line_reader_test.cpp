@@ -1,14 +1,14 @@
 // The bounded line reader: line ends, the limit with the line end counted, and reading on after a
 // line that is too long.
 
+#include "platform/textio/line_reader.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "platform/textio/line_reader.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(LineReader, LinesLongerThanOneReadAndReadingOn) {
   const std::string big(200000, 'x');
   EXPECT_EQ(Lines("a\n" + big + "\nb\n", 65536), (L{"a", "<long>", "b"}));
   const std::string fits(65535, 'y');
-  EXPECT_EQ(Lines(std::string(70000, 'z') + "\n" + fits + "\n" + fits + "y\n", 65536), (L{"<long>", fits, "<long>"}));
+  EXPECT_EQ(Lines(std::string(70000, 'z') + "\n" + fits + "\n" + fits + "y\n", 65536),
+            (L{"<long>", fits, "<long>"}));
 }
 
 TEST(LineReader, AFailedReadIsItsErrno) {

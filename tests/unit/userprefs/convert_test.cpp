@@ -1,20 +1,21 @@
-#include <gtest/gtest.h>
-
 #include "quorva/userprefs/convert.h"
+
+#include <gtest/gtest.h>
 
 namespace quorva::userprefs {
 namespace {
 
-std::optional<Json> J(const char* text) { return Json::parse(text); }
+std::optional<Json> J(const char* text) {
+  return Json::parse(text);
+}
 
 TEST(ToText, StringsNumbersAndBooleansReadAsText) {
   struct Case {
     std::optional<Json> value;
     const char* want;
   } cases[] = {
-      {J(R"("abc")"), "abc"}, {J("42"), "42"},     {J("-3"), "-3"},     {J("1.5"), "1.5"},
-      {J("true"), "true"},    {J("null"), ""},     {J("{\"a\":1}"), ""}, {J("[1]"), ""},
-      {std::nullopt, ""},
+      {J(R"("abc")"), "abc"}, {J("42"), "42"},      {J("-3"), "-3"}, {J("1.5"), "1.5"},  {J("true"), "true"},
+      {J("null"), ""},        {J("{\"a\":1}"), ""}, {J("[1]"), ""},  {std::nullopt, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ToText(c.value), c.want) << (c.value ? c.value->dump() : "none");
 }
@@ -23,8 +24,8 @@ TEST(ToBool, OnlyBooleansAndTruthWordsCount) {
   for (const char* on : {"\"1\"", "\"t\"", "\"T\"", "\"TRUE\"", "\"true\"", "\"True\"", "true"}) {
     EXPECT_TRUE(ToBool(J(on))) << on;
   }
-  for (const char* off : {"\"0\"", "\"f\"", "\"FALSE\"", "\"false\"", "false", "\"\"", "\"yes\"", "\"tRUE\"", "1",
-                          "0", "null", "{}", "[true]"}) {
+  for (const char* off : {"\"0\"", "\"f\"", "\"FALSE\"", "\"false\"", "false", "\"\"", "\"yes\"", "\"tRUE\"",
+                          "1", "0", "null", "{}", "[true]"}) {
     EXPECT_FALSE(ToBool(J(off))) << off;
   }
   EXPECT_FALSE(ToBool(std::nullopt));

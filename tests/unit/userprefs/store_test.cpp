@@ -1,9 +1,10 @@
+#include "quorva/userprefs/store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "fixture.h"
 #include "quorva/userprefs/atomic_file.h"
-#include "quorva/userprefs/store.h"
 
 namespace quorva::userprefs {
 namespace {
@@ -12,7 +13,8 @@ namespace fs = std::filesystem;
 using StoreTest = testing::TempDirTest;
 
 TEST_F(StoreTest, ReadsKeysWithoutRegardToCase) {
-  Write("config.json", R"({"CORE": {"CloudId": "abc"}, "core": {"TENANTID": "t1"}, "Log": {"fileLevels": ["error"]}})");
+  Write("config.json",
+        R"({"CORE": {"CloudId": "abc"}, "core": {"TENANTID": "t1"}, "Log": {"fileLevels": ["error"]}})");
   ConfigStore store;
   store.SetConfigFile(Path("config.json"));
   ASSERT_TRUE(store.ReadInConfig());

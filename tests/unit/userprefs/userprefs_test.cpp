@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "quorva/userprefs/userprefs.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/userprefs/store.h"
-#include "quorva/userprefs/userprefs.h"
 
 namespace quorva::userprefs {
 namespace {
@@ -70,7 +71,8 @@ TEST_F(PrefsTest, FileValuesAndTheirConversions) {
 }
 
 TEST_F(PrefsTest, ProtocolTakesOnlyTheTwoExactWords) {
-  for (auto [value, want] : {std::pair{"http", "http"}, {"https", "https"}, {"HTTPS", "https"}, {"ftp", "https"}}) {
+  for (auto [value, want] :
+       {std::pair{"http", "http"}, {"https", "https"}, {"HTTPS", "https"}, {"ftp", "https"}}) {
     ConfigStore store;
     store.Set("debug.protocol", value);
     EXPECT_EQ(FileUserPrefs(store).GetServiceProtocol(), want) << value;
@@ -83,9 +85,10 @@ TEST_F(PrefsTest, FeatureFlagsFromTheEnvironmentAndTheFile) {
     const char* file;
     bool want;
   } cases[] = {
-      {nullptr, "false", false}, {nullptr, "true", true},   {nullptr, "\"True\"", true}, {nullptr, "1", false},
-      {"1", "false", true},      {"t", "false", true},      {"TRUE", "false", true},     {"true", "false", true},
-      {"0", "true", false},      {"", "true", true},        {"", "false", false},        {"yes", "true", false},
+      {nullptr, "false", false}, {nullptr, "true", true}, {nullptr, "\"True\"", true},
+      {nullptr, "1", false},     {"1", "false", true},    {"t", "false", true},
+      {"TRUE", "false", true},   {"true", "false", true}, {"0", "true", false},
+      {"", "true", true},        {"", "false", false},    {"yes", "true", false},
   };
   for (const auto& c : cases) {
     ConfigStore store;
@@ -93,8 +96,10 @@ TEST_F(PrefsTest, FeatureFlagsFromTheEnvironmentAndTheFile) {
     store.SetConfigFile(Path("config.json"));
     store.BindEnv("features.storage-migration", "SM_ENABLED");
     ASSERT_TRUE(store.ReadInConfig());
-    if (c.env) setenv("SM_ENABLED", c.env, 1);
-    else unsetenv("SM_ENABLED");
+    if (c.env)
+      setenv("SM_ENABLED", c.env, 1);
+    else
+      unsetenv("SM_ENABLED");
     EXPECT_EQ(FileUserPrefs(store).IsFeatureEnabled("storage-migration"), c.want)
         << (c.env ? c.env : "unset") << " / " << c.file;
   }
@@ -107,7 +112,8 @@ TEST_F(PrefsTest, SetFeatureWinsForTheRunAndTheFileKeepsTheEnvironmentText) {
   EXPECT_TRUE(p.IsFeatureEnabled("spp"));
   ASSERT_TRUE(p.SetFeature("spp", false));
   EXPECT_FALSE(p.IsFeatureEnabled("spp"));
-  EXPECT_EQ(Read("config.json"), "{\n  \"features\": {\n    \"spp\": false,\n    \"storage-migration\": \"TRUE\"\n  }\n}");
+  EXPECT_EQ(Read("config.json"),
+            "{\n  \"features\": {\n    \"spp\": false,\n    \"storage-migration\": \"TRUE\"\n  }\n}");
 
   ConfigStore next;  // the next run with the same environment
   next.SetConfigFile(Path("config.json"));
@@ -120,13 +126,15 @@ TEST_F(PrefsTest, FailedSettersKeepTheValueAndGiveTheCatalogText) {
   store_.SetConfigFile(Path("missing/config.json"));
   auto r = prefs_.SetCloudID("abc");
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with("Error while setting core.cloudID to \"abc\" into config:\n create temporary file in "))
+  EXPECT_TRUE(r.error().starts_with(
+      "Error while setting core.cloudID to \"abc\" into config:\n create temporary file in "))
       << r.error();
   EXPECT_EQ(prefs_.GetCloudID(), "abc");
 
   r = prefs_.SetFeature("web-login", true);
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with("Error while setting features.web-login to \"true\" into config:\n ")) << r.error();
+  EXPECT_TRUE(r.error().starts_with("Error while setting features.web-login to \"true\" into config:\n "))
+      << r.error();
   EXPECT_TRUE(prefs_.IsFeatureEnabled("web-login"));
 
   r = prefs_.SetAccountID("t1");

@@ -1,10 +1,11 @@
 // The command line of a task-ID line: the object-storage keys and their values left out in every
 // form the command framework reads them, everything else kept as given.
 
+#include "quorva/util/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cli/flagset.h"
-#include "quorva/util/command_line.h"
 
 namespace quorva::util {
 namespace {
@@ -30,11 +31,11 @@ TEST(TaskCommandLine, DropsTheKeysInEveryForm) {
       {{"-aAK", "-sSK", "-k"}, " -k"},
       {{"-a=AK", "-s=SK"}, ""},
       {{"--accesskey", "AK", "--secretkey", "SK"}, ""},
-      {{"-a", "-AK-", "--secretkey", "--SK"}, ""},         // values that look like options
-      {{"-ka", "AK", "-ks", "SK"}, " -k -k"},              // a key letter inside a group
-      {{"-kaAK", "-T", "-a"}, " -k -T -a"},                // "-a" as the value of -T stays
+      {{"-a", "-AK-", "--secretkey", "--SK"}, ""},  // values that look like options
+      {{"-ka", "AK", "-ks", "SK"}, " -k -k"},       // a key letter inside a group
+      {{"-kaAK", "-T", "-a"}, " -k -T -a"},         // "-a" as the value of -T stays
       {{"-F", "-s", "-s", "SK\r\n"}, " -F -s"},
-      {{"--", "-a", "AK"}, " -- -a AK"},                   // past "--" nothing is an option
+      {{"--", "-a", "AK"}, " -- -a AK"},  // past "--" nothing is an option
       {{"-k\n"}, " -k"},
   };
   for (const Case& c : cases) {
@@ -45,8 +46,9 @@ TEST(TaskCommandLine, DropsTheKeysInEveryForm) {
         << c.tail[0];
   }
   // Keys before the positional argument, and a run without arguments.
-  EXPECT_EQ(CommandLineWithout(flags, {"-a", "AK", "compute", "images", "import", "-sSK", "img"}, kKeyOptions),
-            "quorva compute images import img");
+  EXPECT_EQ(
+      CommandLineWithout(flags, {"-a", "AK", "compute", "images", "import", "-sSK", "img"}, kKeyOptions),
+      "quorva compute images import img");
   EXPECT_EQ(CommandLineWithout(flags, {}, kKeyOptions), "quorva");
 }
 

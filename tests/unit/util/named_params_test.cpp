@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quorva/util/named_params.h"
+
+#include <gtest/gtest.h>
 
 using quorva::util::CheckNamedParams;
 
@@ -15,7 +15,10 @@ TEST(CheckNamedParams, TextsForTooFewAndTooMany) {
   const std::string oneHint =
       "\n\nTo help determie the arguments to pass use the following command:\n- quorva compute clouds list";
   const std::vector<Case> cases = {
-      {{{"CloudID", "one"}}, {"quorva compute clouds list"}, {}, "required argument not set:\n- CloudID" + oneHint + "\n"},
+      {{{"CloudID", "one"}},
+       {"quorva compute clouds list"},
+       {},
+       "required argument not set:\n- CloudID" + oneHint + "\n"},
       {{{"CloudID", "one"}}, {"quorva compute clouds list"}, {"a"}, ""},
       {{{"CloudID", "one"}},
        {"quorva compute clouds list"},
@@ -31,7 +34,8 @@ TEST(CheckNamedParams, TextsForTooFewAndTooMany) {
       {{{"A", "one"}},
        {"first", "second"},
        {},
-       "required argument not set:\n- A\n\nTo help determie the arguments to pass use one or more of the following "
+       "required argument not set:\n- A\n\nTo help determie the arguments to pass use one or more of the "
+       "following "
        "commands:\n- first\n- second\n"},
   };
   for (const auto& c : cases) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "debug_log.h"
 #include "platform/cli/command.h"
 #include "quorva/logging/logger.h"
 #include "quorva/util/validation_basket.h"
-#include "debug_log.h"
 
 namespace quorva::util {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 TEST(CheckValidationErrors, NoneOneOrSeveral) {
   EXPECT_FALSE(CheckValidationErrors({}).has_value());
   EXPECT_EQ(CheckValidationErrors({"t"})->Text(), "Validation error found:\n- t\n");
-  EXPECT_EQ(CheckValidationErrors({"t1", "t2", "t3"})->Text(), "Multiple validation errors found:\n- t1\n- t2\n- t3\n");
+  EXPECT_EQ(CheckValidationErrors({"t1", "t2", "t3"})->Text(),
+            "Multiple validation errors found:\n- t1\n- t2\n- t3\n");
 }
 
 TEST(ValidationBasket, AddFormatsOnlyWithArguments) {
@@ -25,9 +26,9 @@ TEST(ValidationBasket, AddFormatsOnlyWithArguments) {
   basket.Add("100% literal %s");
   basket.Add(12);
   basket.Add("bad value: %v", Error("not a number"));
-  EXPECT_EQ(basket.Problems(), (std::vector<std::string>{"no region provided. Verify it", "size 42 and x",
-                                                          "100% literal %s", "code-error casting message to string",
-                                                          "bad value: not a number"}));
+  EXPECT_EQ(basket.Problems(),
+            (std::vector<std::string>{"no region provided. Verify it", "size 42 and x", "100% literal %s",
+                                      "code-error casting message to string", "bad value: not a number"}));
 }
 
 class FailTest : public ::testing::Test {
@@ -44,7 +45,9 @@ TEST_F(FailTest, EmptyBasketReturns) {
 
 TEST_F(FailTest, ReportsSanitisedThenHelpOfEachCommandThenStatus1) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto run = [](platform::cli::Command&, const std::vector<std::string>&) -> platform::cli::RunResult { return 0; };
+  auto run = [](platform::cli::Command&, const std::vector<std::string>&) -> platform::cli::RunResult {
+    return 0;
+  };
   platform::cli::Command a("alpha");
   a.longText = "Alpha help.";
   a.run = run;
@@ -62,8 +65,10 @@ TEST_F(FailTest, ReportsSanitisedThenHelpOfEachCommandThenStatus1) {
         basket.FailWhenValidationErrors(a, b);
       },
       ::testing::ExitedWithCode(1),
-      "^\\[error\\] Multiple validation errors found:\n- first\n- second Use 'quorva compute images create' to "
-      "re-add the image to your Compute Instance.\n\nAlpha help.\n\nUsage:\n  alpha(.|\n)*\nBeta help.\n\nUsage:\n  beta");
+      "^\\[error\\] Multiple validation errors found:\n- first\n- second Use 'quorva compute images create' "
+      "to "
+      "re-add the image to your Compute Instance.\n\nAlpha help.\n\nUsage:\n  alpha(.|\n)*\nBeta "
+      "help.\n\nUsage:\n  beta");
 }
 
 }  // namespace

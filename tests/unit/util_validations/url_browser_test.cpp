@@ -49,11 +49,16 @@ TEST(isValidURL, SchemeHostAndPathChecks) {
       {"https://example.com/a`b", injection},
       {"", "invalid URL format: parse \"\": empty url"},
       {"example.com/path", "invalid URL format: parse \"example.com/path\": invalid URI for request"},
-      {"mailto:someone@example.com", "invalid URL format: parse \"mailto:someone@example.com\": invalid URI for request"},
-      {"https://exa mple.com/", "invalid URL format: parse \"https://exa mple.com/\": invalid character \" \" in host name"},
-      {"https://example.com:80x/", "invalid URL format: parse \"https://example.com:80x/\": invalid port \":80x\" after host"},
-      {"https://example.com/%zz", "invalid URL format: parse \"https://example.com/%zz\": invalid URL escape \"%zz\""},
-      {"https://example.com/\n", "invalid URL format: parse \"https://example.com/\n\": invalid control character in URL"},
+      {"mailto:someone@example.com",
+       "invalid URL format: parse \"mailto:someone@example.com\": invalid URI for request"},
+      {"https://exa mple.com/",
+       "invalid URL format: parse \"https://exa mple.com/\": invalid character \" \" in host name"},
+      {"https://example.com:80x/",
+       "invalid URL format: parse \"https://example.com:80x/\": invalid port \":80x\" after host"},
+      {"https://example.com/%zz",
+       "invalid URL format: parse \"https://example.com/%zz\": invalid URL escape \"%zz\""},
+      {"https://example.com/\n",
+       "invalid URL format: parse \"https://example.com/\n\": invalid control character in URL"},
       {"://x", "invalid URL format: parse \"://x\": missing protocol scheme"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.url), c.want) << c.url;
@@ -81,18 +86,22 @@ class OpenBrowserTest : public ::testing::Test {
   }
   void InstallOpener() {
     const fs::path script = dir_ / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (dir_ / "args.tmp").string()
-                          << "\"\n/bin/mv \"" << (dir_ / "args.tmp").string() << "\" \"" << (dir_ / "args").string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+                          << (dir_ / "args.tmp").string() << "\"\n/bin/mv \"" << (dir_ / "args.tmp").string()
+                          << "\" \"" << (dir_ / "args").string() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
   }
   std::string WaitForArgs() {
-    for (int i = 0; i < 500 && !fs::exists(dir_ / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(dir_ / "args"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(dir_ / "args");
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
-  static std::string Link(const std::string& url) { return "Go to the following link in a browser:\n\n\t" + url + "\n\n"; }
+  static std::string Link(const std::string& url) {
+    return "Go to the following link in a browser:\n\n\t" + url + "\n\n";
+  }
 
   fs::path dir_;
   std::string oldPath_;
@@ -120,10 +129,11 @@ TEST_F(OpenBrowserTest, PrintsTheLinkWhenHeadlessRefusedOrNotStarted) {
   CaptureStderr();
   OpenBrowser(bad, false);
   EXPECT_EQ(GetCapturedStdout(), Link(bad));
-  EXPECT_EQ(GetCapturedStderr(),
-            "[debug] Attempting to open browser for url: " + bad +
-                "\n[error] Invalid or potentially malicious URL detected: potential command injection characters "
-                "detected in URL. Falling back to printing URL.\n");
+  EXPECT_EQ(
+      GetCapturedStderr(),
+      "[debug] Attempting to open browser for url: " + bad +
+          "\n[error] Invalid or potentially malicious URL detected: potential command injection characters "
+          "detected in URL. Falling back to printing URL.\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(fs::exists(dir_ / "args"));
 

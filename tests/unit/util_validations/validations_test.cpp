@@ -1,14 +1,16 @@
+#include "quorva/util/validations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "quorva/util/validations.h"
-
 namespace quorva::util {
 namespace {
 
-std::string Outcome(const std::expected<void, Error>& r) { return r ? "ok" : r.error().Text(); }
+std::string Outcome(const std::expected<void, Error>& r) {
+  return r ? "ok" : r.error().Text();
+}
 
 TEST(ValidateResourceName, LengthsCharactersAndUnderscores) {
   auto tooLong = [](const std::string& n) {
@@ -37,15 +39,28 @@ TEST(ValidateResourceName, LengthsCharactersAndUnderscores) {
 }
 
 TEST(ValidateCIDR, AddressSlashAndPrefixThatFits) {
-  const std::vector<std::string> good = {"192.168.1.0/24", "10.1.2.3/24", "0.0.0.0/0",  "10.0.0.0/32",
-                                         "10.0.0.0/08",    "2001:db8::/32", "::/0",     "::1/128",
-                                         "::ffff:1.2.3.4/96"};
+  const std::vector<std::string> good = {"192.168.1.0/24", "10.1.2.3/24", "0.0.0.0/0",
+                                         "10.0.0.0/32",    "10.0.0.0/08", "2001:db8::/32",
+                                         "::/0",           "::1/128",     "::ffff:1.2.3.4/96"};
   for (const auto& t : good) EXPECT_EQ(Outcome(ValidateCIDR(t)), "ok") << t;
 
-  const std::vector<std::string> bad = {
-      "192.168.1.0",  "192.168.1.0/33", "192.168.1.0/",  "2001:db8::/129", "garbage",        "garbage/24",
-      "/24",          "10.0.0/24",      "010.0.0.0/8",   "10.0.0.0/-1",    "10.0.0.0/+8",    "10.0.0.0/8/8",
-      " 10.0.0.0/8",  "10.0.0.0/8 ",    "fe80::1%eth0/64", "10.0.0.0/99999999999999999999", std::string("10.0.0.0\0/8", 11)};
+  const std::vector<std::string> bad = {"192.168.1.0",
+                                        "192.168.1.0/33",
+                                        "192.168.1.0/",
+                                        "2001:db8::/129",
+                                        "garbage",
+                                        "garbage/24",
+                                        "/24",
+                                        "10.0.0/24",
+                                        "010.0.0.0/8",
+                                        "10.0.0.0/-1",
+                                        "10.0.0.0/+8",
+                                        "10.0.0.0/8/8",
+                                        " 10.0.0.0/8",
+                                        "10.0.0.0/8 ",
+                                        "fe80::1%eth0/64",
+                                        "10.0.0.0/99999999999999999999",
+                                        std::string("10.0.0.0\0/8", 11)};
   for (const auto& t : bad) EXPECT_EQ(Outcome(ValidateCIDR(t)), "invalid CIDR notation: " + t) << t;
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/values/datetime.h"
+
+#include <gtest/gtest.h>
 
 namespace pv = platform::values;
 

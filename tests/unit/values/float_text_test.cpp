@@ -1,10 +1,10 @@
+#include "platform/values/float_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
-#include "platform/values/float_text.h"
 
 namespace pv = platform::values;
 

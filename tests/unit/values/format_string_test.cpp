@@ -28,14 +28,13 @@ struct Literal {
 
 // True when the literal makes a format for arguments of types A... while compiling.
 template <Literal F, class... A>
-concept Compiles = requires {
-  typename std::integral_constant<bool, (pv::FormatString<A...>(F.text), true)>;
-};
+concept Compiles =
+    requires { typename std::integral_constant<bool, (pv::FormatString<A...>(F.text), true)>; };
 
 // None when the literal compiles, else what the check finds wrong with it.
 template <Literal F, class... A>
-constexpr FormatProblem Verdict = Compiles<F, A...> ? FormatProblem::None
-                                                    : pv::format_check::ProblemOf<A...>(F.text);
+constexpr FormatProblem Verdict =
+    Compiles<F, A...> ? FormatProblem::None : pv::format_check::ProblemOf<A...>(F.text);
 
 enum class Color { Red };
 

@@ -1,3 +1,5 @@
+#include "platform/values/sprintf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/values/schema.h"
-#include "platform/values/sprintf.h"
 
 namespace pv = platform::values;
 using pv::Value;
@@ -38,10 +39,18 @@ struct Case {
   const char* want;
 };
 
-Value T(const char* s) { return Value::Text(s); }
-Value I(int64_t i) { return Value::Int(i); }
-Value F(double f) { return Value::Float(f); }
-Value B(bool b) { return Value::Bool(b); }
+Value T(const char* s) {
+  return Value::Text(s);
+}
+Value I(int64_t i) {
+  return Value::Int(i);
+}
+Value F(double f) {
+  return Value::Float(f);
+}
+Value B(bool b) {
+  return Value::Bool(b);
+}
 
 TEST(Sprintf, Table) {
   Value vol = Volume{"data", 20, true, {"a", "b"}, "s3cr3t"}.ToValue();
@@ -56,7 +65,8 @@ TEST(Sprintf, Table) {
       {"%v %v %v %v", {F(2), F(0.25), F(1e6), F(1e-5)}, "2 0.25 1e+06 1e-05"},
       {"%v %v %v", {F(123456), F(0.0001), F(2.5e7)}, "123456 0.0001 2.5e+07"},
       {"%v %v %v", {F(std::numeric_limits<double>::infinity()), F(-0.0), F(std::nan(""))}, "+Inf -0 NaN"},
-      {"%.2f %0.2f %-4f| %6.2f %e %g", {F(5.5), F(64), F(1.5), F(3.14159), F(1234.5678), F(0.00001234)},
+      {"%.2f %0.2f %-4f| %6.2f %e %g",
+       {F(5.5), F(64), F(1.5), F(3.14159), F(1234.5678), F(0.00001234)},
        "5.50 64.00 1.500000|   3.14 1.234568e+03 1.234e-05"},
       {"%.2d %.2d %.2d %05d %+d %-4d|", {I(5), I(0), I(128), I(-42), I(7), I(3)}, "05 00 128 -0042 +7 3   |"},
       // quoting
@@ -75,8 +85,11 @@ TEST(Sprintf, Table) {
       {"%s", {Value::MakeList({T("a"), T("b")})}, "[a b]"},
       {"%d", {Value::MakeList({I(1), I(2)})}, "[1 2]"},
       // type names
-      {"%T %T %T %T %T %T", {B(true), I(1), F(1), T(""), Value(), vol}, "bool int64 float64 string <nil> models.Volume"},
-      {"%T %T %T", {Value::MakeList({T("a")}), Value::MakeList({T("a"), I(1)}), map},
+      {"%T %T %T %T %T %T",
+       {B(true), I(1), F(1), T(""), Value(), vol},
+       "bool int64 float64 string <nil> models.Volume"},
+      {"%T %T %T",
+       {Value::MakeList({T("a")}), Value::MakeList({T("a"), I(1)}), map},
        "[]string []interface {} map[string]interface {}"},
       // wrong verbs, missing and extra values
       {"%d", {T("abc")}, "%!d(string=abc)"},
@@ -101,7 +114,8 @@ TEST(Sprintf, SharpVIsSourceLikeAndMasks) {
 TEST(Sprintf, VariadicConvertsPlainValues) {
   std::map<std::string, std::string> m{{"b", "2"}, {"a", "1"}};
   std::optional<int> none;
-  EXPECT_EQ(pv::Sprintf("%s=%d %v %v %t %v", "k", 42, m, none, true, 0.5), "k=42 map[a:1 b:2] <nil> true 0.5");
+  EXPECT_EQ(pv::Sprintf("%s=%d %v %v %t %v", "k", 42, m, none, true, 0.5),
+            "k=42 map[a:1 b:2] <nil> true 0.5");
 }
 
 TEST(Sprintf, HugeWidthIsCapped) {

@@ -19,18 +19,25 @@ class VMInstanceAnswers : public ApiTest {
   auto Post() {
     return c().QuorvaVvminstancesPost(vm::QuorvaVvminstancesPostParams().WithCloudInstanceID("ci-1"), bearer);
   }
-  auto Capture() { return c().QuorvaVvminstancesCapturePost(Ids(vm::QuorvaVvminstancesCapturePostParams()), bearer); }
+  auto Capture() {
+    return c().QuorvaVvminstancesCapturePost(Ids(vm::QuorvaVvminstancesCapturePostParams()), bearer);
+  }
   auto Getall() {
-    return c().QuorvaVvminstancesGetall(vm::QuorvaVvminstancesGetallParams().WithCloudInstanceID("ci-1"), bearer);
+    return c().QuorvaVvminstancesGetall(vm::QuorvaVvminstancesGetallParams().WithCloudInstanceID("ci-1"),
+                                        bearer);
   }
   auto Get(std::string id = "vm-1") {
-    return c().QuorvaVvminstancesGet(vm::QuorvaVvminstancesGetParams().WithCloudInstanceID("ci-1").WithVvmInstanceID(id),
-                                     bearer);
+    return c().QuorvaVvminstancesGet(
+        vm::QuorvaVvminstancesGetParams().WithCloudInstanceID("ci-1").WithVvmInstanceID(id), bearer);
   }
   auto Delete() { return c().QuorvaVvminstancesDelete(Ids(vm::QuorvaVvminstancesDeleteParams()), bearer); }
   auto Put() { return c().QuorvaVvminstancesPut(Ids(vm::QuorvaVvminstancesPutParams()), bearer); }
-  auto Clone() { return c().QuorvaVvminstancesClonePost(Ids(vm::QuorvaVvminstancesClonePostParams()), bearer); }
-  auto Action() { return c().QuorvaVvminstancesActionPost(Ids(vm::QuorvaVvminstancesActionPostParams()), bearer); }
+  auto Clone() {
+    return c().QuorvaVvminstancesClonePost(Ids(vm::QuorvaVvminstancesClonePostParams()), bearer);
+  }
+  auto Action() {
+    return c().QuorvaVvminstancesActionPost(Ids(vm::QuorvaVvminstancesActionPostParams()), bearer);
+  }
   auto Operations() {
     return c().QuorvaVvminstancesOperationsPost(Ids(vm::QuorvaVvminstancesOperationsPostParams()), bearer);
   }
@@ -38,8 +45,8 @@ class VMInstanceAnswers : public ApiTest {
     return c().QuorvaVvminstancesConsolePost(Ids(vm::QuorvaVvminstancesConsolePostParams()), bearer);
   }
   auto NetworksGet() {
-    return c().QuorvaVvminstancesNetworksGet(Ids(vm::QuorvaVvminstancesNetworksGetParams()).WithNetworkID("n-1"),
-                                             bearer);
+    return c().QuorvaVvminstancesNetworksGet(
+        Ids(vm::QuorvaVvminstancesNetworksGetParams()).WithNetworkID("n-1"), bearer);
   }
   auto NetworksDelete(std::optional<models::VVMInstanceRemoveNetwork> body = std::nullopt) {
     auto p = Ids(vm::QuorvaVvminstancesNetworksDeleteParams()).WithNetworkID("n-1");
@@ -50,9 +57,10 @@ class VMInstanceAnswers : public ApiTest {
     return c().QuorvaVvminstancesSnapshotsPost(Ids(vm::QuorvaVvminstancesSnapshotsPostParams()), bearer);
   }
   auto Restore(std::optional<std::string> action = std::nullopt) {
-    return c().QuorvaVvminstancesSnapshotsRestorePost(
-        Ids(vm::QuorvaVvminstancesSnapshotsRestorePostParams()).WithSnapshotID("s-1").WithRestoreFailAction(action),
-        bearer);
+    return c().QuorvaVvminstancesSnapshotsRestorePost(Ids(vm::QuorvaVvminstancesSnapshotsRestorePostParams())
+                                                          .WithSnapshotID("s-1")
+                                                          .WithRestoreFailAction(action),
+                                                      bearer);
   }
   auto CaptureV2() {
     return c().QuorvaV2VvminstancesCapturePost(Ids(vm::QuorvaV2VvminstancesCapturePostParams()), bearer);
@@ -62,48 +70,56 @@ class VMInstanceAnswers : public ApiTest {
 TEST_F(VMInstanceAnswers, DocumentedAndUndocumentedStatuses) {
   const std::string net = kOnePath + "/networks/n-1";
   const std::string netPattern = kOne + "/networks/{network_id}";
-  RunStatuses(fake, {
-      {"put 200", "PUT", kOnePath, 200, [&] { return TextOf(Put()); }, nullptr,
-       GenericError("PUT", kOne, "quorva.vvminstances.put", 200)},
-      {"clone 200", "POST", kOnePath + "/clone", 200, [&] { return TextOf(Clone()); }, nullptr,
-       GenericError("POST", kOne + "/clone", "quorva.vvminstances.clone.post", 200)},
-      {"console post 200", "POST", kOnePath + "/console", 200, [&] { return TextOf(ConsolePost()); }, nullptr,
-       GenericError("POST", kOne + "/console", "quorva.vvminstances.console.post", 200)},
-      {"console post 400", "POST", kOnePath + "/console", 400, [&] { return TextOf(ConsolePost()); }, nullptr,
-       GenericError("POST", kOne + "/console", "quorva.vvminstances.console.post", 400)},
-      {"v2 capture post 200", "POST", kOneV2Path + "/capture", 200, [&] { return TextOf(CaptureV2()); }, nullptr,
-       GenericError("POST", kOneV2 + "/capture", "quorva.v2.vvminstances.capture.post", 200)},
-      {"getall 404", "GET", kAllPath, 404, [&] { return TextOf(Getall()); }, nullptr,
-       GenericError("GET", kAll, "quorva.vvminstances.getall", 404)},
-      {"capture post 404", "POST", kOnePath + "/capture", 404, [&] { return TextOf(Capture()); }, nullptr,
-       GenericError("POST", kOne + "/capture", "quorva.vvminstances.capture.post", 404)},
-      {"restore 404", "POST", kOnePath + "/snapshots/s-1/restore", 404, [&] { return TextOf(Restore()); }, nullptr,
-       GenericError("POST", kOne + "/snapshots/{snapshot_id}/restore", "quorva.vvminstances.snapshots.restore.post",
-                    404)},
-      {"networks get 400", "GET", net, 400, [&] { return TextOf(NetworksGet()); }, nullptr,
-       GenericError("GET", netPattern, "quorva.vvminstances.networks.get", 400)},
-      {"networks delete 202", "DELETE", net, 202, [&] { return TextOf(NetworksDelete()); }, nullptr,
-       GenericError("DELETE", netPattern, "quorva.vvminstances.networks.delete", 202)},
-      {"snapshots post 201", "POST", kOnePath + "/snapshots", 201, [&] { return TextOf(SnapshotsPost()); }, nullptr,
-       GenericError("POST", kOne + "/snapshots", "quorva.vvminstances.snapshots.post", 201)},
-      {"get 404", "GET", kOnePath, 404, [&] { return TextOf(Get()); }, IsA<vm::QuorvaVvminstancesGetNotFound>,
-       TypedError("GET", kOne, 404, "quorvaVvminstancesGetNotFound")},
-      {"delete 404", "DELETE", kOnePath, 404, [&] { return TextOf(Delete()); },
-       IsA<vm::QuorvaVvminstancesDeleteNotFound>, TypedError("DELETE", kOne, 404, "quorvaVvminstancesDeleteNotFound")},
-      {"delete 410", "DELETE", kOnePath, 410, [&] { return TextOf(Delete()); }, IsA<vm::QuorvaVvminstancesDeleteGone>,
-       TypedError("DELETE", kOne, 410, "quorvaVvminstancesDeleteGone")},
-      {"networks get 404", "GET", net, 404, [&] { return TextOf(NetworksGet()); },
-       IsA<vm::QuorvaVvminstancesNetworksGetNotFound>,
-       TypedError("GET", netPattern, 404, "quorvaVvminstancesNetworksGetNotFound")},
-      {"networks delete 410", "DELETE", net, 410, [&] { return TextOf(NetworksDelete()); },
-       IsA<vm::QuorvaVvminstancesNetworksDeleteGone>,
-       TypedError("DELETE", netPattern, 410, "quorvaVvminstancesNetworksDeleteGone")},
-      {"v2 capture post 404", "POST", kOneV2Path + "/capture", 404, [&] { return TextOf(CaptureV2()); },
-       IsA<vm::QuorvaV2VvminstancesCapturePostNotFound>,
-       TypedError("POST", kOneV2 + "/capture", 404, "quorvaV2VvminstancesCapturePostNotFound")},
-      {"post 504", "POST", kAllPath, 504, [&] { return TextOf(Post()); }, IsA<vm::QuorvaVvminstancesPostGatewayTimeout>,
-       TypedError("POST", kAll, 504, "quorvaVvminstancesPostGatewayTimeout")},
-  });
+  RunStatuses(
+      fake,
+      {
+          {"put 200", "PUT", kOnePath, 200, [&] { return TextOf(Put()); }, nullptr,
+           GenericError("PUT", kOne, "quorva.vvminstances.put", 200)},
+          {"clone 200", "POST", kOnePath + "/clone", 200, [&] { return TextOf(Clone()); }, nullptr,
+           GenericError("POST", kOne + "/clone", "quorva.vvminstances.clone.post", 200)},
+          {"console post 200", "POST", kOnePath + "/console", 200, [&] { return TextOf(ConsolePost()); },
+           nullptr, GenericError("POST", kOne + "/console", "quorva.vvminstances.console.post", 200)},
+          {"console post 400", "POST", kOnePath + "/console", 400, [&] { return TextOf(ConsolePost()); },
+           nullptr, GenericError("POST", kOne + "/console", "quorva.vvminstances.console.post", 400)},
+          {"v2 capture post 200", "POST", kOneV2Path + "/capture", 200, [&] { return TextOf(CaptureV2()); },
+           nullptr, GenericError("POST", kOneV2 + "/capture", "quorva.v2.vvminstances.capture.post", 200)},
+          {"getall 404", "GET", kAllPath, 404, [&] { return TextOf(Getall()); }, nullptr,
+           GenericError("GET", kAll, "quorva.vvminstances.getall", 404)},
+          {"capture post 404", "POST", kOnePath + "/capture", 404, [&] { return TextOf(Capture()); }, nullptr,
+           GenericError("POST", kOne + "/capture", "quorva.vvminstances.capture.post", 404)},
+          {"restore 404", "POST", kOnePath + "/snapshots/s-1/restore", 404, [&] { return TextOf(Restore()); },
+           nullptr,
+           GenericError("POST", kOne + "/snapshots/{snapshot_id}/restore",
+                        "quorva.vvminstances.snapshots.restore.post", 404)},
+          {"networks get 400", "GET", net, 400, [&] { return TextOf(NetworksGet()); }, nullptr,
+           GenericError("GET", netPattern, "quorva.vvminstances.networks.get", 400)},
+          {"networks delete 202", "DELETE", net, 202, [&] { return TextOf(NetworksDelete()); }, nullptr,
+           GenericError("DELETE", netPattern, "quorva.vvminstances.networks.delete", 202)},
+          {"snapshots post 201", "POST", kOnePath + "/snapshots", 201,
+           [&] { return TextOf(SnapshotsPost()); }, nullptr,
+           GenericError("POST", kOne + "/snapshots", "quorva.vvminstances.snapshots.post", 201)},
+          {"get 404", "GET", kOnePath, 404, [&] { return TextOf(Get()); },
+           IsA<vm::QuorvaVvminstancesGetNotFound>,
+           TypedError("GET", kOne, 404, "quorvaVvminstancesGetNotFound")},
+          {"delete 404", "DELETE", kOnePath, 404, [&] { return TextOf(Delete()); },
+           IsA<vm::QuorvaVvminstancesDeleteNotFound>,
+           TypedError("DELETE", kOne, 404, "quorvaVvminstancesDeleteNotFound")},
+          {"delete 410", "DELETE", kOnePath, 410, [&] { return TextOf(Delete()); },
+           IsA<vm::QuorvaVvminstancesDeleteGone>,
+           TypedError("DELETE", kOne, 410, "quorvaVvminstancesDeleteGone")},
+          {"networks get 404", "GET", net, 404, [&] { return TextOf(NetworksGet()); },
+           IsA<vm::QuorvaVvminstancesNetworksGetNotFound>,
+           TypedError("GET", netPattern, 404, "quorvaVvminstancesNetworksGetNotFound")},
+          {"networks delete 410", "DELETE", net, 410, [&] { return TextOf(NetworksDelete()); },
+           IsA<vm::QuorvaVvminstancesNetworksDeleteGone>,
+           TypedError("DELETE", netPattern, 410, "quorvaVvminstancesNetworksDeleteGone")},
+          {"v2 capture post 404", "POST", kOneV2Path + "/capture", 404, [&] { return TextOf(CaptureV2()); },
+           IsA<vm::QuorvaV2VvminstancesCapturePostNotFound>,
+           TypedError("POST", kOneV2 + "/capture", 404, "quorvaV2VvminstancesCapturePostNotFound")},
+          {"post 504", "POST", kAllPath, 504, [&] { return TextOf(Post()); },
+           IsA<vm::QuorvaVvminstancesPostGatewayTimeout>,
+           TypedError("POST", kAll, 504, "quorvaVvminstancesPostGatewayTimeout")},
+      });
   // A 204 carries no body, so it is not among the answers above.
   fake.On("POST", kAllPath, {204, ""});
   auto noContent = TextOf(Post());
@@ -195,7 +211,8 @@ TEST_F(VMInstanceAnswers, SeveralSuccessSlots) {
   ASSERT_TRUE(captured);
   EXPECT_FALSE(captured->OK);
   ASSERT_TRUE(captured->Accepted);
-  EXPECT_EQ(captured->Accepted->Error(), "[POST " + kOne + R"(/capture][202] quorvaVvminstancesCapturePostAccepted {"taskID":"t"})");
+  EXPECT_EQ(captured->Accepted->Error(),
+            "[POST " + kOne + R"(/capture][202] quorvaVvminstancesCapturePostAccepted {"taskID":"t"})");
 }
 
 // Optional queries: the booleans go out when set, false included; the restore's action only when
@@ -212,8 +229,8 @@ TEST_F(VMInstanceAnswers, OptionalQueriesAndBodies) {
   EXPECT_EQ(fake.LastRequest().body, "");
   ASSERT_TRUE(Delete());
   EXPECT_EQ(fake.LastRequest().query, "");
-  ASSERT_TRUE(c().QuorvaVvminstancesDelete(Ids(vm::QuorvaVvminstancesDeleteParams()).WithDeleteDataVolumes(false),
-                                           bearer));
+  ASSERT_TRUE(c().QuorvaVvminstancesDelete(
+      Ids(vm::QuorvaVvminstancesDeleteParams()).WithDeleteDataVolumes(false), bearer));
   EXPECT_EQ(fake.LastRequest().query, "delete_data_volumes=false");
 
   struct RestoreCase {
@@ -249,8 +266,8 @@ TEST_F(VMInstanceAnswers, BodiesThatDoNotFit) {
   ASSERT_FALSE(get);
   EXPECT_FALSE(get.error().As<vm::QuorvaVvminstancesGetOK>());
   fake.On("GET", kOnePath + "/console/t", {200, R"({"port":"5900"})"});
-  auto token = c().QuorvaVvminstanceConsoletokenGet(Ids(vm::QuorvaVvminstanceConsoletokenGetParams()).WithConsoleToken("t"),
-                                                    bearer);
+  auto token = c().QuorvaVvminstanceConsoletokenGet(
+      Ids(vm::QuorvaVvminstanceConsoletokenGetParams()).WithConsoleToken("t"), bearer);
   ASSERT_FALSE(token);
   EXPECT_FALSE(token.error().As<vm::QuorvaVvminstanceConsoletokenGetOK>());
 }
@@ -283,11 +300,14 @@ TEST(VMInstanceContract, ForeignSuccessesStopTheProcess) {
   using Wrong = WrongResultTransport<vm::QuorvaVvminstancesDeleteOK>;
   const auto auth = platform::openapi::BearerToken("t");
   EXPECT_EXIT((void)vm::New(std::make_shared<Wrong>())->QuorvaVvminstancesPost(std::nullopt, auth),
-              ::testing::ExitedWithCode(2), ContractStopPattern("quorva_v_vm_instances", "QuorvaVvminstancesDeleteOK"));
+              ::testing::ExitedWithCode(2),
+              ContractStopPattern("quorva_v_vm_instances", "QuorvaVvminstancesDeleteOK"));
   EXPECT_EXIT((void)vm::New(std::make_shared<Wrong>())->QuorvaVvminstancesCapturePost(std::nullopt, auth),
-              ::testing::ExitedWithCode(2), ContractStopPattern("quorva_v_vm_instances", "QuorvaVvminstancesDeleteOK"));
+              ::testing::ExitedWithCode(2),
+              ContractStopPattern("quorva_v_vm_instances", "QuorvaVvminstancesDeleteOK"));
   EXPECT_EXIT((void)vm::New(std::make_shared<Wrong>())->QuorvaVvminstancesGet(std::nullopt, auth),
-              ::testing::ExitedWithCode(2), ContractStopPattern("quorva.vvminstances.get", "QuorvaVvminstancesDeleteOK"));
+              ::testing::ExitedWithCode(2),
+              ContractStopPattern("quorva.vvminstances.get", "QuorvaVvminstancesDeleteOK"));
 }
 
 }  // namespace

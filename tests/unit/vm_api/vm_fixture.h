@@ -17,7 +17,6 @@ using quorva::testing::Failure;
 using quorva::testing::Failures;
 using quorva::testing::GenericError;
 using quorva::testing::IsA;
-using quorva::testing::TypedError;
 using quorva::testing::kList;
 using quorva::testing::Of;
 using quorva::testing::OpCase;
@@ -28,15 +27,17 @@ using quorva::testing::RunPayloads;
 using quorva::testing::RunStatuses;
 using quorva::testing::StatusCase;
 using quorva::testing::TextOf;
-using quorva::testing::WrongResultTransport;
+using quorva::testing::TypedError;
 using quorva::testing::Written;
+using quorva::testing::WrongResultTransport;
 
 namespace vm = client::quorva_v_vm_instances;
 
 // Path patterns, as the result texts name them.
 inline const std::string kAll = "/quorva/v1/cloud-instances/{cloud_instance_id}/vvm-instances";
 inline const std::string kOne = kAll + "/{vvm_instance_id}";
-inline const std::string kOneV2 = "/quorva/v2/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}";
+inline const std::string kOneV2 =
+    "/quorva/v2/cloud-instances/{cloud_instance_id}/vvm-instances/{vvm_instance_id}";
 
 // The paths that the calls below request.
 inline const std::string kAllPath = "/quorva/v1/cloud-instances/ci-1/vvm-instances";

@@ -73,7 +73,11 @@ std::vector<OpCase> Cases() {
       R"("serverName":"s","srcs":null,"status":null,"updatedDate":"0001-01-01T00:00:00.000Z"})";
 
   return {
-      {"quorva.vvminstance.consoletoken.get", "GET", kOnePath + "/console/tok-1", "", "",
+      {"quorva.vvminstance.consoletoken.get",
+       "GET",
+       kOnePath + "/console/tok-1",
+       "",
+       "",
        {200, R"({"host":"h","port":5900,"internalAccessPath":"/p","vvmInstanceID":"vm-1"})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstanceConsoletokenGet(
@@ -82,21 +86,32 @@ std::vector<OpCase> Cases() {
        "[GET " + kOne +
            R"(/console/{console_token}][200] quorvaVvminstanceConsoletokenGetOK {"host":"h","internalAccessPath":"/p",)"
            R"("port":5900,"vvmInstanceID":"vm-1"})"},
-      {"quorva.vvminstances.action.post", "POST", kOnePath + "/action", "", "{\"action\":\"soft-reboot\"}\n",
+      {"quorva.vvminstances.action.post",
+       "POST",
+       kOnePath + "/action",
+       "",
+       "{\"action\":\"soft-reboot\"}\n",
        {200, R"({"ok":true})"},
        [action](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesActionPost(
              Ids(vm::QuorvaVvminstancesActionPostParams()).WithBody(action), auth));
        },
        "[POST " + kOne + R"(/action][200] quorvaVvminstancesActionPostOK {"ok":true})"},
-      {"quorva.vvminstances.capture.post", "POST", kOnePath + "/capture", "", captureBody,
+      {"quorva.vvminstances.capture.post",
+       "POST",
+       kOnePath + "/capture",
+       "",
+       captureBody,
        {202, R"({"imageID":"im-1"})"},
        [toStorage](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesCapturePost(
              Ids(vm::QuorvaVvminstancesCapturePostParams()).WithBody(toStorage), auth));
        },
        "[POST " + kOne + R"(/capture][202] quorvaVvminstancesCapturePostAccepted {"imageID":"im-1"})"},
-      {"quorva.vvminstances.clone.post", "POST", kOnePath + "/clone", "",
+      {"quorva.vvminstances.clone.post",
+       "POST",
+       kOnePath + "/clone",
+       "",
        "{\"name\":\"c\",\"networks\":[{\"networkID\":\"n-1\"}],\"volumeIDs\":null}\n",
        {202, R"({"vvmInstanceID":"vm-2","serverName":"c"})"},
        [clone](auto& api, auto& auth) {
@@ -104,7 +119,11 @@ std::vector<OpCase> Cases() {
              Ids(vm::QuorvaVvminstancesClonePostParams()).WithBody(clone), auth));
        },
        "[POST " + kOne + "/clone][202] quorvaVvminstancesClonePostAccepted " + kBareInstance},
-      {"quorva.vvminstances.console.get", "GET", kOnePath + "/console", "", "",
+      {"quorva.vvminstances.console.get",
+       "GET",
+       kOnePath + "/console",
+       "",
+       "",
        {200, R"({"consoleLanguages":[{"language":"English","code":"037"},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesConsoleGet(
@@ -112,46 +131,80 @@ std::vector<OpCase> Cases() {
        },
        "[GET " + kOne +
            R"(/console][200] quorvaVvminstancesConsoleGetOK {"consoleLanguages":[{"code":"037","language":"English"},null]})"},
-      {"quorva.vvminstances.console.post", "POST", kOnePath + "/console", "", "",
+      {"quorva.vvminstances.console.post",
+       "POST",
+       kOnePath + "/console",
+       "",
+       "",
        {201, R"({"consoleURL":"https://c/x"})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesConsolePost(
              Ids(vm::QuorvaVvminstancesConsolePostParams()), auth));
        },
-       "[POST " + kOne + R"(/console][201] quorvaVvminstancesConsolePostCreated {"consoleURL":"https://c/x"})"},
-      {"quorva.vvminstances.console.put", "PUT", kOnePath + "/console", "", "{\"code\":\"037\"}\n",
+       "[POST " + kOne +
+           R"(/console][201] quorvaVvminstancesConsolePostCreated {"consoleURL":"https://c/x"})"},
+      {"quorva.vvminstances.console.put",
+       "PUT",
+       kOnePath + "/console",
+       "",
+       "{\"code\":\"037\"}\n",
        {200, R"({"code":"037","language":"English"})"},
        [lang](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesConsolePut(
              Ids(vm::QuorvaVvminstancesConsolePutParams()).WithBody(lang), auth));
        },
-       "[PUT " + kOne + R"(/console][200] quorvaVvminstancesConsolePutOK {"code":"037","language":"English"})"},
-      {"quorva.vvminstances.delete", "DELETE", kOnePath, "delete_data_volumes=true", "", {200, "{}"},
+       "[PUT " + kOne +
+           R"(/console][200] quorvaVvminstancesConsolePutOK {"code":"037","language":"English"})"},
+      {"quorva.vvminstances.delete",
+       "DELETE",
+       kOnePath,
+       "delete_data_volumes=true",
+       "",
+       {200, "{}"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesDelete(
              Ids(vm::QuorvaVvminstancesDeleteParams()).WithDeleteDataVolumes(true), auth));
        },
        "[DELETE " + kOne + "][200] quorvaVvminstancesDeleteOK {}"},
-      {"quorva.vvminstances.get", "GET", kOnePath, "", "", {200, instanceJSON},
+      {"quorva.vvminstances.get",
+       "GET",
+       kOnePath,
+       "",
+       "",
+       {200, instanceJSON},
        [](auto& api, auto& auth) {
-         return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesGet(Ids(vm::QuorvaVvminstancesGetParams()), auth));
+         return TextOf(
+             api.QuorvavVMInstances->QuorvaVvminstancesGet(Ids(vm::QuorvaVvminstancesGetParams()), auth));
        },
        "[GET " + kOne + "][200] quorvaVvminstancesGetOK " + instanceText},
-      {"quorva.vvminstances.getall", "GET", kAllPath, "", "",
-       {200, R"({"vvmInstances":[{"vvmInstanceID":"vm-1","serverName":"s","href":"/v","storageType":""},null]})"},
+      {"quorva.vvminstances.getall",
+       "GET",
+       kAllPath,
+       "",
+       "",
+       {200,
+        R"({"vvmInstances":[{"vvmInstanceID":"vm-1","serverName":"s","href":"/v","storageType":""},null]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesGetall(
              vm::QuorvaVvminstancesGetallParams().WithCloudInstanceID("ci-1"), auth));
        },
        "[GET " + kAll + R"(][200] quorvaVvminstancesGetallOK {"vvmInstances":[)" + referenceText + ",null]}"},
-      {"quorva.vvminstances.networks.delete", "DELETE", kOnePath + "/networks/n-1", "",
-       "{\"macAddress\":\"fa:16\"}\n", {200, ""},
+      {"quorva.vvminstances.networks.delete",
+       "DELETE",
+       kOnePath + "/networks/n-1",
+       "",
+       "{\"macAddress\":\"fa:16\"}\n",
+       {200, ""},
        [remove](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesNetworksDelete(
              Ids(vm::QuorvaVvminstancesNetworksDeleteParams()).WithNetworkID("n-1").WithBody(remove), auth));
        },
        "[DELETE " + kOne + "/networks/{network_id}][200] quorvaVvminstancesNetworksDeleteOK null"},
-      {"quorva.vvminstances.networks.get", "GET", kOnePath + "/networks/n-1", "", "",
+      {"quorva.vvminstances.networks.get",
+       "GET",
+       kOnePath + "/networks/n-1",
+       "",
+       "",
        {200, R"({"networks":[{"networkID":"n-1","macAddress":"fa:16","version":4}]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesNetworksGet(
@@ -160,28 +213,44 @@ std::vector<OpCase> Cases() {
        "[GET " + kOne +
            R"(/networks/{network_id}][200] quorvaVvminstancesNetworksGetOK {"networks":[{"macAddress":"fa:16",)"
            R"("networkID":"n-1","version":4}]})"},
-      {"quorva.vvminstances.networks.getall", "GET", kOnePath + "/networks", "", "", {200, R"({"networks":[]})"},
+      {"quorva.vvminstances.networks.getall",
+       "GET",
+       kOnePath + "/networks",
+       "",
+       "",
+       {200, R"({"networks":[]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesNetworksGetall(
              Ids(vm::QuorvaVvminstancesNetworksGetallParams()), auth));
        },
        "[GET " + kOne + R"(/networks][200] quorvaVvminstancesNetworksGetallOK {"networks":[]})"},
-      {"quorva.vvminstances.networks.post", "POST", kOnePath + "/networks", "",
-       "{\"ipAddress\":\"10.0.0.5\",\"networkID\":\"n-1\"}\n", {201, R"({"networkID":"n-1","ipAddress":"10.0.0.5"})"},
+      {"quorva.vvminstances.networks.post",
+       "POST",
+       kOnePath + "/networks",
+       "",
+       "{\"ipAddress\":\"10.0.0.5\",\"networkID\":\"n-1\"}\n",
+       {201, R"({"networkID":"n-1","ipAddress":"10.0.0.5"})"},
        [attach](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesNetworksPost(
              Ids(vm::QuorvaVvminstancesNetworksPostParams()).WithBody(attach), auth));
        },
        "[POST " + kOne +
            R"(/networks][201] quorvaVvminstancesNetworksPostCreated {"ipAddress":"10.0.0.5","networkID":"n-1"})"},
-      {"quorva.vvminstances.operations.post", "POST", kOnePath + "/operations", "",
-       "{\"operation\":{\"bootMode\":\"a\"},\"operationType\":\"boot\"}\n", {200, "[1,2.50]"},
+      {"quorva.vvminstances.operations.post",
+       "POST",
+       kOnePath + "/operations",
+       "",
+       "{\"operation\":{\"bootMode\":\"a\"},\"operationType\":\"boot\"}\n",
+       {200, "[1,2.50]"},
        [operation](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesOperationsPost(
              Ids(vm::QuorvaVvminstancesOperationsPostParams()).WithBody(operation), auth));
        },
        "[POST " + kOne + "/operations][200] quorvaVvminstancesOperationsPostOK [1,2.50]"},
-      {"quorva.vvminstances.post", "POST", kAllPath, "skipHostValidation=false",
+      {"quorva.vvminstances.post",
+       "POST",
+       kAllPath,
+       "skipHostValidation=false",
        R"({"imageID":"img","memory":2,"networkIDs":null,"networks":null,"procType":"shared","processors":0.25,)"
        R"("serverName":"s","userData":"dXNlcg==","volumeIDs":null})"
        "\n",
@@ -194,28 +263,44 @@ std::vector<OpCase> Cases() {
                                                                       auth));
        },
        "[POST " + kAll + "][202] quorvaVvminstancesPostAccepted [" + kBareInstance + "]"},
-      {"quorva.vvminstances.put", "PUT", kOnePath, "", "{\"memory\":4,\"pinPolicy\":\"hard\",\"serverName\":\"n2\"}\n",
+      {"quorva.vvminstances.put",
+       "PUT",
+       kOnePath,
+       "",
+       "{\"memory\":4,\"pinPolicy\":\"hard\",\"serverName\":\"n2\"}\n",
        {202, R"({"serverName":"n2","statusUrl":"/s","memory":0})"},
        [update](auto& api, auto& auth) {
-         return TextOf(
-             api.QuorvavVMInstances->QuorvaVvminstancesPut(Ids(vm::QuorvaVvminstancesPutParams()).WithBody(update), auth));
+         return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesPut(
+             Ids(vm::QuorvaVvminstancesPutParams()).WithBody(update), auth));
        },
        "[PUT " + kOne + R"(][202] quorvaVvminstancesPutAccepted {"serverName":"n2","statusUrl":"/s"})"},
-      {"quorva.vvminstances.snapshots.getall", "GET", kOnePath + "/snapshots", "", "", {200, R"({"snapshots":[]})"},
+      {"quorva.vvminstances.snapshots.getall",
+       "GET",
+       kOnePath + "/snapshots",
+       "",
+       "",
+       {200, R"({"snapshots":[]})"},
        [](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesSnapshotsGetall(
              Ids(vm::QuorvaVvminstancesSnapshotsGetallParams()), auth));
        },
        "[GET " + kOne + R"(/snapshots][200] quorvaVvminstancesSnapshotsGetallOK {"snapshots":[]})"},
-      {"quorva.vvminstances.snapshots.post", "POST", kOnePath + "/snapshots", "",
-       "{\"name\":\"snap\",\"volumeIDs\":[\"v-1\"]}\n", {202, R"({"snapshotID":"s-1"})"},
+      {"quorva.vvminstances.snapshots.post",
+       "POST",
+       kOnePath + "/snapshots",
+       "",
+       "{\"name\":\"snap\",\"volumeIDs\":[\"v-1\"]}\n",
+       {202, R"({"snapshotID":"s-1"})"},
        [snap](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesSnapshotsPost(
              Ids(vm::QuorvaVvminstancesSnapshotsPostParams()).WithBody(snap), auth));
        },
        "[POST " + kOne + R"(/snapshots][202] quorvaVvminstancesSnapshotsPostAccepted {"snapshotID":"s-1"})"},
-      {"quorva.vvminstances.snapshots.restore.post", "POST", kOnePath + "/snapshots/s-1/restore",
-       "restore_fail_action=retry", "{\"force\":false}\n",
+      {"quorva.vvminstances.snapshots.restore.post",
+       "POST",
+       kOnePath + "/snapshots/s-1/restore",
+       "restore_fail_action=retry",
+       "{\"force\":false}\n",
        {202, R"({"snapshotID":"s-1","name":"n","vvmInstanceID":"vm-1","volumeSnapshots":{"v-1":"vs-1"}})"},
        [restore](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaVvminstancesSnapshotsRestorePost(
@@ -228,7 +313,11 @@ std::vector<OpCase> Cases() {
        "[POST " + kOne +
            R"(/snapshots/{snapshot_id}/restore][202] quorvaVvminstancesSnapshotsRestorePostAccepted {"name":"n",)"
            R"("vvmInstanceID":"vm-1","snapshotID":"s-1","volumeSnapshots":{"v-1":"vs-1"}})"},
-      {"quorva.v2.vvminstances.capture.get", "GET", kOneV2Path + "/capture", "", "",
+      {"quorva.v2.vvminstances.capture.get",
+       "GET",
+       kOneV2Path + "/capture",
+       "",
+       "",
        {200,
         R"({"id":"j-1","operation":{"action":"capture","id":"vm-1","target":"image"},"status":{"state":"running","progress":"50"}})"},
        [](auto& api, auto& auth) {
@@ -238,14 +327,18 @@ std::vector<OpCase> Cases() {
        "[GET " + kOneV2 +
            R"(/capture][200] quorvaV2VvminstancesCaptureGetOK {"id":"j-1","operation":{"action":"capture","id":"vm-1",)"
            R"("target":"image"},"status":{"progress":"50","state":"running"}})"},
-      {"quorva.v2.vvminstances.capture.post", "POST", kOneV2Path + "/capture", "",
+      {"quorva.v2.vvminstances.capture.post",
+       "POST",
+       kOneV2Path + "/capture",
+       "",
        "{\"captureDestination\":\"image-catalog\",\"captureName\":\"img\",\"captureVolumeIDs\":null}\n",
        {202, R"({"href":"/j","id":"j-1"})"},
        [toCatalog](auto& api, auto& auth) {
          return TextOf(api.QuorvavVMInstances->QuorvaV2VvminstancesCapturePost(
              Ids(vm::QuorvaV2VvminstancesCapturePostParams()).WithBody(toCatalog), auth));
        },
-       "[POST " + kOneV2 + R"(/capture][202] quorvaV2VvminstancesCapturePostAccepted {"href":"/j","id":"j-1"})"},
+       "[POST " + kOneV2 +
+           R"(/capture][202] quorvaV2VvminstancesCapturePostAccepted {"href":"/j","id":"j-1"})"},
   };
 }
 

@@ -32,12 +32,14 @@ namespace {
 
 // A VM instance (or reference) that passes every check, with extra members in front.
 std::string Instance(const std::string& extra = "") {
-  return "{" + extra + R"("diskSize":1,"imageID":"i","memory":2,"networkIDs":[],"osType":"linux","processors":1,)"
-                       R"("vvmInstanceID":"v","serverName":"s","status":"ACTIVE","storageType":"t","volumeIDs":[]})";
+  return "{" + extra +
+         R"("diskSize":1,"imageID":"i","memory":2,"networkIDs":[],"osType":"linux","processors":1,)"
+         R"("vvmInstanceID":"v","serverName":"s","status":"ACTIVE","storageType":"t","volumeIDs":[]})";
 }
 std::string Reference(const std::string& extra = "") {
-  return "{" + extra + R"("diskSize":1,"href":"/v","imageID":"i","memory":2,"osType":"linux","procType":"shared",)"
-                       R"("processors":1,"vvmInstanceID":"v","serverName":"s","status":"ACTIVE"})";
+  return "{" + extra +
+         R"("diskSize":1,"href":"/v","imageID":"i","memory":2,"osType":"linux","procType":"shared",)"
+         R"("processors":1,"vvmInstanceID":"v","serverName":"s","status":"ACTIVE"})";
 }
 
 const std::string kReferenceNoProcType =
@@ -65,33 +67,36 @@ TEST(VMInstancePayloads, InstanceChecks) {
   const std::string procTypes = "procType in body should be one of [dedicated shared capped ]";
   const std::vector<Case> cases = {
       {"empty instance", Failures(Read<models::VVMInstance>("{}")),
-       Required({"diskSize", "imageID", "memory", "networkIDs", "osType", "processors", "vvmInstanceID", "serverName",
-                 "status", "storageType", "volumeIDs"})},
+       Required({"diskSize", "imageID", "memory", "networkIDs", "osType", "processors", "vvmInstanceID",
+                 "serverName", "status", "storageType", "volumeIDs"})},
       {"empty reference", Failures(Read<models::VVMInstanceReference>("{}")),
        Required({"diskSize", "href", "imageID", "memory", "osType", "procType", "processors", "vvmInstanceID",
                  "serverName", "status"})},
       {"complete instance, empty lists", Failures(Read<models::VVMInstance>(Instance())), ""},
       {"procType empty", Failures(Read<models::VVMInstance>(Instance(R"("procType":"",)"))), ""},
-      {"procType in another case", Failures(Read<models::VVMInstance>(Instance(R"("procType":"Dedicated",)"))),
-       kList + procTypes},
+      {"procType in another case",
+       Failures(Read<models::VVMInstance>(Instance(R"("procType":"Dedicated",)"))), kList + procTypes},
       {"reference procType missing", Failures(Read<models::VVMInstanceReference>(kReferenceNoProcType)),
        Required({"procType"})},
       {"reference procType null",
        Failures(Read<models::VVMInstanceReference>(R"({"procType":null,)" + kReferenceNoProcType.substr(1))),
        Required({"procType"})},
       {"reference procType empty",
-       Failures(Read<models::VVMInstanceReference>(R"({"procType":"",)" + kReferenceNoProcType.substr(1))), ""},
+       Failures(Read<models::VVMInstanceReference>(R"({"procType":"",)" + kReferenceNoProcType.substr(1))),
+       ""},
       {"networkIDs missing",
        Failures(Read<models::VVMInstance>(
            R"({"diskSize":1,"imageID":"i","memory":2,"osType":"l","processors":1,"vvmInstanceID":"v","serverName":"s",)"
            R"("status":"ACTIVE","storageType":"t","volumeIDs":[]})")),
        Required({"networkIDs"})},
-      {"virtualCores.assigned 0", Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"assigned":0},)"))),
+      {"virtualCores.assigned 0",
+       Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"assigned":0},)"))),
        kList + kList + "virtualCores.assigned in body should be greater than or equal to 1"},
-      {"virtualCores.assigned missing", Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"max":4},)"))),
+      {"virtualCores.assigned missing",
+       Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"max":4},)"))),
        kList + Required({"virtualCores.assigned"})},
-      {"virtualCores.assigned 1", Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"assigned":1},)"))),
-       ""},
+      {"virtualCores.assigned 1",
+       Failures(Read<models::VVMInstance>(Instance(R"("virtualCores":{"assigned":1},)"))), ""},
       {"empty spp", Failures(Read<models::VVMInstance>(Instance(R"("spp":{},)"))),
        kList + Required({"spp.spp.ID", "spp.spp.name"})},
       {"spp on its own", Failures(models::VVMInstanceSpp{}), Required({"spp.ID", "spp.name"})},
@@ -104,8 +109,8 @@ TEST(VMInstancePayloads, InstanceChecks) {
            "\n" + Required({"sapProfile.profileID"}) + "\n" +
            Required({"serverName", "status", "storageType", "volumeIDs"}).substr(kList.size())},
       {"instances: entries 1 and 2 lack a name, only the first is reported",
-       Failures(Read<models::VVMInstances>(R"({"vvmInstances":[)" + Reference() + "," + kReferenceNoName + "," +
-                                           kReferenceNoName + "]}")),
+       Failures(Read<models::VVMInstances>(R"({"vvmInstances":[)" + Reference() + "," + kReferenceNoName +
+                                           "," + kReferenceNoName + "]}")),
        kList + Required({"vvmInstances.1.serverName"})},
       {"instances: null entries skipped",
        Failures(Read<models::VVMInstances>(R"({"vvmInstances":[null,)" + kReferenceNoName + "]}")),
@@ -126,7 +131,8 @@ TEST(VMInstancePayloads, InstanceChecks) {
   models::VVMInstanceList list = Read<models::VVMInstanceList>("[null,{}]");
   auto v = list.Validate();
   ASSERT_FALSE(v);
-  EXPECT_FALSE(v.error().IsComposite() && v.error().Members().size() == 1 && v.error().Members()[0].IsComposite())
+  EXPECT_FALSE(v.error().IsComposite() && v.error().Members().size() == 1 &&
+               v.error().Members()[0].IsComposite())
       << "the entry's failures are not wrapped again";
 }
 
@@ -134,8 +140,8 @@ TEST(VMInstancePayloads, InstanceChecks) {
 TEST(VMInstancePayloads, InstanceReadingAndWriting) {
   RunPayloads({
       {"nothing set", Of(models::VVMInstance{}),
-       Required({"diskSize", "imageID", "memory", "networkIDs", "osType", "processors", "vvmInstanceID", "serverName",
-                 "status", "storageType", "volumeIDs"}),
+       Required({"diskSize", "imageID", "memory", "networkIDs", "osType", "processors", "vvmInstanceID",
+                 "serverName", "status", "storageType", "volumeIDs"}),
        R"({"addresses":null,"creationDate":"0001-01-01T00:00:00.000Z","diskSize":null,"imageID":null,"memory":null,)"
        R"("networkIDs":null,"networks":null,"osType":null,"processors":null,"vvmInstanceID":null,"serverName":null,)"
        R"("srcs":null,"status":null,"storageType":null,"updatedDate":"0001-01-01T00:00:00.000Z","volumeIDs":null})"},
@@ -156,9 +162,10 @@ TEST(VMInstancePayloads, InstanceReadingAndWriting) {
     const char* what;
     std::string json;
   };
-  for (const Bad& b : {Bad{"fraction in hostID", R"({"hostID":1.5})"}, Bad{"text in memory", R"({"memory":"2"})"},
-                       Bad{"object for networkIDs", R"({"networkIDs":{}})"},
-                       Bad{"date in no layout", R"({"creationDate":"yesterday"})"}}) {
+  for (const Bad& b :
+       {Bad{"fraction in hostID", R"({"hostID":1.5})"}, Bad{"text in memory", R"({"memory":"2"})"},
+        Bad{"object for networkIDs", R"({"networkIDs":{}})"},
+        Bad{"date in no layout", R"({"creationDate":"yesterday"})"}}) {
     SCOPED_TRACE(b.what);
     models::VVMInstance m;
     m.ServerName = "kept";
@@ -206,8 +213,8 @@ TEST(VMInstancePayloads, RequestBodies) {
            R"("procType":"Shared","processors":1,"replicantAffinityPolicy":"","replicantNamingScheme":"suffix",)"
            R"("serverName":"s","storageConnection":"vscsi","volumeIDs":null})"},
       {"create: policy none, empty storageConnection and pinPolicy left out",
-       Of(Read<models::VVMInstanceCreate>(creatable +
-                                          R"(,"replicantAffinityPolicy":"none","storageConnection":"","pinPolicy":""})")),
+       Of(Read<models::VVMInstanceCreate>(
+           creatable + R"(,"replicantAffinityPolicy":"none","storageConnection":"","pinPolicy":""})")),
        "",
        R"({"imageID":"i","memory":2,)" + noLists +
            R"("procType":"shared","processors":1,"replicantAffinityPolicy":"none","serverName":"s","volumeIDs":null})"},
@@ -243,22 +250,27 @@ TEST(VMInstancePayloads, RequestBodies) {
            "procType in body should be one of [dedicated shared capped]",
        R"({"migratable":false,"pinPolicy":"HARD","procType":"Capped"})"},
       {"update answer", Of(Read<models::VVMInstanceUpdateResponse>(R"({"procType":"x","statusUrl":"/s"})")),
-       kList + "procType in body should be one of [dedicated shared capped]", R"({"procType":"x","statusUrl":"/s"})"},
+       kList + "procType in body should be one of [dedicated shared capped]",
+       R"({"procType":"x","statusUrl":"/s"})"},
       {"capture: no volume list, empty storage members", Of(capture), "",
        R"({"captureDestination":"both","captureName":"c","captureVolumeIDs":null})"},
-      {"capture: nothing set", Of(models::VVMInstanceCapture{}), Required({"captureDestination", "captureName"}),
+      {"capture: nothing set", Of(models::VVMInstanceCapture{}),
+       Required({"captureDestination", "captureName"}),
        R"({"captureDestination":null,"captureName":null,"captureVolumeIDs":null})"},
-      {"capture: destination case", Of(Read<models::VVMInstanceCapture>(R"({"captureDestination":"Both","captureName":"c"})")),
+      {"capture: destination case",
+       Of(Read<models::VVMInstanceCapture>(R"({"captureDestination":"Both","captureName":"c"})")),
        kList + "captureDestination in body should be one of [image-catalog cloud-storage both]",
        R"({"captureDestination":"Both","captureName":"c","captureVolumeIDs":null})"},
       {"action in another case", Of(Read<models::VVMInstanceAction>(R"({"action":"Start"})")),
-       kList + "action in body should be one of [start stop immediate-shutdown hard-reboot soft-reboot reset-state "
+       kList + "action in body should be one of [start stop immediate-shutdown hard-reboot soft-reboot "
+               "reset-state "
                "dump-restart]",
        R"({"action":"Start"})"},
       {"action dump-restart", Of(Read<models::VVMInstanceAction>(R"({"action":"dump-restart"})")), "",
        R"({"action":"dump-restart"})"},
       {"action missing", Of(models::VVMInstanceAction{}), Required({"action"}), R"({"action":null})"},
-      {"console without URL", Of(models::VVMInstanceConsole{}), Required({"consoleURL"}), R"({"consoleURL":null})"},
+      {"console without URL", Of(models::VVMInstanceConsole{}), Required({"consoleURL"}),
+       R"({"consoleURL":null})"},
   });
 }
 
@@ -273,8 +285,10 @@ TEST(VMInstancePayloads, OperationConsoleAndSnapshotPayloads) {
       {"operations: nothing set", Of(models::Operations{}), "", "{}"},
       {"operations: three wrong values",
        Of(Read<models::Operations>(R"({"bootMode":"A","operatingMode":"Normal","task":"dump"})")),
-       kList + "bootMode in body should be one of [a b c d]\n" + "operatingMode in body should be one of [normal manual]\n" +
-           "task in body should be one of [dston retrydump consoleservice iopreset remotedstoff remotedston iopdump "
+       kList + "bootMode in body should be one of [a b c d]\n" +
+           "operatingMode in body should be one of [normal manual]\n" +
+           "task in body should be one of [dston retrydump consoleservice iopreset remotedstoff remotedston "
+           "iopdump "
            "dumprestart]",
        R"({"bootMode":"A","operatingMode":"Normal","task":"dump"})"},
       {"operation: bootMode named under operation",
@@ -289,16 +303,19 @@ TEST(VMInstancePayloads, OperationConsoleAndSnapshotPayloads) {
        Required({"host", "internalAccessPath", "port", "vvmInstanceID"}),
        R"({"host":null,"internalAccessPath":null,"port":null,"vvmInstanceID":null})"},
       {"console token: port 0",
-       Of(Read<models::ConsoleToken>(R"({"host":"h","internalAccessPath":"","port":0,"vvmInstanceID":"v"})")), "",
-       R"({"host":"h","internalAccessPath":"","port":0,"vvmInstanceID":"v"})"},
+       Of(Read<models::ConsoleToken>(R"({"host":"h","internalAccessPath":"","port":0,"vvmInstanceID":"v"})")),
+       "", R"({"host":"h","internalAccessPath":"","port":0,"vvmInstanceID":"v"})"},
       {"console languages: first failing entry",
        Of(Read<models::ConsoleLanguages>(R"({"consoleLanguages":[{"language":"x"},{}]})")),
-       kList + Required({"consoleLanguages.0.code"}), R"({"consoleLanguages":[{"code":null,"language":"x"},{"code":null}]})"},
+       kList + Required({"consoleLanguages.0.code"}),
+       R"({"consoleLanguages":[{"code":null,"language":"x"},{"code":null}]})"},
       {"console languages: empty list", Of(Read<models::ConsoleLanguages>(R"({"consoleLanguages":[]})")), "",
        R"({"consoleLanguages":[]})"},
-      {"networks: none", Of(Read<models::VVMInstanceNetworks>("{}")), Required({"networks"}), R"({"networks":null})"},
+      {"networks: none", Of(Read<models::VVMInstanceNetworks>("{}")), Required({"networks"}),
+       R"({"networks":null})"},
       {"snapshot: no volume list, empty description", Of(snap), "", R"({"name":"s","volumeIDs":null})"},
-      {"snapshot: no name", Of(models::SnapshotCreate{}), Required({"name"}), R"({"name":null,"volumeIDs":null})"},
+      {"snapshot: no name", Of(models::SnapshotCreate{}), Required({"name"}),
+       R"({"name":null,"volumeIDs":null})"},
       {"snapshot answer: no ID", Of(models::SnapshotCreateResponse{}), Required({"snapshotID"}),
        R"({"snapshotID":null})"},
       {"restore: force false", Of(force), "", R"({"force":false})"},
@@ -331,8 +348,8 @@ TEST(VMInstancePayloads, SecretsAreMaskedInGenericPrints) {
   capture.CaptureName = "img-1";
   capture.CloudStorageAccessKey = "AKIA-access";
   capture.CloudStorageSecretKey = "s3cret-key";
-  const std::string printed =
-      platform::values::Sprintf("%+v %v", create, create) + platform::values::Sprintf("%+v %v", capture, capture);
+  const std::string printed = platform::values::Sprintf("%+v %v", create, create) +
+                              platform::values::Sprintf("%+v %v", capture, capture);
   for (const char* secret : {"I2Nsb3VkLWNvbmZpZw==", "AKIA-access", "s3cret-key"}) {
     EXPECT_EQ(printed.find(secret), std::string::npos) << secret << " in " << printed;
   }

@@ -41,7 +41,8 @@ TEST_F(VolumeCompletion, VolumeNamesOfTheConfiguredCloudInstance) {
   fake.On("GET", kVolumes, {500, "{}"});
   EXPECT_TRUE(Offer(list).candidates.empty());
 
-  fake.On("GET", kVolumes, {200, R"({"volumes":[{"name":"a"},{"volumeID":"no-name"},null,{"name":""},{"name":"b"}]})"});
+  fake.On("GET", kVolumes,
+          {200, R"({"volumes":[{"name":"a"},{"volumeID":"no-name"},null,{"name":""},{"name":"b"}]})"});
   auto offered = Offer(list);
   EXPECT_EQ(offered.candidates, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(offered.directive, platform::cli::kCompleteNoFiles);
@@ -58,7 +59,8 @@ TEST_F(VolumeCompletion, PoolNamesOfTheConfiguredCloudInstance) {
   EXPECT_TRUE(fake.Requests().empty());
 
   configure.cloudID = "ci-1";
-  fake.On("GET", kPools, {200, R"({"storagePoolsCapacity":[{"poolName":"p1"},null,{"poolName":""},{"poolName":"p2"}]})"});
+  fake.On("GET", kPools,
+          {200, R"({"storagePoolsCapacity":[{"poolName":"p1"},null,{"poolName":""},{"poolName":"p2"}]})"});
   EXPECT_EQ(Offer(list).candidates, (std::vector<std::string>{"p1", "p2"}));
   EXPECT_EQ(Offer(list).candidates, (std::vector<std::string>{"p1", "p2"}));
   EXPECT_EQ(fake.Requests().size(), 1u);

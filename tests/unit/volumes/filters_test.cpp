@@ -14,7 +14,9 @@ namespace {
 
 using platform::payload::DateTime;
 
-DateTime At(const char* text) { return DateTime::Parse(text).value(); }
+DateTime At(const char* text) {
+  return DateTime::Parse(text).value();
+}
 
 struct Data {
   std::string id, name;
@@ -100,7 +102,7 @@ TEST(VolumeFilters, WhatEachExpressionKeeps) {
       {"\"vm1\" in VvmInstanceIDs", "v-1,", "v-1,"},
       {"CreationDate > \"2024-01-01T00:00:00Z\"", "v-2,", "v-2,"},
       {"DiskType == \"ssd\"", "v-1,", "v-1,"},  // letter case counts
-      {"Wwn == \"x\"", "", ""},                  // an absent wwn binds null, a volume's empty text
+      {"Wwn == \"x\"", "", ""},                 // an absent wwn binds null, a volume's empty text
       {"Wwn != \"w1\" && !Bootable", "v-2,v-3,", "v-2,v-3,"},
       {"true", "v-1,v-2,v-3,", "v-1,v-2,v-3,"},  // the null reference is passed over
       {"false", "", ""},

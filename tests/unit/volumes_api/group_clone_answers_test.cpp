@@ -11,7 +11,6 @@
 namespace volumes_api_test {
 namespace {
 
-
 class GroupsAndClonesApi : public ApiTest {
  protected:
   auto Action() {

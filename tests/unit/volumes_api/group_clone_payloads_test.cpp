@@ -33,7 +33,6 @@
 namespace volumes_api_test {
 namespace {
 
-
 TEST(GroupAndClonePayloads, ChecksAndWrittenForms) {
   struct Case {
     const char* what;

@@ -21,7 +21,6 @@
 namespace volumes_api_test {
 namespace {
 
-
 const std::string kRef =
     R"({"bootable":false,"creationDate":"2024-01-02T03:04:05Z","diskType":"tier1","href":"/v","lastUpdateDate":"",)"
     R"("name":"v","shareable":false,"size":0,"state":"available","volumeID":"v")";

@@ -32,8 +32,8 @@ using quorva::testing::RunOperations;
 using quorva::testing::RunStatuses;
 using quorva::testing::StatusCase;
 using quorva::testing::TextOf;
-using quorva::testing::WrongResultTransport;
 using quorva::testing::Written;
+using quorva::testing::WrongResultTransport;
 
 namespace vol = client::quorva_volumes;
 

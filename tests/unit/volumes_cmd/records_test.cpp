@@ -1,12 +1,13 @@
 // The display rules of the volume commands: storage-type names, whole sizes and merged pools.
 
+#include "quorva/cmd/volumes/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "quorva/cmd/volumes/pools.h"
-#include "quorva/cmd/volumes/records.h"
 
 namespace quorva::cmd::volumes {
 namespace {
@@ -54,14 +55,15 @@ std::optional<models::StoragePoolCapacity> Pool(std::string name, std::string ty
 }
 
 TEST(VolumePools, OneRowPerPoolSortedWithItsTypesMerged) {
-  auto rows = aggregatePools({Pool("poolB", "tier1", 5), Pool("poolA", "tier3", 10, true), std::nullopt,
-                              Pool("poolA", "tier1", 99), Pool("poolA", "tier1", 1), Pool("Zeta", "ssd", -1)});
+  auto rows =
+      aggregatePools({Pool("poolB", "tier1", 5), Pool("poolA", "tier3", 10, true), std::nullopt,
+                      Pool("poolA", "tier1", 99), Pool("poolA", "tier1", 1), Pool("Zeta", "ssd", -1)});
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].PoolName, "Zeta");  // byte order: upper case first
   EXPECT_EQ(rows[0].MaxAllocationSize, 0);
   EXPECT_EQ(rows[1].PoolName, "poolA");
   EXPECT_EQ(rows[1].StorageType, "tier1,tier1,tier3");  // a repeated type is listed again
-  EXPECT_EQ(rows[1].MaxAllocationSize, 10);              // the first entry's sizes and flag
+  EXPECT_EQ(rows[1].MaxAllocationSize, 10);             // the first entry's sizes and flag
   EXPECT_EQ(rows[1].TotalCapacity, 100);
   EXPECT_TRUE(rows[1].ReplicationCapable);
   EXPECT_EQ(rows[2].StorageType, "tier1");

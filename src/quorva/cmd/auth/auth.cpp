@@ -24,7 +24,8 @@ std::unique_ptr<platform::cli::Command> NewAuthCmd() {
       "command gives you a unique code with which you register your quorva instance.");
   cmd->args = platform::cli::ArbitraryArgs();
   // Alone it shows its help; a word that names none of its commands is a mistake.
-  cmd->run = [](platform::cli::Command& self, const std::vector<std::string>& words) -> platform::cli::RunResult {
+  cmd->run = [](platform::cli::Command& self,
+                const std::vector<std::string>& words) -> platform::cli::RunResult {
     platform::cli::StdStreams().out(self.HelpString());
     return words.empty() ? 0 : 1;
   };

@@ -30,16 +30,18 @@ platform::cli::RunResult revoke(platform::cli::Command&, const std::vector<std::
   // stays valid there, which the user is told.
   auto signedOut = quorva::auth::Authorizer->Revoke(extra->Token->AccessToken.value_or(""));
   if (auto r = creds::Vault->RevokeCredentials(); !r) {
-    Log.Error(msgs::Localize("QuorvaAuthUnableRevoke",
-                             "Warning: Unable to revoke credentials.\nReason: {{.Err}}.\nSuggestion: Isn't revoke "
-                             "already done?",
-                             {{"Err", r.error().Text()}}));
+    Log.Error(
+        msgs::Localize("QuorvaAuthUnableRevoke",
+                       "Warning: Unable to revoke credentials.\nReason: {{.Err}}.\nSuggestion: Isn't revoke "
+                       "already done?",
+                       {{"Err", r.error().Text()}}));
     return 1;
   }
   if (!signedOut) {
-    Log.Warningf("Local credentials removed, but the service did not sign the token out: %v. The token stays "
-                 "valid until it expires.",
-                 SanitizeError(signedOut.error()).Text());
+    Log.Warningf(
+        "Local credentials removed, but the service did not sign the token out: %v. The token stays "
+        "valid until it expires.",
+        SanitizeError(signedOut.error()).Text());
     return 1;
   }
   Log.Info(msgs::Localize("QuorvaAuthRevokeSuccessful", "Revoke auth credentials successful"));
@@ -51,7 +53,8 @@ platform::cli::RunResult revoke(platform::cli::Command&, const std::vector<std::
 std::unique_ptr<platform::cli::Command> NewAuthRevokeCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("revoke");
   cmd->shortText = msgs::Localize("QuorvaAuthRevokeShort", "Revoke credentials for quorva");
-  cmd->longText = msgs::Localize("QuorvaAuthRevokeLong", "Revoke credentials for quorva: effectively logout.");
+  cmd->longText =
+      msgs::Localize("QuorvaAuthRevokeLong", "Revoke credentials for quorva: effectively logout.");
   cmd->args = util::CheckNamedParams({});
   cmd->suggestionsMinimumDistance = 2;
   cmd->run = revoke;

@@ -26,7 +26,8 @@ platform::values::Value Token::ToValue() const {
       platform::values::RecordSchema<Token>("auth.Token")
           .Field("AccessToken", &Token::AccessToken,
                  R"(yaml:"accessToken" json:"accessToken" csv:"access_token" table:"Access Token")")
-          .Field("Expires", &Token::Expires, R"(yaml:"expires" json:"expires" csv:"expires" table:"Expires")");
+          .Field("Expires", &Token::Expires,
+                 R"(yaml:"expires" json:"expires" csv:"expires" table:"Expires")");
   return schema.Make(*this);
 }
 
@@ -52,7 +53,8 @@ std::expected<models::TokenExtra, Error> performGetToken() {
 
 Token loadToken(const models::TokenExtra& extra) {
   const models::Token& t = extra.Token.value_or(models::Token{});
-  Token record{t.AccessToken.value_or(""), t.Expires ? platform::values::FormatDateTime(t.Expires->Value()) : ""};
+  Token record{t.AccessToken.value_or(""),
+               t.Expires ? platform::values::FormatDateTime(t.Expires->Value()) : ""};
   Log.Debugf("loadToken expires=%s valid=%v expiresIn=%v", record.Expires, extra.Valid.value_or(false),
              extra.ExpiresIn.value_or(0));
   return record;
@@ -84,7 +86,9 @@ platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std
   options.LogError = true;
   options.ExitOnError = true;
   // The token is shown on the console, never written to the log file.
-  options.OnSuccess = [](const std::string& text) { Log.WriteConsoleOnly(logging::Level::Info, text + "\n"); };
+  options.OnSuccess = [](const std::string& text) {
+    Log.WriteConsoleOnly(logging::Level::Info, text + "\n");
+  };
   (void)util::renderer::Render(loadToken(*extra), "yaml", options);
   return 0;
 }

@@ -43,14 +43,16 @@ constexpr std::string_view kSuccessPage = R"(<!DOCTYPE html>
 // Only a request addressed to this listener by its own name counts: a page elsewhere that makes
 // the browser reach a rebound name gets nothing from it.
 bool AddressedToUs(const loopback::Request& request, int port) {
-  return request.host == fmt::format("localhost:{}", port) || request.host == fmt::format("127.0.0.1:{}", port);
+  return request.host == fmt::format("localhost:{}", port) ||
+         request.host == fmt::format("127.0.0.1:{}", port);
 }
 
 // The browser's return: the access token in "token", exchanged for its refresh token. The token is
 // never written anywhere. The outcome is handed over once the browser has its answer, since the
 // command may end the process as soon as it has the outcome.
 loopback::Response Callback(HandOver& slot, int port, const loopback::Request& request) {
-  if (request.method != "GET" || request.path != "/callback") return {404, "text/plain; charset=utf-8", "404 page not found\n"};
+  if (request.method != "GET" || request.path != "/callback")
+    return {404, "text/plain; charset=utf-8", "404 page not found\n"};
   if (!AddressedToUs(request, port)) return {403, "text/plain; charset=utf-8", "Forbidden\n"};
   const std::string token = loopback::QueryValue(request, "token");
   if (token.empty()) {
@@ -62,7 +64,8 @@ loopback::Response Callback(HandOver& slot, int port, const loopback::Request& r
   if (!refresh || refresh->RefreshToken.value_or("").empty()) {
     Log.Errorf("Failed to retrieve refresh token: %v",
                refresh ? std::string("the service's answer holds no refresh token") : refresh.error().Text());
-    return {200, "text/plain; charset=utf-8", "Login failed! Could not retrieve refresh token. Please try again.",
+    return {200, "text/plain; charset=utf-8",
+            "Login failed! Could not retrieve refresh token. Please try again.",
             [&slot] { slot.Deliver(std::nullopt); }};
   }
   return {200, "text/html", std::string(kSuccessPage),
@@ -79,9 +82,9 @@ models::Token TokenOf(const TokenPayload& payload) {
   token.AccessToken = payload.Access;
   token.RefreshToken = payload.Refresh;
   token.Type = "Bearer";
-  token.Expires = platform::payload::DateTime(platform::values::DateTime{
-      std::chrono::floor<std::chrono::microseconds>(now + std::chrono::hours(1)),
-      static_cast<int>(local.tm_gmtoff / 60), false});
+  token.Expires = platform::payload::DateTime(
+      platform::values::DateTime{std::chrono::floor<std::chrono::microseconds>(now + std::chrono::hours(1)),
+                                 static_cast<int>(local.tm_gmtoff / 60), false});
   return token;
 }
 
@@ -114,9 +117,10 @@ platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std
     return 1;
   }
   authLoginHandler handler;
-  auto done = handler.updateQuorvaAuthStateWith(TokenOf(outcome.token), [&handler](const models::UserInfo& info) {
-    return handler.chooseAccountAndCloud(info.MemberOf.value_or(std::vector<std::string>{}));
-  });
+  auto done =
+      handler.updateQuorvaAuthStateWith(TokenOf(outcome.token), [&handler](const models::UserInfo& info) {
+        return handler.chooseAccountAndCloud(info.MemberOf.value_or(std::vector<std::string>{}));
+      });
   return done ? 0 : 1;
 }
 
@@ -125,7 +129,8 @@ platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std
 std::unique_ptr<platform::cli::Command> NewAuthWebLoginCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("web-login");
   cmd->shortText = "Login with a web browser";
-  cmd->longText = "Login with a web browser, this will open a new browser window to authenticate with Google.";
+  cmd->longText =
+      "Login with a web browser, this will open a new browser window to authenticate with Google.";
   cmd->args = platform::cli::ArbitraryArgs();
   const auto& headless =
       cmd->Flags().Bool("force-headless", "", false, "Force headless mode for testing").Hidden();

@@ -13,8 +13,9 @@ using platform::cli::Command;
 std::unique_ptr<Command> NewCloudsCmd() {
   auto cmd = std::make_unique<Command>("clouds");
   cmd->shortText = Localize("QuorvaCloudShort", "Cloud commands");
-  cmd->longText = Localize("QuorvaCloudLong",
-                           "Commands to manage Cloud Instance(s).\n Possibility to list, describe Cloud Instance(s)");
+  cmd->longText =
+      Localize("QuorvaCloudLong",
+               "Commands to manage Cloud Instance(s).\n Possibility to list, describe Cloud Instance(s)");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;

@@ -27,7 +27,8 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
 
   auto basket = util::NewValidationBasket();
   if (region.empty()) {
-    basket.Add("No region provided. %s", msgs::GetVerifyAdvice("regions", {"quorva compute clouds list-regions"}));
+    basket.Add("No region provided. %s",
+               msgs::GetVerifyAdvice("regions", {"quorva compute clouds list-regions"}));
   }
   if (name.empty()) basket.Add("no name provided");
   basket.FailWhenValidationErrors();

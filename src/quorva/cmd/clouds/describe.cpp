@@ -86,8 +86,9 @@ RunResult describe(Command& cmd, const std::vector<std::string>& args, const Fla
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <cloudID>");
   cmd->shortText = msgs::Localize("QuorvaCloudDescribeShort", "Describe Cloud Instance");
-  cmd->longText = msgs::Localize("QuorvaCloudDescribeLong",
-                                 "Describe Cloud Instance with details.\n Output format depends on --format option.");
+  cmd->longText =
+      msgs::Localize("QuorvaCloudDescribeLong",
+                     "Describe Cloud Instance with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({{"cloudID", "one"}}, {"quorva compute clouds list"});
   cmd->validArgsFunction = util::completion::ValidArgsClouds;
   auto& reportFlag = cmd->Flags().String(

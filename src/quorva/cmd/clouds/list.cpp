@@ -20,7 +20,8 @@ using platform::cli::RunResult;
 
 namespace {
 
-RunResult displayCloudRefs(const std::vector<models::CloudInstanceReference>& refs, const std::string& current) {
+RunResult displayCloudRefs(const std::vector<models::CloudInstanceReference>& refs,
+                           const std::string& current) {
   Log.Debug("displayCloudRefs");
   std::vector<CloudQuick> rows;
   rows.reserve(refs.size());
@@ -77,9 +78,9 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = msgs::Localize("QuorvaCloudListShort", "List Clouds");
-  cmd->longText = msgs::Localize(
-      "QuorvaCloudListLong",
-      "List Clouds.\n Clouds details are displayed with --long option.\n Output format depends on --format option.");
+  cmd->longText = msgs::Localize("QuorvaCloudListLong",
+                                 "List Clouds.\n Clouds details are displayed with --long option.\n Output "
+                                 "format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
   auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Cloud"));
   cmd->run = [&longFlag](Command& c, const std::vector<std::string>& args) {

@@ -102,12 +102,14 @@ CloudUsage loadCloudUsage(const models::CloudInstanceUsageLimits& figures) {
 std::string storageLimitsAsJSONyString(const std::optional<CloudLimits>& limits) {
   if (!limits || !limits->StorageDetails) return {};
   std::vector<std::string> entries;
-  for (const auto& [type, amount] : limits->StorageDetails->Types) entries.push_back(Sprintf("%s: %0.2f", type, amount));
+  for (const auto& [type, amount] : limits->StorageDetails->Types)
+    entries.push_back(Sprintf("%s: %0.2f", type, amount));
   std::sort(entries.begin(), entries.end());
   return "{" + msgs::Join(entries, ",") + "}";
 }
 
-Cloud loadCloudInstance(const models::CloudInstance& cloud, std::string_view kcn, std::string_view currentCloudID) {
+Cloud loadCloudInstance(const models::CloudInstance& cloud, std::string_view kcn,
+                        std::string_view currentCloudID) {
   Cloud out;
   static_cast<CloudFigures&>(out) = FiguresOf(cloud, Figure::Whole, Figure::Decimals);
   FillIdentity(out, cloud, kcn);
@@ -120,11 +122,12 @@ CloudDescribe loadCloudInstanceDescribe(const models::CloudInstance& cloud, std:
   CloudDescribe out;
   static_cast<CloudFigures&>(out) = FiguresOf(cloud, Figure::Decimals, Figure::Decimals);
   FillIdentity(out, cloud, kcn);
-  global::ExtractStorageTypesForRegion(&logging::Log, out.Region, types,
-                                       [&](const std::string& defaultType, const std::vector<std::string>& names) {
-                                         out.Default = defaultType;
-                                         out.Types = msgs::Join(names, ", ");
-                                       });
+  global::ExtractStorageTypesForRegion(
+      &logging::Log, out.Region, types,
+      [&](const std::string& defaultType, const std::vector<std::string>& names) {
+        out.Default = defaultType;
+        out.Types = msgs::Join(names, ", ");
+      });
   return out;
 }
 

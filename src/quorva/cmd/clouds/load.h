@@ -30,7 +30,8 @@ CloudUsage loadCloudUsage(const models::CloudInstanceUsageLimits& figures);
 std::string storageLimitsAsJSONyString(const std::optional<CloudLimits>& limits);
 
 // One row of `list --long`.
-Cloud loadCloudInstance(const models::CloudInstance& cloud, std::string_view kcn, std::string_view currentCloudID);
+Cloud loadCloudInstance(const models::CloudInstance& cloud, std::string_view kcn,
+                        std::string_view currentCloudID);
 
 // The brief report of `describe`; its storage types are those of the instance's region in types.
 CloudDescribe loadCloudInstanceDescribe(const models::CloudInstance& cloud, std::string_view kcn,

@@ -20,9 +20,11 @@ template <class T>
 void AddIdentity(RecordSchema<T>& s) {
   s.Field("CloudID", &T::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
       .Field("Name", &T::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
-      .Field("AccountID", &T::AccountID, R"(yaml:"accountID" json:"accountID" csv:"account_id" table:"AccountID")")
-      .Field("KCN", &T::KCN,
-             R"(yaml:"norvanCustomerNumber" json:"norvanCustomerNumber" csv:"norvan_customer_number" table:"Norvan customer number")")
+      .Field("AccountID", &T::AccountID,
+             R"(yaml:"accountID" json:"accountID" csv:"account_id" table:"AccountID")")
+      .Field(
+          "KCN", &T::KCN,
+          R"(yaml:"norvanCustomerNumber" json:"norvanCustomerNumber" csv:"norvan_customer_number" table:"Norvan customer number")")
       .Field("Region", &T::Region, R"(yaml:"region" json:"region" csv:"region" table:"Region")");
 }
 
@@ -31,11 +33,14 @@ template <class T>
 void AddFigures(RecordSchema<T>& s) {
   s.Field("Usage", Own<T>(&CloudFigures::Usage), R"(yaml:"usage" json:"usage" csv:"-" table:"-")")
       .Field("Limits", Own<T>(&CloudFigures::Limits), R"(yaml:"limits" json:"limits" csv:"-" table:"-")")
-      .Field("Limits2", Own<T>(&CloudFigures::Limits2), R"(yaml:"-" json:"-" csv:"limits{storageSSD}" table:"-")")
-      .Field("UsageLimits", Own<T>(&CloudFigures::UsageLimits),
-             R"(yaml:"-" json:"-" csv:"usage/limits{memory cores storage instances}" table:"Usage/Limits{memory cores storage instances}")")
-      .Field("LimitsPerVM", Own<T>(&CloudFigures::LimitsPerVM),
-             R"(yaml:"limitsPerVM" json:"limitsPerVM" csv:"limits_per_vm{memory cores}" table:"Limits per VM{memory cores}")");
+      .Field("Limits2", Own<T>(&CloudFigures::Limits2),
+             R"(yaml:"-" json:"-" csv:"limits{storageSSD}" table:"-")")
+      .Field(
+          "UsageLimits", Own<T>(&CloudFigures::UsageLimits),
+          R"(yaml:"-" json:"-" csv:"usage/limits{memory cores storage instances}" table:"Usage/Limits{memory cores storage instances}")")
+      .Field(
+          "LimitsPerVM", Own<T>(&CloudFigures::LimitsPerVM),
+          R"(yaml:"limitsPerVM" json:"limitsPerVM" csv:"limits_per_vm{memory cores}" table:"Limits per VM{memory cores}")");
 }
 
 template <class T>
@@ -47,10 +52,11 @@ void AddStorageLimits(RecordSchema<T>& s) {
 }  // namespace
 
 Value CloudStorageDetails::ToValue() const {
-  static const auto schema =
-      RecordSchema<CloudStorageDetails>("clouds.CloudStorageDetails")
-          .Field("Total", &CloudStorageDetails::Total, R"(yaml:"total" json:"total" csv:"total" table:"Total")")
-          .Field("Types", &CloudStorageDetails::Types, R"(yaml:"types" json:"types" csv:"types" table:"Types")");
+  static const auto schema = RecordSchema<CloudStorageDetails>("clouds.CloudStorageDetails")
+                                 .Field("Total", &CloudStorageDetails::Total,
+                                        R"(yaml:"total" json:"total" csv:"total" table:"Total")")
+                                 .Field("Types", &CloudStorageDetails::Types,
+                                        R"(yaml:"types" json:"types" csv:"types" table:"Types")");
   return schema.Make(*this);
 }
 
@@ -59,7 +65,8 @@ Value CloudUsage::ToValue() const {
       RecordSchema<CloudUsage>("clouds.CloudUsage")
           .Field("Memory", &CloudUsage::Memory, R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
           .Field("Cores", &CloudUsage::Cores, R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")")
-          .Field("Storage", &CloudUsage::Storage, R"(yaml:"storage" json:"storage" csv:"storage" table:"Storage")")
+          .Field("Storage", &CloudUsage::Storage,
+                 R"(yaml:"storage" json:"storage" csv:"storage" table:"Storage")")
           .Field("StorageDetails", &CloudUsage::StorageDetails,
                  R"(yaml:"storageDetails" json:"storageDetails" csv:"storageDetails" table:"StorageDetails")")
           .Field("Instances", &CloudUsage::Instances,
@@ -76,20 +83,21 @@ Value CloudLimits2::ToValue() const {
 }
 
 Value CloudLimitsPerVM::ToValue() const {
-  static const auto schema =
-      RecordSchema<CloudLimitsPerVM>("clouds.CloudLimitsPerVM")
-          .Field("InstanceMemory", &CloudLimitsPerVM::InstanceMemory,
-                 R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
-          .Field("InstanceCores", &CloudLimitsPerVM::InstanceCores,
-                 R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")");
+  static const auto schema = RecordSchema<CloudLimitsPerVM>("clouds.CloudLimitsPerVM")
+                                 .Field("InstanceMemory", &CloudLimitsPerVM::InstanceMemory,
+                                        R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
+                                 .Field("InstanceCores", &CloudLimitsPerVM::InstanceCores,
+                                        R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")");
   return schema.Make(*this);
 }
 
 Value CloudUsageVSLimits::ToValue() const {
   static const auto schema =
       RecordSchema<CloudUsageVSLimits>("clouds.CloudUsageVSLimits")
-          .Field("Memory", &CloudUsageVSLimits::Memory, R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
-          .Field("Cores", &CloudUsageVSLimits::Cores, R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")")
+          .Field("Memory", &CloudUsageVSLimits::Memory,
+                 R"(yaml:"memory" json:"memory" csv:"memory" table:"Memory")")
+          .Field("Cores", &CloudUsageVSLimits::Cores,
+                 R"(yaml:"cores" json:"cores" csv:"cores" table:"Cores")")
           .Field("Storage", &CloudUsageVSLimits::Storage,
                  R"(yaml:"storage" json:"storage" csv:"storage" table:"Storage")")
           .Field("Instances", &CloudUsageVSLimits::Instances,
@@ -100,10 +108,12 @@ Value CloudUsageVSLimits::ToValue() const {
 Value CloudQuick::ToValue() const {
   static const auto schema =
       RecordSchema<CloudQuick>("clouds.CloudQuick")
-          .Field("CloudID", &CloudQuick::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
+          .Field("CloudID", &CloudQuick::CloudID,
+                 R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
           .Field("Name", &CloudQuick::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("Region", &CloudQuick::Region, R"(yaml:"region" json:"region" csv:"region" table:"Region")")
-          .Field("Current", &CloudQuick::Current, R"(yaml:"current" json:"current" csv:"current" table:"Current")");
+          .Field("Current", &CloudQuick::Current,
+                 R"(yaml:"current" json:"current" csv:"current" table:"Current")");
   return schema.Make(*this);
 }
 
@@ -125,8 +135,9 @@ Value CloudDescribe::ToValue() const {
     AddIdentity(s);
     s.Field("Types", &CloudDescribe::Types,
             R"(yaml:"storageTypes" json:"storageTypes" csv:"storageTypes" table:"StorageTypes")")
-        .Field("Default", &CloudDescribe::Default,
-               R"(yaml:"defaultStorageType" json:"defaultStorageType" csv:"defaultStorageType" table:"DefaultStorageType")");
+        .Field(
+            "Default", &CloudDescribe::Default,
+            R"(yaml:"defaultStorageType" json:"defaultStorageType" csv:"defaultStorageType" table:"DefaultStorageType")");
     AddFigures(s);
     AddStorageLimits(s);
     return s;
@@ -140,8 +151,9 @@ Value CloudRegion::ToValue() const {
           .Field("Region", &CloudRegion::Region, R"(yaml:"region" json:"region" csv:"REGION" table:"REGION")")
           .Field("Location", &CloudRegion::Location,
                  R"(yaml:"location" json:"location" csv:"LOCATION" table:"LOCATION")")
-          .Field("SupportedByPlan", &CloudRegion::SupportedByPlan,
-                 R"(yaml:"supported_by_plan" json:"supported_by_plan" csv:"SUPPORTED_BY_PLAN" table:"SUPPORTED_BY_PLAN")");
+          .Field(
+              "SupportedByPlan", &CloudRegion::SupportedByPlan,
+              R"(yaml:"supported_by_plan" json:"supported_by_plan" csv:"SUPPORTED_BY_PLAN" table:"SUPPORTED_BY_PLAN")");
   return schema.Make(*this);
 }
 

@@ -1,11 +1,12 @@
 // `compute clouds syspools`: the names of the configured cloud instance's system pools, on one line.
 
+#include "quorva/syspools/syspools.h"
+
 #include "platform/cli/args.h"
 #include "quorva/cmd/clouds/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_join.h"
-#include "quorva/syspools/syspools.h"
 
 namespace quorva::cmd::clouds {
 

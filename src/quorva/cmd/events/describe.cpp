@@ -43,8 +43,8 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <EventId>");
   cmd->shortText = Localize("QuorvaEventDescribeShort", "Describe Event");
-  cmd->longText =
-      Localize("QuorvaEventDescribeLong", "Describe Event with details.\n Output format depends on --format option.");
+  cmd->longText = Localize("QuorvaEventDescribeLong",
+                           "Describe Event with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({{"EventId", "one"}}, {"quorva compute events list"});
   cmd->run = describe;
   return cmd;

@@ -12,8 +12,8 @@ using msgs::Localize;
 std::unique_ptr<platform::cli::Command> NewEventsCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("events");
   cmd->shortText = Localize("QuorvaEventShort", "Event management commands");
-  cmd->longText =
-      Localize("QuorvaEventLong", "Event management commands.\n  Possibility to list or describe Event(s).\n ");
+  cmd->longText = Localize("QuorvaEventLong",
+                           "Event management commands.\n  Possibility to list or describe Event(s).\n ");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;

@@ -61,7 +61,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
 
   FilterData fData;
   if (!filter.empty()) {
-    fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(), util::GetEventObjFieldNames(), details);
+    fData = util::CheckFilter("Event", filter, util::GetEventRefFieldNames(), util::GetEventObjFieldNames(),
+                              details);
     if (!util::FilterAccepted(fData, details)) return 1;  // the check has said why
   }
   auto cloudID = config::CommandCloudID();
@@ -90,12 +91,13 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list --since <Time> [--to <Time>] ");
   cmd->shortText = Localize("QuorvaEventListShort", "List Events");
-  cmd->longText = Localize("QuorvaEventListLong",
-                           "List Events since one date, to another date, in the Cloud Instance.\n Events details are "
-                           "displayed with --long option.\n Events can be filtered out with --filter option.\n Output "
-                           "format depends on --format option.\n\n Dates can be in any of the following formats, note "
-                           "the use of quotes\n around formats with spaces:\n\n 2024-05-20\n \"2024-05-20 13:00\"\n "
-                           "1716163200\n 2024-05-19T19:00:00-05:00\n");
+  cmd->longText =
+      Localize("QuorvaEventListLong",
+               "List Events since one date, to another date, in the Cloud Instance.\n Events details are "
+               "displayed with --long option.\n Events can be filtered out with --filter option.\n Output "
+               "format depends on --format option.\n\n Dates can be in any of the following formats, note "
+               "the use of quotes\n around formats with spaces:\n\n 2024-05-20\n \"2024-05-20 13:00\"\n "
+               "1716163200\n 2024-05-19T19:00:00-05:00\n");
   cmd->args = util::CheckNamedParams({});
   auto& sinceFlag = cmd->Flags().String(
       "since", "s", "", Localize("QuorvaEventListSince", "Timestamp since which events must be displayed "));

@@ -8,8 +8,12 @@ namespace {
 
 using platform::values::RecordSchema;
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
-std::string TextOf(const std::optional<platform::payload::DateTime>& v) { return v ? v->String() : ""; }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
+std::string TextOf(const std::optional<platform::payload::DateTime>& v) {
+  return v ? v->String() : "";
+}
 
 }  // namespace
 
@@ -25,16 +29,19 @@ platform::values::Value eventUser::ToValue() const {
 platform::values::Value Event::ToValue() const {
   static const auto schema =
       RecordSchema<Event>("events.Event")
-          .Field("EventID", &Event::EventID, R"(yaml:"eventID" json:"eventID" csv:"event_id" table:"EventID")")
+          .Field("EventID", &Event::EventID,
+                 R"(yaml:"eventID" json:"eventID" csv:"event_id" table:"EventID")")
           .Field("Action", &Event::Action, R"(yaml:"action" json:"action" csv:"action" table:"Action")")
-          .Field("Resource", &Event::Resource, R"(yaml:"resource" json:"resource" csv:"resource" table:"Resource")")
+          .Field("Resource", &Event::Resource,
+                 R"(yaml:"resource" json:"resource" csv:"resource" table:"Resource")")
           .Field("User", &Event::User,
                  R"(yaml:"user" json:"user" csv:"user{email name userid}" table:"User{Email Name UserID}")")
           .Field("Time", &Event::Time, R"(yaml:"time" json:"time" csv:"time" table:"Time")")
           .Field("Timestamp", &Event::Timestamp,
                  R"(yaml:"timestamp" json:"timestamp" csv:"timestamp" table:"TimeStamp")")
           .Field("Message", &Event::Message, R"(yaml:"message" json:"message" csv:"message" table:"Message")")
-          .Field("Metadata", &Event::Metadata, R"(yaml:"metadata" json:"metadata" csv:"metadata" table:"Metadata")")
+          .Field("Metadata", &Event::Metadata,
+                 R"(yaml:"metadata" json:"metadata" csv:"metadata" table:"Metadata")")
           .Field("CloudID", &Event::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")");
   return schema.Make(*this);
 }
@@ -42,7 +49,8 @@ platform::values::Value Event::ToValue() const {
 platform::values::Value EventShort::ToValue() const {
   static const auto schema =
       RecordSchema<EventShort>("events.EventShort")
-          .Field("EventID", &EventShort::EventID, R"(yaml:"eventID" json:"eventID" csv:"event_id" table:"EventID")")
+          .Field("EventID", &EventShort::EventID,
+                 R"(yaml:"eventID" json:"eventID" csv:"event_id" table:"EventID")")
           .Field("Action", &EventShort::Action, R"(yaml:"action" json:"action" csv:"action" table:"Action")")
           .Field("Resource", &EventShort::Resource,
                  R"(yaml:"resource" json:"resource" csv:"resource" table:"Resource")")

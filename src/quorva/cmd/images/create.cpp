@@ -49,9 +49,10 @@ RunResult create(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewCreateCmd() {
   auto cmd = std::make_unique<Command>("create <ImageID>");
   cmd->shortText = Localize("QuorvaImageCreateShort", "Create an Image");
-  cmd->longText = Localize("QuorvaImageCreateLong",
-                           "Create an Image for a Cloud Instance from available Images.\n Note that ImageID can be "
-                           "used as parameter instead of ImageName.");
+  cmd->longText =
+      Localize("QuorvaImageCreateLong",
+               "Create an Image for a Cloud Instance from available Images.\n Note that ImageID can be "
+               "used as parameter instead of ImageName.");
   cmd->args = util::CheckNamedParams({{"ImageID", "one"}}, {"quorva compute images list --available"});
   cmd->run = create;
   return cmd;

@@ -55,9 +55,10 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
 std::unique_ptr<Command> NewDeleteCmd() {
   auto cmd = std::make_unique<Command>("delete <ImageName> [<ImageName> ...]");
   cmd->shortText = Localize("QuorvaImageDeleteShort", "Delete Images");
-  cmd->longText = Localize("QuorvaImageDeleteLong",
-                           "Delete Images from a Cloud.\n Several Images can be deleted at the same time.\n Note that "
-                           "ImageID can be used as parameter instead of ImageName.");
+  cmd->longText =
+      Localize("QuorvaImageDeleteLong",
+               "Delete Images from a Cloud.\n Several Images can be deleted at the same time.\n Note that "
+               "ImageID can be used as parameter instead of ImageName.");
   cmd->args = util::CheckNamedParams({{"ImageName", "many"}}, {"quorva compute images list"});
   cmd->validArgsFunction = util::completion::ValidArgsImages;
   auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);

@@ -34,7 +34,8 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   if (auto shown = describeImage(*cloudID, image); !shown) {
     Log.Error(msgs::GetErrorWhileDoingAdvice(
         "describe", image, kImage, shown.error(),
-        msgs::GetVerifyAdvice(kImage, {"quorva compute images list", "quorva compute images list --available"})));
+        msgs::GetVerifyAdvice(kImage,
+                              {"quorva compute images list", "quorva compute images list --available"})));
     return 1;
   }
   return 0;
@@ -45,12 +46,13 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <ImageName>");
   cmd->shortText = Localize("QuorvaImageDescribeShort", "Describe Image");
-  cmd->longText = Localize("QuorvaImageDescribeLong",
-                           "Describe with details,\n either one Image available for all Clouds,\n or     one Image of a "
-                           "particular Cloud.\n Note that ImageID can be used as parameter instead of ImageName.\n "
-                           "Output format depends on --format option.");
-  cmd->args = util::CheckNamedParams({{"ImageName", "one"}},
-                                     {"quorva compute images list", "quorva compute images list --available"});
+  cmd->longText =
+      Localize("QuorvaImageDescribeLong",
+               "Describe with details,\n either one Image available for all Clouds,\n or     one Image of a "
+               "particular Cloud.\n Note that ImageID can be used as parameter instead of ImageName.\n "
+               "Output format depends on --format option.");
+  cmd->args = util::CheckNamedParams(
+      {{"ImageName", "one"}}, {"quorva compute images list", "quorva compute images list --available"});
   cmd->validArgsFunction = util::completion::ValidArgsImages;
   cmd->run = describe;
   return cmd;

@@ -43,7 +43,8 @@ RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const 
   body.SecretKey = secretkeyFlag.String();
   Log.Debugf("Attempt to export this %s Image with this body: %v \n", image, body);
   if (image.empty()) {
-    Log.Error(msgs::GetErrorWhileDoing("export", image, kImage, Error(msgs::GetEmptyImageDuringOp("export"))));
+    Log.Error(
+        msgs::GetErrorWhileDoing("export", image, kImage, Error(msgs::GetEmptyImageDuringOp("export"))));
     return 1;
   }
   auto answer = quorva::images::Service->Export(*cloudID, image, std::move(body));
@@ -55,7 +56,8 @@ RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const 
   Log.Debugf("Export result: %v", *answer);
   Log.Info(msgs::GetCreatedImageOperation(bucket, image, "export"));
   if (auto taskID = TaskIDOf(*answer)) {
-    Log.Infof("Follow progression of image export by running the command \"quorva tasks describe %s\"", *taskID);
+    Log.Infof("Follow progression of image export by running the command \"quorva tasks describe %s\"",
+              *taskID);
   } else {
     Log.Info(Localize("ImportTaskIDNo", "No taskID available"));
   }
@@ -65,12 +67,13 @@ RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const 
 }  // namespace
 
 std::unique_ptr<Command> NewExportCmd() {
-  auto cmd =
-      std::make_unique<Command>("export <ImageName> --bucketname <Bucket> --accesskey <AccessKey> --secretkey <SecretKey>");
+  auto cmd = std::make_unique<Command>(
+      "export <ImageName> --bucketname <Bucket> --accesskey <AccessKey> --secretkey <SecretKey>");
   cmd->shortText = Localize("QuorvaImageExportShort", "Export a deployable Image");
-  cmd->longText = Localize("QuorvaImageExportLong",
-                           "Export a deployable Image.\n Note that ImageID can be used as parameter instead of "
-                           "ImageName.");
+  cmd->longText =
+      Localize("QuorvaImageExportLong",
+               "Export a deployable Image.\n Note that ImageID can be used as parameter instead of "
+               "ImageName.");
   cmd->args = util::CheckNamedParams({{"ImageName", "one"}}, {"quorva compute images list"});
   cmd->validArgsFunction = util::completion::ValidArgsImages;
   auto& flags = cmd->Flags();

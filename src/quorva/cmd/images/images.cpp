@@ -12,13 +12,16 @@ using msgs::Localize;
 std::unique_ptr<platform::cli::Command> NewImagesCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("images");
   cmd->shortText = Localize("QuorvaImageShort", "Image management commands");
-  cmd->longText = Localize(
-      "QuorvaImageLong",
-      "Image management commands.\n\n Before you can create your first VM on your Vantor cloud instance, you must\n"
-      " have a VM image in your cloud instance catalog. Norvan provides a few stock images.\n These stock images are "
-      "ideal for creating your first VM. The service also\n supports options to bring your own images.\n\n To view "
-      "available stock images, run the \"quorva compute images list --available\" command.\n\n Possibility to "
-      "create, list, describe, import, export, delete Image(s).\n ");
+  cmd->longText = Localize("QuorvaImageLong",
+                           "Image management commands.\n\n Before you can create your first VM on your "
+                           "Vantor cloud instance, you must\n"
+                           " have a VM image in your cloud instance catalog. Norvan provides a few stock "
+                           "images.\n These stock images are "
+                           "ideal for creating your first VM. The service also\n supports options to bring "
+                           "your own images.\n\n To view "
+                           "available stock images, run the \"quorva compute images list --available\" "
+                           "command.\n\n Possibility to "
+                           "create, list, describe, import, export, delete Image(s).\n ");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;

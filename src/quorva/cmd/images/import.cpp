@@ -110,20 +110,22 @@ RunResult importImage(const ImportFlags& flags, Command& cmd, const std::vector<
     Log.Error(msgs::GetErrorWhileDoing("import", location, kImage, *failure));
     return 1;
   }
-  Log.Info(Localize("ImageImported",
-                    "Image created with \"{{.ID}}\" ID while doing \"{{.Op}}\" operation on \"{{.Name}}\" Image "
-                    "(complete Image import is not immediate)",
-                    {{"ID", *image->ImageID}, {"Op", "import"}, {"Name", location}}));
+  Log.Info(
+      Localize("ImageImported",
+               "Image created with \"{{.ID}}\" ID while doing \"{{.Op}}\" operation on \"{{.Name}}\" Image "
+               "(complete Image import is not immediate)",
+               {{"ID", *image->ImageID}, {"Op", "import"}, {"Name", location}}));
 
   const bool showTask = flags.taskID.Bool();
   const auto taskID = util::AnswerID(image->Taskref ? image->Taskref->TaskID : std::nullopt);
   if (taskID) {
     tasks::LogTaskID(util::TaskCommandLine(cmd), *taskID);
     if (showTask) {
-      Log.Info(Localize("ImportTaskID",
-                        "\nFollow progression of image import using this \"{{.TaskID}}\" task, \nby running the "
-                        "command \"quorva tasks describe {{.TaskID}}\"",
-                        {{"TaskID", *taskID}}));
+      Log.Info(
+          Localize("ImportTaskID",
+                   "\nFollow progression of image import using this \"{{.TaskID}}\" task, \nby running the "
+                   "command \"quorva tasks describe {{.TaskID}}\"",
+                   {{"TaskID", *taskID}}));
     }
   } else if (showTask) {
     Log.Info(Localize("ImportTaskIDNo", "No taskID available"));
@@ -135,7 +137,8 @@ RunResult importImage(const ImportFlags& flags, Command& cmd, const std::vector<
 
 std::unique_ptr<Command> NewImportCmd() {
   auto cmd = std::make_unique<Command>(
-      "import <ImageName> --bucketname <Bucket> --filename <ImageFileName> --accesskey <AccessKey> --secretkey "
+      "import <ImageName> --bucketname <Bucket> --filename <ImageFileName> --accesskey <AccessKey> "
+      "--secretkey "
       "<SecretKey>");
   cmd->shortText = Localize("QuorvaImageImportShort", "Import a new Image for a Cloud Instance");
   cmd->longText = Localize("QuorvaImageImportLong", "Import a new Image for a Cloud Instance.");

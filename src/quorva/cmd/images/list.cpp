@@ -34,14 +34,15 @@ namespace {
 constexpr std::string_view kImagesTitle = "Images";
 
 std::expected<std::vector<models::ImageReference>, Error> performGetAndFilterRefs(const std::string& cloudID,
-                                                                                bool available,
-                                                                                const FilterData& fData) {
+                                                                                  bool available,
+                                                                                  const FilterData& fData) {
   std::expected<std::vector<models::ImageReference>, Error> refs;
   if (available) {
     Log.Debugf("performGetAndFilterAvailableImageRefs: looking for all available Images, fData=%v", fData);
     refs = quorva::images::Service->ListAvailable(cloudID);
   } else {
-    Log.Debugf("performGetAndFilterCloudImageRefs: looking for Images of \"%s\" Cloud, fData=%v", cloudID, fData);
+    Log.Debugf("performGetAndFilterCloudImageRefs: looking for Images of \"%s\" Cloud, fData=%v", cloudID,
+               fData);
     refs = quorva::images::Service->List(cloudID);
   }
   if (!refs) return refs;
@@ -86,7 +87,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   const std::string filter = filterFlag.String();
   FilterData fData;
   if (!filter.empty()) {
-    fData = util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(), details);
+    fData = util::CheckFilter("Image", filter, util::GetImageRefFieldNames(), util::GetImageObjFieldNames(),
+                              details);
     if (!util::FilterAccepted(fData, details)) return 1;
   }
   auto cloudID = config::CommandCloudID("");
@@ -112,7 +114,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   auto read = performGetAndFilterImages(*cloudID, available, *refs, fData);
   auto shown = displayImages(*cloudID, available, read.images);
   if (read.errors.empty() && shown) return 0;
-  const Error cause = shown ? Error(fmt::format("{} Image(s) could not be read", read.errors.size())) : shown.error();
+  const Error cause =
+      shown ? Error(fmt::format("{} Image(s) could not be read", read.errors.size())) : shown.error();
   if (!shown) read.errors.push_back(shown.error());
   Log.Error(msgs::GetErrorWhileDoingList(action, kImagesTitle, cause));
   for (const Error& err : read.errors) Log.Error(err.Text());
@@ -124,10 +127,11 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = Localize("QuorvaImageListShort", "List Images");
-  cmd->longText = Localize("QuorvaImageListLong",
-                           "List Images in the Cloud Instance.\n With --available, list available Images in the Vantor "
-                           "Cloud Public Repository.\n Images details are displayed with --long option.\n Images can "
-                           "be filtered out with --filter option.\n Output format depends on --format option.");
+  cmd->longText =
+      Localize("QuorvaImageListLong",
+               "List Images in the Cloud Instance.\n With --available, list available Images in the Vantor "
+               "Cloud Public Repository.\n Images details are displayed with --long option.\n Images can "
+               "be filtered out with --filter option.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
   auto& availableFlag = cmd->Flags().Bool(
       "available", "a", false,

@@ -8,8 +8,12 @@ namespace {
 
 using platform::values::RecordSchema;
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
-std::string TextOf(const std::optional<platform::payload::DateTime>& v) { return v ? v->String() : ""; }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
+std::string TextOf(const std::optional<platform::payload::DateTime>& v) {
+  return v ? v->String() : "";
+}
 
 }  // namespace
 
@@ -17,7 +21,8 @@ platform::values::Value imageVolume::ToValue() const {
   using V = imageVolume;
   static const auto schema =
       RecordSchema<V>("images.imageVolume")
-          .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
+          .Field("Bootable", &V::Bootable,
+                 R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
           .Field("Name", &V::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("Size", &V::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")");
   return schema.Make(*this);
@@ -26,7 +31,8 @@ platform::values::Value imageVolume::ToValue() const {
 platform::values::Value Image::ToValue() const {
   static const auto schema =
       RecordSchema<Image>("images.Image")
-          .Field("ImageID", &Image::ImageID, R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
+          .Field("ImageID", &Image::ImageID,
+                 R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
           .Field("Name", &Image::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("CloudID", &Image::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
           .Field("Description", &Image::Description,
@@ -39,8 +45,9 @@ platform::values::Value Image::ToValue() const {
           .Field("Architecture", &Image::Architecture,
                  R"(yaml:"architecture" json:"architecture" csv:"architecture" table:"Architecture")")
           .Field("State", &Image::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
-          .Field("ContainerFormat", &Image::ContainerFormat,
-                 R"(yaml:"containerFormat" json:"containerFormat" csv:"container_format" table:"ContainerFormat")")
+          .Field(
+              "ContainerFormat", &Image::ContainerFormat,
+              R"(yaml:"containerFormat" json:"containerFormat" csv:"container_format" table:"ContainerFormat")")
           .Field("ImageType", &Image::ImageType,
                  R"(yaml:"imageType" json:"imageType" csv:"image_type" table:"ImageType")")
           .Field("DiskFormat", &Image::DiskFormat,
@@ -52,15 +59,17 @@ platform::values::Value Image::ToValue() const {
           .Field("UpdateDate", &Image::UpdateDate,
                  R"(yaml:"updateDate" json:"updateDate" csv:"update_date" table:"UpdateDate")")
           .Field("Servers", &Image::Servers, R"(yaml:"servers" json:"servers" csv:"servers" table:"Servers")")
-          .Field("Volumes", &Image::Volumes,
-                 R"(yaml:"volumes" json:"volumes" csv:"volumes[Bootable Name Size]" table:"Volumes[Bootable Name Size]")");
+          .Field(
+              "Volumes", &Image::Volumes,
+              R"(yaml:"volumes" json:"volumes" csv:"volumes[Bootable Name Size]" table:"Volumes[Bootable Name Size]")");
   return schema.Make(*this);
 }
 
 platform::values::Value ImageQuick::ToValue() const {
   static const auto schema =
       RecordSchema<ImageQuick>("images.ImageQuick")
-          .Field("ImageID", &ImageQuick::ImageID, R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
+          .Field("ImageID", &ImageQuick::ImageID,
+                 R"(yaml:"imageID" json:"imageID" csv:"image_id" table:"ImageID")")
           .Field("Name", &ImageQuick::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("CloudID", &ImageQuick::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
           .Field("ImageType", &ImageQuick::ImageType,

@@ -51,9 +51,10 @@ std::unique_ptr<Command> NewAttachNetworkCmd() {
   auto cmd = oneInstanceCommand(
       "attach-network <InstanceName> --network <NetworkName[:IPAddress]>",
       Localize("QuorvaInstanceAttachNetworkShort", "Attach a Network to a VM Instance"),
-      Localize("QuorvaInstanceAttachNetworkLong",
-               "Attach a Network to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
-               "parameter instead of InstanceName."));
+      Localize(
+          "QuorvaInstanceAttachNetworkLong",
+          "Attach a Network to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
+          "parameter instead of InstanceName."));
   auto& networkFlag =
       cmd->Flags()
           .String("network", "n", "",

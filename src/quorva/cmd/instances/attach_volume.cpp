@@ -33,10 +33,11 @@ RunResult attachVolume(Command& cmd, const std::vector<std::string>& args, const
     return 1;
   }
   for (const std::string& volume : volumes) {
-    Log.Info(Localize("AttachedVolume",
-                      "\"{{.Volume}}\" Volume being attached to \"{{.VM}}\" VM Instance (complete attach is not "
-                      "immediate)",
-                      {{"Volume", volume}, {"VM", instance}}));
+    Log.Info(
+        Localize("AttachedVolume",
+                 "\"{{.Volume}}\" Volume being attached to \"{{.VM}}\" VM Instance (complete attach is not "
+                 "immediate)",
+                 {{"Volume", volume}, {"VM", instance}}));
   }
   return 0;
 }
@@ -47,9 +48,10 @@ std::unique_ptr<Command> NewAttachVolumeCmd() {
   auto cmd = oneInstanceCommand(
       "attach-volume <InstanceName> --volume <VolumeID> (several --volume allowed)",
       Localize("QuorvaInstanceAttachVolumeShort", "Attach volumes to a VM Instance"),
-      Localize("QuorvaInstanceAttachVolumesLong",
-               "Attach volumes to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
-               "parameter instead of InstanceName."));
+      Localize(
+          "QuorvaInstanceAttachVolumesLong",
+          "Attach volumes to a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
+          "parameter instead of InstanceName."));
   auto& volumeFlag =
       cmd->Flags()
           .StringList(

@@ -42,15 +42,17 @@ std::string stripBucketPrefix(const std::string& value) {
 
 // The fields that the two texts about the object-storage options share, and the value(s) named.
 msgs::Fields storageOptionFields(msgs::Fields values) {
-  msgs::Fields fields = {{"Set", "\"--accesskey\", \"--secretkey\""}, {"Item", "\"--bucketname\""},
+  msgs::Fields fields = {{"Set", "\"--accesskey\", \"--secretkey\""},
+                         {"Item", "\"--bucketname\""},
                          {"Opt", "\"--destination\""}};
   fields.insert(fields.end(), values.begin(), values.end());
   return fields;
 }
 
 // Sends the capture and reports what the service created and the task that follows it.
-std::expected<void, Error> captureVM(const Command& cmd, const std::string& cloudID, const std::string& instance,
-                                     const models::VVMInstanceCapture& body, bool showTaskID) {
+std::expected<void, Error> captureVM(const Command& cmd, const std::string& cloudID,
+                                     const std::string& instance, const models::VVMInstanceCapture& body,
+                                     bool showTaskID) {
   auto ids = quorva::instances::Service->Capture(cloudID, instance, body);
   if (!ids) {
     Log.Error(msgs::GetErrorWhileDoing("capture", instance, kInstance, ids.error()));
@@ -120,11 +122,12 @@ RunResult capture(const CaptureFlags& flags, Command& cmd, const std::vector<std
   const bool allStorageOptions = !accessKey.empty() && !bucket.empty() && !secretKey.empty();
   const bool anyStorageOption = !accessKey.empty() || !bucket.empty() || !secretKey.empty();
   if ((destination == "cloud-storage" || destination == "both") && !allStorageOptions) {
-    problems += Localize("IncorrectOptionsMandatory",
-                         " - Options {{.Set}} and {{.Item}} are mandatory if {{.Opt}} is set to {{.Value1}} or "
-                         "{{.Value2}}\"",
-                         storageOptionFields({{"Value1", "\"cloud-storage\""}, {"Value2", "\"both\""}})) +
-                "\n";
+    problems +=
+        Localize("IncorrectOptionsMandatory",
+                 " - Options {{.Set}} and {{.Item}} are mandatory if {{.Opt}} is set to {{.Value1}} or "
+                 "{{.Value2}}\"",
+                 storageOptionFields({{"Value1", "\"cloud-storage\""}, {"Value2", "\"both\""}})) +
+        "\n";
   } else if (destination == "image-catalog" && anyStorageOption) {
     problems += Localize("IncorrectOptionsUseless",
                          " - Options {{.Set}} and {{.Item}} are useless if {{.Opt}} is set to {{.Value}}",

@@ -43,11 +43,14 @@ RunResult console(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewConsoleCmd() {
   auto cmd = oneInstanceCommand(
       "console <InstanceName>", Localize("QuorvaInstanceConsoleShort", "Get Console URL of VM Instance"),
-      Localize("QuorvaInstanceConsoleLong",
-               "Get Console URL of VM Instance in Norvan Vantor Cloud.\n \n To initially access a VM Instance, you "
-               "can use the \n \"quorva compute instances console <InstanceName>\" subcommand. This subcommand \n  "
-               "generates a url that can be used in your web browser to access the console \n  of the VM.\n  \n  "
-               "Note that InstanceID can be used as parameter instead of InstanceName."));
+      Localize(
+          "QuorvaInstanceConsoleLong",
+          "Get Console URL of VM Instance in Norvan Vantor Cloud.\n \n To initially access a VM Instance, "
+          "you "
+          "can use the \n \"quorva compute instances console <InstanceName>\" subcommand. This subcommand \n "
+          " "
+          "generates a url that can be used in your web browser to access the console \n  of the VM.\n  \n  "
+          "Note that InstanceID can be used as parameter instead of InstanceName."));
   cmd->run = console;
   return cmd;
 }

@@ -28,8 +28,8 @@ namespace {
 
 constexpr std::string_view kInstances = "VM Instance(s)";
 
-util::Deletion deleteVMInstances(const std::string& cloudID, const std::vector<std::string>& names, bool quiet,
-                                 bool withVolumes, bool force) {
+util::Deletion deleteVMInstances(const std::string& cloudID, const std::vector<std::string>& names,
+                                 bool quiet, bool withVolumes, bool force) {
   util::DeleteSteps steps;
   steps.confirmType = kInstance;
   steps.objType = kInstance;
@@ -53,7 +53,8 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
   const util::Deletion d =
       deleteVMInstances(*cloudID, args, quietFlag.Bool(), withvolumesFlag.Bool(), forceFlag.Bool());
   if (!d.deleted.empty()) {
-    Log.Debugf("\"%s\" %s deletion launched (deletions are not immediate)", msgs::Join(d.deleted, " "), kInstances);
+    Log.Debugf("\"%s\" %s deletion launched (deletions are not immediate)", msgs::Join(d.deleted, " "),
+               kInstances);
   }
   const std::string summary =
       d.deleted.empty()
@@ -70,11 +71,12 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
 std::unique_ptr<Command> NewDeleteCmd() {
   auto cmd = std::make_unique<Command>("delete <InstanceName> [<InstanceName> ...]");
   cmd->shortText = Localize("QuorvaInstanceDeleteShort", "Delete VM Instances");
-  cmd->longText = Localize("QuorvaInstanceDeleteLong",
-                           "Delete VM Instances from a Cloud.\n Several VM Instances can be deleted at the same "
-                           "time.\n Attached volumes can be deleted along with the VM instances by using "
-                           "withvolumes flag.\n Note that InstanceID can be used as parameter instead of "
-                           "InstanceName.");
+  cmd->longText =
+      Localize("QuorvaInstanceDeleteLong",
+               "Delete VM Instances from a Cloud.\n Several VM Instances can be deleted at the same "
+               "time.\n Attached volumes can be deleted along with the VM instances by using "
+               "withvolumes flag.\n Note that InstanceID can be used as parameter instead of "
+               "InstanceName.");
   cmd->args = util::CheckNamedParams({{"InstanceName", "many"}}, {"quorva compute instances list"});
   cmd->validArgsFunction = util::completion::ValidArgsInstances;
   auto& flags = cmd->Flags();

@@ -1,8 +1,8 @@
 // `compute instances describe <InstanceName>`: one VM instance in full, with its attached volumes.
 
-#include "quorva/config/command_cloud.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/instances/instances.h"
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/localize.h"

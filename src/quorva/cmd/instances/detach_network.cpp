@@ -35,11 +35,14 @@ RunResult detachNetwork(Command& cmd, const std::vector<std::string>& args, cons
   auto cloudID = cloudOfReadableInstance("detach-network", instance);
   if (!cloudID) return 1;
   if (!macAddress.empty()) {
-    Log.Debugf("Detaching \"%s\" MacAddress of \"%s\" Network from \"%s\" VM Instance ...\n", macAddress, network,
-               instance);
+    Log.Debugf("Detaching \"%s\" MacAddress of \"%s\" Network from \"%s\" VM Instance ...\n", macAddress,
+               network, instance);
   } else {
-    const msgs::Fields fields = {{"ObjType", "MacAddress"}, {"ObjType1", "Network"}, {"Obj1", network},
-                                 {"ObjType2", kInstance},   {"Obj2", instance}};
+    const msgs::Fields fields = {{"ObjType", "MacAddress"},
+                                 {"ObjType1", "Network"},
+                                 {"Obj1", network},
+                                 {"ObjType2", kInstance},
+                                 {"Obj2", instance}};
     if (!quiet && !util::PromptForConfirmation(Localize(
                       "Confirmation2",
                       "WARNING: detach of all {{.ObjType}} of {{.ObjType1}} \"{{.Obj1}}\" of {{.ObjType2}} "
@@ -50,17 +53,18 @@ RunResult detachNetwork(Command& cmd, const std::vector<std::string>& args, cons
     }
     Log.Debugf("Detaching all MacAddress of \"%s\" Network from \"%s\" VM Instance ...\n", network, instance);
   }
-  if (auto detached = changedInstance(
-          quorva::instances::Service->DetachNetwork(*cloudID, instance, network, macAddress));
+  if (auto detached =
+          changedInstance(quorva::instances::Service->DetachNetwork(*cloudID, instance, network, macAddress));
       !detached) {
     Log.Error(msgs::GetErrorWhileDoing("detach-network", instance, kInstance, detached.error()));
     return 1;
   }
   if (!macAddress.empty()) {
-    Log.Info(Localize("DetachedMacAddressNetwork",
-                      "\"{{.MacAddress}}\" MacAddress of \"{{.Network}}\" Network detached from \"{{.VM}}\" VM "
-                      "Instance",
-                      {{"MacAddress", macAddress}, {"Network", network}, {"VM", instance}}));
+    Log.Info(
+        Localize("DetachedMacAddressNetwork",
+                 "\"{{.MacAddress}}\" MacAddress of \"{{.Network}}\" Network detached from \"{{.VM}}\" VM "
+                 "Instance",
+                 {{"MacAddress", macAddress}, {"Network", network}, {"VM", instance}}));
   } else {
     Log.Info(Localize("DetachedNetwork", "\"{{.Network}}\" Network detached from \"{{.VM}}\" VM Instance",
                       {{"Network", network}, {"VM", instance}}));

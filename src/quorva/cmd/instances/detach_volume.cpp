@@ -73,8 +73,8 @@ RunResult detachVolume(Command& cmd, const std::vector<std::string>& args, const
                       {"DechatedVol", "[" + msgs::Join(d.detached, " ") + "]"}});
   if (!d.failures.empty()) {
     Log.Error(msgs::GetErrorWhileDoingForAdvice("detach-volume", instance, kInstance,
-                                                msgs::Join(d.notDetached, ","), "Volume(s)", Error(d.failures),
-                                                summary));
+                                                msgs::Join(d.notDetached, ","), "Volume(s)",
+                                                Error(d.failures), summary));
     return 1;
   }
   if (volumes.size() > 1) Log.Info(summary);
@@ -87,9 +87,10 @@ std::unique_ptr<Command> NewDetachVolumeCmd() {
   auto cmd = oneInstanceCommand(
       "detach-volume <InstanceName> --volume <VolumeName> (several --volume allowed)",
       Localize("QuorvaInstanceDetachVolumeShort", "Detach Volumes from a VM Instance"),
-      Localize("QuorvaInstanceDetachVolumeLong",
-               "Detach Volumes from a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
-               "parameter instead of InstanceName."));
+      Localize(
+          "QuorvaInstanceDetachVolumeLong",
+          "Detach Volumes from a VM Instance in Norvan Vantor Cloud.\n Note that InstanceID can be used as "
+          "parameter instead of InstanceName."));
   auto& volumeFlag =
       cmd->Flags()
           .StringList(

@@ -3,9 +3,9 @@
 // are filtered first, so that the full views read only the instances that pass.
 
 #include "quorva/client/read_each.h"
-#include "quorva/config/command_cloud.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
+#include "quorva/config/command_cloud.h"
 #include "quorva/instances/instances.h"
 #include "quorva/instances/instances_helper.h"
 #include "quorva/logging/logger.h"
@@ -53,7 +53,8 @@ quorva::instances::InstancesRead performGetAndFilterInstances(const std::string&
 
 std::expected<void, Error> displayInstancesRef(const std::string& cloudID, InstanceRefs refs) {
   return util::renderer::RenderRows(
-      std::move(refs), [&cloudID](const models::VVMInstanceReference& ref) { return loadVVMInstanceQuick(cloudID, ref); },
+      std::move(refs),
+      [&cloudID](const models::VVMInstanceReference& ref) { return loadVVMInstanceQuick(cloudID, ref); },
       "table");
 }
 
@@ -74,8 +75,8 @@ std::vector<volumes::VolumeRefs> attachedVolumes(const std::string& cloudID,
 
 // The rows of the instances, each made by load from the instance and its attached volumes.
 template <class Row, class Load>
-std::expected<void, Error> displayRows(const std::string& cloudID, const std::vector<models::VVMInstance>& instances,
-                                       Load load) {
+std::expected<void, Error> displayRows(const std::string& cloudID,
+                                       const std::vector<models::VVMInstance>& instances, Load load) {
   auto volumes = attachedVolumes(cloudID, instances);
   std::vector<Row> rows;
   rows.reserve(instances.size());

@@ -9,7 +9,8 @@ namespace quorva::cmd::networks {
 
 using logging::Log;
 
-std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID) {
+std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network,
+                                                   const std::string& cloudID) {
   return util::renderer::Render(loadNetworkInstance(network, cloudID), "yaml", util::renderer::DebugOnly());
 }
 

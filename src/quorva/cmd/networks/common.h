@@ -16,7 +16,8 @@
 namespace quorva::cmd::networks {
 
 // The network as a Network record in YAML (or the --format given), written at debug level only.
-std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network, const std::string& cloudID);
+std::expected<void, Error> renderNetworkToDebugLog(const models::Network& network,
+                                                   const std::string& cloudID);
 
 // Writes the handler's debug entry, then gives the configured cloud instance (without one the
 // process ends with status 1).

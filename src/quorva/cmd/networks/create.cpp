@@ -24,7 +24,8 @@ using platform::cli::RunResult;
 namespace {
 
 // The new network, rendered at debug level only; a rendering failure fails the command.
-std::expected<models::Network, Error> createNetwork(const std::string& cloudID, const models::NetworkCreate& body) {
+std::expected<models::Network, Error> createNetwork(const std::string& cloudID,
+                                                    const models::NetworkCreate& body) {
   Log.Debug("createNetwork");
   // The format of the debug rendering below, checked before the change is sent.
   if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
@@ -74,7 +75,8 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
 }  // namespace
 
 std::unique_ptr<Command> NewCreateCmd() {
-  auto cmd = std::make_unique<Command>("create <NetworkName> --cidr <CIDR> --range <startIP-endIP[,startIP-endIP]>");
+  auto cmd =
+      std::make_unique<Command>("create <NetworkName> --cidr <CIDR> --range <startIP-endIP[,startIP-endIP]>");
   cmd->shortText = Localize("QuorvaNetworkCreateShort", "Create a Network");
   cmd->longText = Localize("QuorvaNetworkCreateLong", "Create a Network for a Cloud.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}});

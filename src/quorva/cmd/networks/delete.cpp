@@ -11,8 +11,8 @@
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/networks/networks.h"
 #include "quorva/util/completion/networks.h"
-#include "quorva/util/named_params.h"
 #include "quorva/util/delete_each.h"
+#include "quorva/util/named_params.h"
 
 namespace quorva::cmd::networks {
 
@@ -31,8 +31,10 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
       names, quiet,
       {.confirmType = "network",
        .objType = "Network",
-       .valid = [&cloudID](const std::string& name) { return quorva::networks::Service->Valid(cloudID, name); },
-       .remove = [&cloudID](const std::string& name) { return quorva::networks::Service->Delete(cloudID, name); },
+       .valid =
+           [&cloudID](const std::string& name) { return quorva::networks::Service->Valid(cloudID, name); },
+       .remove =
+           [&cloudID](const std::string& name) { return quorva::networks::Service->Delete(cloudID, name); },
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Network"); }});
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), kNetworks);
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kNetworks,
@@ -51,9 +53,10 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
 std::unique_ptr<Command> NewDeleteCmd() {
   auto cmd = std::make_unique<Command>("delete <NetworkName> [<NetworkName> ...]");
   cmd->shortText = Localize("QuorvaNetworkDeleteShort", "Delete Networks");
-  cmd->longText = Localize("QuorvaNetworkDeleteLong",
-                           "Delete Networks from a Cloud. \n Several Networks can be deleted at the same time.\n Note "
-                           "that NetworkID can be used as parameter instead of NetworkName.");
+  cmd->longText =
+      Localize("QuorvaNetworkDeleteLong",
+               "Delete Networks from a Cloud. \n Several Networks can be deleted at the same time.\n Note "
+               "that NetworkID can be used as parameter instead of NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "many"}}, {"quorva compute networks list"});
   cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);

@@ -32,8 +32,9 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   if (!cloudID) return 1;
   const std::string& network = args[0];
   if (auto shown = describeNetwork(*cloudID, network); !shown) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("describe", network, "Network", shown.error(),
-                                             msgs::GetVerifyAdvice("Network", {"quorva compute networks list"})));
+    Log.Error(
+        msgs::GetErrorWhileDoingAdvice("describe", network, "Network", shown.error(),
+                                       msgs::GetVerifyAdvice("Network", {"quorva compute networks list"})));
     return 1;
   }
   return 0;
@@ -44,9 +45,10 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <NetworkName>");
   cmd->shortText = Localize("QuorvaNetworkDescribeShort", "Describe Network");
-  cmd->longText = Localize("QuorvaNetworkDescribeLong",
-                           "Describe Network with details.\n Output format depends on --format option.\n Note that "
-                           "NetworkID can be used as parameter instead of NetworkName.");
+  cmd->longText =
+      Localize("QuorvaNetworkDescribeLong",
+               "Describe Network with details.\n Output format depends on --format option.\n Note that "
+               "NetworkID can be used as parameter instead of NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
   cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   cmd->run = describe;

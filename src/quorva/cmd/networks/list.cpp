@@ -28,19 +28,20 @@ using util::FilterData;
 
 namespace {
 
-std::expected<std::vector<models::NetworkReference>, Error> performGetAndFilterNetworkRefs(const std::string& cloudID,
-                                                                                         const FilterData& fData) {
+std::expected<std::vector<models::NetworkReference>, Error> performGetAndFilterNetworkRefs(
+    const std::string& cloudID, const FilterData& fData) {
   Log.Debugf("performGetAndFilterNetworkRefs cloudID=%s, fData=%v", cloudID, fData);
   auto refs = quorva::networks::Service->List(cloudID);
   if (!refs) return refs;
   return quorva::networks::FilterOutNetworkRefs(std::move(*refs), fData);
 }
 
-std::expected<void, Error> displayNetworkRefs(const std::string& cloudID, std::vector<models::NetworkReference> refs) {
+std::expected<void, Error> displayNetworkRefs(const std::string& cloudID,
+                                              std::vector<models::NetworkReference> refs) {
   Log.Debug("displayNetworkRefs");
   return util::renderer::RenderRows(
-      std::move(refs), [&cloudID](const models::NetworkReference& ref) { return loadNetworkQuick(ref, cloudID); },
-      "table");
+      std::move(refs),
+      [&cloudID](const models::NetworkReference& ref) { return loadNetworkQuick(ref, cloudID); }, "table");
 }
 
 // The networks read in full and filtered, with the errors of the reads that failed.
@@ -53,7 +54,8 @@ quorva::networks::NetworksRead performGetAndFilterNetworks(const std::string& cl
   return read;
 }
 
-std::expected<void, Error> displayNetworks(const std::string& cloudID, const std::vector<models::Network>& nets) {
+std::expected<void, Error> displayNetworks(const std::string& cloudID,
+                                           const std::vector<models::Network>& nets) {
   Log.Debug("displayNetworks");
   std::vector<Network> rows;
   for (const auto& net : nets) rows.push_back(loadNetworkInstance(net, cloudID));
@@ -67,8 +69,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   const std::string filter = filterFlag.String();
   FilterData fData;
   if (!filter.empty()) {
-    fData = util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(), util::GetNetworkObjFieldNames(),
-                              details);
+    fData = util::CheckFilter("Network", filter, util::GetNetworkRefFieldNames(),
+                              util::GetNetworkObjFieldNames(), details);
     if (!util::FilterAccepted(fData, details)) return 1;  // the check has said why
   }
   Log.Debugf("Listing %s of Cloud", "Networks");
@@ -101,10 +103,11 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = Localize("QuorvaNetworkListhort", "List Networks");
-  cmd->longText = Localize("QuorvaNetworkListLong",
-                           "List Networks of Cloud Instance.\n Networks details are displayed with --long option.\n "
-                           "Networks can be filtered out with --filter option.\n Output format depends on --format "
-                           "option.");
+  cmd->longText =
+      Localize("QuorvaNetworkListLong",
+               "List Networks of Cloud Instance.\n Networks details are displayed with --long option.\n "
+               "Networks can be filtered out with --filter option.\n Output format depends on --format "
+               "option.");
   cmd->args = util::CheckNamedParams({});
   auto& longFlag = cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("Network"));
   auto& filterFlag = cmd->Flags().String(

@@ -12,9 +12,10 @@ using msgs::Localize;
 std::unique_ptr<platform::cli::Command> NewNetworksCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("networks");
   cmd->shortText = Localize("QuorvaNetworkShort", "Network management commands");
-  cmd->longText = Localize("QuorvaNetworkLong",
-                           "Network management commands.\n Possibility to create, describe, list, update, delete "
-                           "Network(s).");
+  cmd->longText =
+      Localize("QuorvaNetworkLong",
+               "Network management commands.\n Possibility to create, describe, list, update, delete "
+               "Network(s).");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateCmd());
@@ -29,7 +30,8 @@ std::unique_ptr<platform::cli::Command> NewNetworksCmd() {
 std::unique_ptr<platform::cli::Command> NewPortsCmd() {
   auto cmd = std::make_unique<platform::cli::Command>("ports");
   cmd->shortText = "Network port commands";
-  cmd->longText = "Network port commands.\nActions include creating, describing, listing, updating,\nand deleting ports.";
+  cmd->longText =
+      "Network port commands.\nActions include creating, describing, listing, updating,\nand deleting ports.";
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewPortAttachCmd());

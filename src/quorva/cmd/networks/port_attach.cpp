@@ -32,7 +32,8 @@ std::unique_ptr<Command> NewPortAttachCmd() {
   auto cmd = std::make_unique<Command>("attach <NetworkName> <port-id> --instance <instance-id>");
   cmd->shortText = "Attach network port";
   cmd->longText = "Attach network port.";
-  cmd->args = util::CheckNamedParams({{"NetworkName", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->args =
+      util::CheckNamedParams({{"NetworkName", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
   auto& instanceFlag = cmd->Flags().String("instance", "i", "", "Instance ID");
   cmd->run = [&instanceFlag](Command& c, const std::vector<std::string>& args) {
     return portAttach(c, args, instanceFlag);

@@ -36,7 +36,8 @@ std::unique_ptr<Command> NewPortDeleteCmd() {
   auto cmd = std::make_unique<Command>("delete <net-id> <port-id>");
   cmd->shortText = "Delete network port";
   cmd->longText = "Delete network port";
-  cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->args =
+      util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
   auto& quietFlag = cmd->Flags().Bool("quiet", "q", false, "Delete without confirmation");
   cmd->run = [&quietFlag](Command& c, const std::vector<std::string>& args) {
     return portDelete(c, args, quietFlag);

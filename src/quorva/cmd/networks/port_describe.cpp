@@ -23,7 +23,8 @@ std::unique_ptr<Command> NewPortDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <net-id> <port-id>");
   cmd->shortText = "Describe network ports";
   cmd->longText = "Describe network ports.";
-  cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->args =
+      util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
   cmd->run = portDescribe;
   return cmd;
 }

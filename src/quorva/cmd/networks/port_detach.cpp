@@ -25,7 +25,8 @@ std::unique_ptr<Command> NewPortDetachCmd() {
   auto cmd = std::make_unique<Command>("detach <net-id> <port-id>");
   cmd->shortText = "Detach network port";
   cmd->longText = "Detach network port.";
-  cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->args =
+      util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
   cmd->run = portDetach;
   return cmd;
 }

@@ -27,7 +27,8 @@ std::unique_ptr<Command> NewPortUpdateCmd() {
   auto cmd = std::make_unique<Command>("update <net-id> <port-id> -d <description>");
   cmd->shortText = "Update network port";
   cmd->longText = "Update network port.";
-  cmd->args = util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
+  cmd->args =
+      util::CheckNamedParams({{"net-id", "one"}, {"port-id", "one"}}, {"quorva compute networks list"});
   auto& descriptionFlag = cmd->Flags().String("description", "d", "", "Port Description");
   cmd->run = [&descriptionFlag](Command& c, const std::vector<std::string>& args) {
     return portUpdate(c, args, descriptionFlag);

@@ -19,8 +19,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 
 }  // namespace
 
-std::expected<std::vector<std::optional<models::IPAddressRange>>, std::string> ParseRanges(std::string_view text,
-                                                                                          bool skipEmpty) {
+std::expected<std::vector<std::optional<models::IPAddressRange>>, std::string> ParseRanges(
+    std::string_view text, bool skipEmpty) {
   std::vector<std::optional<models::IPAddressRange>> ranges;
   for (std::string_view item : Split(text, ',')) {
     if (item.empty() && skipEmpty) continue;

@@ -8,7 +8,9 @@ namespace {
 
 using platform::values::RecordSchema;
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ platform::values::Value ipAddressMetrics::ToValue() const {
       RecordSchema<M>("networks.ipAddressMetrics")
           .Field("Total", &M::Total, R"(yaml:"total" json:"total" csv:"total" table:"Total")")
           .Field("Used", &M::Used, R"(yaml:"used" json:"used" csv:"used" table:"Used")")
-          .Field("Available", &M::Available, R"(yaml:"available" json:"available" csv:"available" table:"Available")")
+          .Field("Available", &M::Available,
+                 R"(yaml:"available" json:"available" csv:"available" table:"Available")")
           .Field("Utilization", &M::Utilization,
                  R"(yaml:"utilization" json:"utilization" csv:"utilization" table:"Utilization")");
   return schema.Make(*this);
@@ -40,13 +43,16 @@ platform::values::Value Network::ToValue() const {
           .Field("CloudID", &Network::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
           .Field("VLANID", &Network::VLANID, R"(yaml:"vlanID" json:"vlanID" csv:"vlan_id" table:"VLANID")")
           .Field("CIDR", &Network::CIDR, R"(yaml:"cidr" json:"cidr" csv:"cidr" table:"CIDR")")
-          .Field("IPAddressRanges", &Network::IPAddressRanges,
-                 R"(yaml:"ipAddressRanges" json:"ipAddressRanges" csv:"ip_address_ranges" table:"IPAddressRanges")")
-          .Field("Gateway", &Network::Gateway, R"(yaml:"gateway" json:"gateway" csv:"gateway" table:"Gateway")")
+          .Field(
+              "IPAddressRanges", &Network::IPAddressRanges,
+              R"(yaml:"ipAddressRanges" json:"ipAddressRanges" csv:"ip_address_ranges" table:"IPAddressRanges")")
+          .Field("Gateway", &Network::Gateway,
+                 R"(yaml:"gateway" json:"gateway" csv:"gateway" table:"Gateway")")
           .Field("DNSServers", &Network::DNSServers,
                  R"(yaml:"dnsServers" json:"dnsServers" csv:"dns_servers" table:"DNSServers")")
-          .Field("IPAddressMetrics", &Network::IPAddressMetrics,
-                 R"(yaml:"ipAddressMetrics" json:"ipAddressMetrics" csv:"ip_address_metrics{total used available utilization}" table:"-")");
+          .Field(
+              "IPAddressMetrics", &Network::IPAddressMetrics,
+              R"(yaml:"ipAddressMetrics" json:"ipAddressMetrics" csv:"ip_address_metrics{total used available utilization}" table:"-")");
   return schema.Make(*this);
 }
 
@@ -56,8 +62,10 @@ platform::values::Value NetworkQuick::ToValue() const {
           .Field("NetworkID", &NetworkQuick::NetworkID,
                  R"(yaml:"networkID" json:"networkID" csv:"network_id" table:"NetworkID")")
           .Field("Name", &NetworkQuick::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
-          .Field("CloudID", &NetworkQuick::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
-          .Field("VLANID", &NetworkQuick::VLANID, R"(yaml:"vlanID" json:"vlanID" csv:"vlan_id" table:"VLANID")");
+          .Field("CloudID", &NetworkQuick::CloudID,
+                 R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"-")")
+          .Field("VLANID", &NetworkQuick::VLANID,
+                 R"(yaml:"vlanID" json:"vlanID" csv:"vlan_id" table:"VLANID")");
   return schema.Make(*this);
 }
 
@@ -68,7 +76,8 @@ platform::values::Value NetworkPortsQuick::ToValue() const {
           .Field("PortID", &P::PortID, R"(yaml:"portID" json:"portID" csv:"port_id" table:"PortID")")
           .Field("Description", &P::Description,
                  R"(yaml:"description" json:"description" csv:"description" table:"Description")")
-          .Field("IPAddress", &P::IPAddress, R"(yaml:"ipAddress" json:"ipAddress" csv:"ip_address" table:"IPAddress")")
+          .Field("IPAddress", &P::IPAddress,
+                 R"(yaml:"ipAddress" json:"ipAddress" csv:"ip_address" table:"IPAddress")")
           .Field("MacAddress", &P::MacAddress,
                  R"(yaml:"macAddress" json:"macAddress" csv:"mac_address" table:"MACAddress")")
           .Field("VvmInstanceID", &P::VvmInstanceID,
@@ -103,9 +112,12 @@ NetworkQuick loadNetworkQuick(const models::NetworkReference& ref, const std::st
 }
 
 NetworkPortsQuick loadNetworkPortsQuick(const models::NetworkPort& port) {
-  return {TextOf(port.PortID),     TextOf(port.Description),
-          TextOf(port.IPAddress),  TextOf(port.MacAddress),
-          port.VvmInstance ? port.VvmInstance->VvmInstanceID : std::string(), TextOf(port.Status)};
+  return {TextOf(port.PortID),
+          TextOf(port.Description),
+          TextOf(port.IPAddress),
+          TextOf(port.MacAddress),
+          port.VvmInstance ? port.VvmInstance->VvmInstanceID : std::string(),
+          TextOf(port.Status)};
 }
 
 }  // namespace quorva::cmd::networks

@@ -83,9 +83,10 @@ RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag&
 std::unique_ptr<Command> NewUpdateCmd() {
   auto cmd = std::make_unique<Command>("update <NetworkName>");
   cmd->shortText = Localize("QuorvaNetworkUpdateShort", "Update a Network");
-  cmd->longText = Localize("QuorvaNetworkUpdateLong",
-                           "Update a Network for a Cloud.\n Note that NetworkID can be used as parameter instead of "
-                           "NetworkName.");
+  cmd->longText =
+      Localize("QuorvaNetworkUpdateLong",
+               "Update a Network for a Cloud.\n Note that NetworkID can be used as parameter instead of "
+               "NetworkName.");
   cmd->args = util::CheckNamedParams({{"NetworkName", "one"}}, {"quorva compute networks list"});
   cmd->validArgsFunction = util::completion::ValidArgsNetworks;
   auto& flags = cmd->Flags();

@@ -20,7 +20,9 @@ using platform::cli::Flag;
 namespace {
 
 // The bandwidth list as help and problem texts show it: "[BPS_100M ... BPS_1G]".
-std::string BracketedBandwidths() { return fmt::format("[{}]", fmt::join(models::Bandwidth::Values(), " ")); }
+std::string BracketedBandwidths() {
+  return fmt::format("[{}]", fmt::join(models::Bandwidth::Values(), " "));
+}
 
 struct UpdateFlags {
   Flag* bandwidth;
@@ -37,7 +39,8 @@ std::vector<std::string> Problems(const std::string& bandwidth, bool enable, boo
         fmt::format("expected bandwidth to be one of {}, but got {}", BracketedBandwidths(), bandwidth));
   }
   if (enable && disable) problems.emplace_back("you cannot specify both --enable and --disable");
-  if (disable && !bandwidth.empty()) problems.emplace_back("you cannot specify --disable and a --bandwidth value");
+  if (disable && !bandwidth.empty())
+    problems.emplace_back("you cannot specify --disable and a --bandwidth value");
   return problems;
 }
 
@@ -72,14 +75,17 @@ std::unique_ptr<Command> NewUpdateCmd() {
   auto& f = cmd->Flags();
   UpdateFlags flags{
       &f.String("bandwidth", "b", "",
-                fmt::format("When provided, update the bandwidth;\nallowed values are:\n{}\nBPS is bits per second; "
-                            "'M' is mega and 'G' is Giga",
-                            BracketedBandwidths())),
+                fmt::format(
+                    "When provided, update the bandwidth;\nallowed values are:\n{}\nBPS is bits per second; "
+                    "'M' is mega and 'G' is Giga",
+                    BracketedBandwidths())),
       &f.String("name", "n", "", "When provided, update the name for this Private Connection"),
       &f.Bool("enable", "e", false, "When provided, enable the Private Connection"),
       &f.Bool("disable", "d", false, "When provided, disable the Private Connection"),
   };
-  cmd->run = [flags](Command&, const std::vector<std::string>& args) { return Finish(update(flags, args[0])); };
+  cmd->run = [flags](Command&, const std::vector<std::string>& args) {
+    return Finish(update(flags, args[0]));
+  };
   return cmd;
 }
 

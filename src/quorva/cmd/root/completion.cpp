@@ -60,10 +60,14 @@ platform::cli::RunResult completionRun(Command& cmd, const std::vector<std::stri
   const Command& root = cmd.Root();
   const std::string& shell = args.at(0);
   std::string script;
-  if (shell == "bash") script = platform::cli::BashCompletionScript(root);
-  else if (shell == "zsh") script = platform::cli::ZshCompletionScript(root);
-  else if (shell == "fish") script = platform::cli::FishCompletionScript(root);
-  else script = platform::cli::PowerShellCompletionScript(root);
+  if (shell == "bash")
+    script = platform::cli::BashCompletionScript(root);
+  else if (shell == "zsh")
+    script = platform::cli::ZshCompletionScript(root);
+  else if (shell == "fish")
+    script = platform::cli::FishCompletionScript(root);
+  else
+    script = platform::cli::PowerShellCompletionScript(root);
   platform::cli::StdStreams().out(script);
   return 0;
 }

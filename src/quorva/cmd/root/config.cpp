@@ -45,7 +45,8 @@ std::unique_ptr<Command> NewConfigCmd() {
   auto cmd = std::make_unique<Command>("config");
   cmd->shortText = Localize("QuorvaConfigShort", "Configuration for quorva");
   cmd->longText =
-      Localize("QuorvaConfigLong", "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n ");
+      Localize("QuorvaConfigLong",
+               "Commands configuration to manage quorva config.\n Possibility to set, list properties.\n ");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewConfigFeatureCmd());

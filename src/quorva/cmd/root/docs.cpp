@@ -112,7 +112,8 @@ void WriteContents(MainPage& main, const fs::path& dir, const std::vector<std::s
       if (page.bad()) Fail("Copy Table Of Content", util::SystemError("read", (dir / name).string(), errno));
       continue;  // an empty page gives no line
     }
-    if (first.size() > kMaxFirstLine) Fail("Copy Table Of Content", "the first line of " + name + " is longer than 64 KiB");
+    if (first.size() > kMaxFirstLine)
+      Fail("Copy Table Of Content", "the first line of " + name + " is longer than 64 KiB");
     if (!first.empty() && first.back() == '\r') first.pop_back();
     main.Write(ContentsLine(first));
     main.Flush();
@@ -154,7 +155,8 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
     util::Exit(1);
   }
   // The folder and its missing parents, each rwxr-x---.
-  if (auto made = platform::files::MakeFolders(dir.string(), 0750); !made) Fail("MkDirAll", made.error().Text());
+  if (auto made = platform::files::MakeFolders(dir.string(), 0750); !made)
+    Fail("MkDirAll", made.error().Text());
   if (auto r = platform::cli::GenMarkdownTree(cmd.Root(), dir); !r) Fail("GenMarkdownTree", r.error());
 
   // The folder is listed before the main page is added to it.
@@ -185,10 +187,11 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
 std::unique_ptr<Command> NewDocsCmd() {
   auto cmd = std::make_unique<Command>("docs");
   cmd->shortText = Localize("QuorvaDocsShort", "Generate documentation for quorva");
-  cmd->longText = Localize("QuorvaDocsLong",
-                           "Generate documentation for quorva command (Markdown format),\n from the current "
-                           "directory into \"quorva-doc\" default directory.\n Output documentation directory can "
-                           "be set with --dir option");
+  cmd->longText =
+      Localize("QuorvaDocsLong",
+               "Generate documentation for quorva command (Markdown format),\n from the current "
+               "directory into \"quorva-doc\" default directory.\n Output documentation directory can "
+               "be set with --dir option");
   cmd->args = util::CheckNamedParams({});
   cmd->run = generate;
   dirFlag = &cmd->Flags().String("dir", "d", "",

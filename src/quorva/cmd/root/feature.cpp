@@ -12,9 +12,9 @@
 
 namespace quorva::cmd::root {
 
+using logging::Log;
 using platform::cli::Command;
 using platform::cli::RunResult;
-using logging::Log;
 
 namespace {
 
@@ -56,7 +56,8 @@ struct FeatureStatus {
 RunResult listFeatures(Command&, const std::vector<std::string>&) {
   std::vector<FeatureStatus> list;
   for (const auto& f : knownFeatures) {
-    list.push_back({std::string(f.name), userprefs::Prefs().IsFeatureEnabled(f.name), std::string(f.description)});
+    list.push_back(
+        {std::string(f.name), userprefs::Prefs().IsFeatureEnabled(f.name), std::string(f.description)});
   }
   util::renderer::Formatter formatter;
   formatter.LoadObject(list);
@@ -74,7 +75,8 @@ platform::cli::RunFunc switchFeature(bool enable) {
   return [enable](Command&, const std::vector<std::string>& args) -> RunResult {
     const std::string& name = args[0];
     if (!IsKnownFeature(name)) {
-      Log.Errorf("Unknown feature flag: %s. Use 'quorva config feature list' to see available features.", name);
+      Log.Errorf("Unknown feature flag: %s. Use 'quorva config feature list' to see available features.",
+                 name);
       return 1;
     }
     if (auto r = userprefs::Prefs().SetFeature(name, enable); !r) {

@@ -26,24 +26,26 @@ platform::cli::Flag* verbosityFlag = nullptr;
 std::unique_ptr<Command> NewRootCmd() {
   auto cmd = std::make_unique<Command>("quorva");
   cmd->shortText = Localize("quorvaShort", "CLI for Norvan® Vantor Systems™ for GCP");
-  cmd->longText = Localize(
-      "quorvaLong",
-      "CLI for Norvan® Vantor Systems™ for Google Cloud Platform.\n\n"
-      " The quorva command line tool allows you to create and manage the lifecycle of VMs\n"
-      " on your Norvan Vantor Systems for Google Cloud instance.\n\n"
-      " You can use the quorva command line tool to manage related resources such as VM\n"
-      " images and data volumes.\n\n"
-      " The quorva command line tool is a stand alone executable file that is available\n"
-      " for use on Mac, Windows, and Linux operating systems.\n\n"
-      " You can use the --help option with all subcommands to get additional information\n"
-      " and available options for each of the operations.\n\n"
-      " You can run the \"quorva docs\" command to generate an up-to-date directory of\n"
-      " documentation topics that are markdown (.md) files.");
+  cmd->longText =
+      Localize("quorvaLong",
+               "CLI for Norvan® Vantor Systems™ for Google Cloud Platform.\n\n"
+               " The quorva command line tool allows you to create and manage the lifecycle of VMs\n"
+               " on your Norvan Vantor Systems for Google Cloud instance.\n\n"
+               " You can use the quorva command line tool to manage related resources such as VM\n"
+               " images and data volumes.\n\n"
+               " The quorva command line tool is a stand alone executable file that is available\n"
+               " for use on Mac, Windows, and Linux operating systems.\n\n"
+               " You can use the --help option with all subcommands to get additional information\n"
+               " and available options for each of the operations.\n\n"
+               " You can run the \"quorva docs\" command to generate an up-to-date directory of\n"
+               " documentation topics that are markdown (.md) files.");
   cmd->run = util::GroupHelpHandler();
 
   auto& flags = cmd->PersistentFlags();
-  logDirFlag = &flags.String("log.dir", "D", "", Localize("quorvaFlagOverrideLogDir", "Override Log file directory"));
-  logFileFlag = &flags.String("log.file", "L", "", Localize("quorvaFlagOverrideLogFile", "Override Log file name"));
+  logDirFlag =
+      &flags.String("log.dir", "D", "", Localize("quorvaFlagOverrideLogDir", "Override Log file directory"));
+  logFileFlag =
+      &flags.String("log.file", "L", "", Localize("quorvaFlagOverrideLogFile", "Override Log file name"));
   verbosityFlag =
       &flags.String("verbosity", "V", "", Localize("quorvaFlagOverrideLogLevel", "Override Log verbosity"));
   util::SetFormatFlag(flags.String(
@@ -67,9 +69,10 @@ std::unique_ptr<Command> NewRootCmd() {
 std::unique_ptr<Command> NewComputeCmd() {
   auto cmd = std::make_unique<Command>("compute");
   cmd->shortText = Localize("QuorvaComputeShort", "quorva compute");
-  cmd->longText = Localize("QuorvaComputeLong",
-                           "quorva compute CLI gives access to \"clouds\", \"images\", \"instances\", \"networks\", "
-                           "\"sshkeys\", \"volumes\" subcommands");
+  cmd->longText =
+      Localize("QuorvaComputeLong",
+               "quorva compute CLI gives access to \"clouds\", \"images\", \"instances\", \"networks\", "
+               "\"sshkeys\", \"volumes\" subcommands");
   cmd->run = util::GroupHelpHandler();
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->suggestionsMinimumDistance = 2;

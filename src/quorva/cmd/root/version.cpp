@@ -44,23 +44,24 @@ platform::cli::RunResult versionRun(platform::cli::Command&, const std::vector<s
   }
   const models::Version shown = record.value_or(models::Version{});
   const std::string& unknown = msgs::QuorvaVersionUnknown;
-  Log.Info(Localize("QuorvaVersion",
-                    "Server build date: {{.Server}}\nServer Git information version: {{.Git}}\nServer reported "
-                    "user-agent: {{.UserAgent}}\nServer region: {{.SBRegion}}\nCLI quorva build date: {{.Quorva}}\nCLI "
-                    "quorva version: {{.Version}}\nLatest CLI version: {{.Current}}\nLatest CLI Download: "
-                    "{{.DownloadURL}}\nServer API build: {{.ServerAPI}}\nClient API build: {{.ClientAPI}}\nCLI status: "
-                    "{{.Message}}",
-                    {{"Server", record ? shown.BuildDate : unknown},
-                     {"Git", record ? shown.Version : unknown},
-                     {"UserAgent", shown.UserAgent},
-                     {"SBRegion", region},
-                     {"Quorva", ClientBuildDate},
-                     {"Version", ClientVersion},
-                     {"Current", shown.CurrentQuorvaVersion},
-                     {"DownloadURL", shown.CurrentQuorvaURL},
-                     {"ServerAPI", shown.APISpec},
-                     {"ClientAPI", ClientAPIVersion(kSwaggerSpecification)},
-                     {"Message", shown.QuorvaDeprecationNotice}}));
+  Log.Info(Localize(
+      "QuorvaVersion",
+      "Server build date: {{.Server}}\nServer Git information version: {{.Git}}\nServer reported "
+      "user-agent: {{.UserAgent}}\nServer region: {{.SBRegion}}\nCLI quorva build date: {{.Quorva}}\nCLI "
+      "quorva version: {{.Version}}\nLatest CLI version: {{.Current}}\nLatest CLI Download: "
+      "{{.DownloadURL}}\nServer API build: {{.ServerAPI}}\nClient API build: {{.ClientAPI}}\nCLI status: "
+      "{{.Message}}",
+      {{"Server", record ? shown.BuildDate : unknown},
+       {"Git", record ? shown.Version : unknown},
+       {"UserAgent", shown.UserAgent},
+       {"SBRegion", region},
+       {"Quorva", ClientBuildDate},
+       {"Version", ClientVersion},
+       {"Current", shown.CurrentQuorvaVersion},
+       {"DownloadURL", shown.CurrentQuorvaURL},
+       {"ServerAPI", shown.APISpec},
+       {"ClientAPI", ClientAPIVersion(kSwaggerSpecification)},
+       {"Message", shown.QuorvaDeprecationNotice}}));
   util::Exit(answer ? 0 : 1);
 }
 

@@ -22,7 +22,8 @@ platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::stri
   if (hostGroup.String().empty()) basket.Add("Option --hostGroup may not be blank");
   if (name.empty()) basket.Add("--name may not be blank");
   if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error().Text());
-  if (IsDefaultPool(name)) basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name, kDefaultPool);
+  if (IsDefaultPool(name))
+    basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name, kDefaultPool);
   if (!reservedCores.Changed()) {
     basket.Add("Option --reservedCores must be provided with an integer greater than 0");
   } else if (reservedCores.Int() <= 0) {
@@ -47,7 +48,8 @@ platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::stri
 }  // namespace
 
 std::unique_ptr<Command> NewCreateCmd() {
-  auto cmd = std::make_unique<Command>("create <name> [--hostGroup <syspoolName>] [--reservedCores <reserved>]");
+  auto cmd =
+      std::make_unique<Command>("create <name> [--hostGroup <syspoolName>] [--reservedCores <reserved>]");
   cmd->shortText = "Create a Shared Process Pool";
   cmd->longText = "Create a Shared Process Pool for the current account.";
   cmd->args = util::CheckNamedParams({{"name", "one"}}, {"quorva compute spp list"});

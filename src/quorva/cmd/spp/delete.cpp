@@ -19,7 +19,8 @@ std::unique_ptr<Command> NewDeleteCmd() {
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& pool = args[0];
     auto basket = util::NewValidationBasket();
-    if (IsDefaultPool(pool)) basket.Add("--sppNameOrId \"%s\" may not case-insensitive match \"%s\"", pool, kDefaultPool);
+    if (IsDefaultPool(pool))
+      basket.Add("--sppNameOrId \"%s\" may not case-insensitive match \"%s\"", pool, kDefaultPool);
     basket.FailWhenValidationErrors();
     if (!FormatKnown("yaml")) return 1;
     if (auto deleted = spps::Handler->Delete(pool); !deleted) return APIFailure(deleted.error());

@@ -18,7 +18,8 @@ std::unique_ptr<Command> NewPGroupDeleteCmd() {
   cmd->run = [](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& group = args[0];
     if (!FormatKnown("yaml")) return 1;
-    if (auto deleted = spps::Handler->DeletePlacementGroup(group); !deleted) return APIFailure(deleted.error());
+    if (auto deleted = spps::Handler->DeletePlacementGroup(group); !deleted)
+      return APIFailure(deleted.error());
     return Show(Outcome{{"message", "SPP Placement Group " + group + " scheduled for immediate deletion."},
                         {"NameOrID", group}},
                 "yaml");

@@ -31,7 +31,8 @@ bool IsDefaultPool(std::string_view name);
 
 // The usage of --reservedCores of create and update.
 inline constexpr const char* kReservedCoresUsage =
-    "The amount of reserved processor cores for the Shared\nProcessor Pool; only integers allowed, no fractional\n"
+    "The amount of reserved processor cores for the Shared\nProcessor Pool; only integers allowed, no "
+    "fractional\n"
     "values.";
 
 // A failed service call: its readable text at error level, status 1.

@@ -57,7 +57,8 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   std::string publicKey = publickeyFlag.String();
   const std::string keyFile = keyfileFlag.String();
   if (!publicKey.empty() && !keyFile.empty()) {
-    Log.Error(Localize("QuorvaSSHKeyCreateParamConflict", "Only one of --publickey or --keyfile should be specified"));
+    Log.Error(Localize("QuorvaSSHKeyCreateParamConflict",
+                       "Only one of --publickey or --keyfile should be specified"));
     return 1;
   }
   if (!keyFile.empty()) {
@@ -87,9 +88,10 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
 std::unique_ptr<Command> NewCreateCmd() {
   auto cmd = std::make_unique<Command>("create <SSHKeyName>");
   cmd->shortText = Localize("QuorvaSSHKeyCreateShort", "Create a SSH Key");
-  cmd->longText = Localize("QuorvaSSHKeyCreateLong",
-                           "Create a SSH Key.\n SSH Key can be created without SSH public key, which can be added "
-                           "later on.");
+  cmd->longText =
+      Localize("QuorvaSSHKeyCreateLong",
+               "Create a SSH Key.\n SSH Key can be created without SSH public key, which can be added "
+               "later on.");
   cmd->args = util::CheckNamedParams({{"SSHKeyName", "one"}});
   auto& publickeyFlag = cmd->Flags().String("publickey", "p", "",
                                             Localize("QuorvaSSHKeyCreateParamPublicKey", "SSH public key"));

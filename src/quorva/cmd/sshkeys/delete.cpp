@@ -29,7 +29,8 @@ util::Deletion deleteSSHKeys(const std::vector<std::string>& names, bool quiet) 
       {.confirmType = "sshkey",
        .objType = kObjType,
        .valid = [](const std::string& name) { return quorva::sshkeys::Service->Valid(name); },
-       .remove = [&accountID](const std::string& name) { return quorva::sshkeys::Service->Delete(name, accountID); },
+       .remove = [&accountID](
+                     const std::string& name) { return quorva::sshkeys::Service->Delete(name, accountID); },
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, kObjType); }});
 }
 

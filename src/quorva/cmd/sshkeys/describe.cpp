@@ -29,8 +29,9 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   Log.Debug("describe");
   const std::string& name = args[0];
   if (auto described = describeSSHKey(name); !described) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("describe", name, "SSHKey", described.error(),
-                                             msgs::GetVerifyAdvice("SSHKey", {"quorva compute sshkeys list"})));
+    Log.Error(
+        msgs::GetErrorWhileDoingAdvice("describe", name, "SSHKey", described.error(),
+                                       msgs::GetVerifyAdvice("SSHKey", {"quorva compute sshkeys list"})));
     return 1;
   }
   return 0;
@@ -41,8 +42,9 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <SSHKeyName>");
   cmd->shortText = msgs::Localize("QuorvaSSHKeyDescribeShort", "Describe SSH Key");
-  cmd->longText = msgs::Localize("QuorvaSSHKeyDescribeLong",
-                                 "Describe SSH Key with details.\n Output format depends on --format option.");
+  cmd->longText =
+      msgs::Localize("QuorvaSSHKeyDescribeLong",
+                     "Describe SSH Key with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({{"SSHKeyName", "one"}}, {"quorva compute sshkeys list"});
   cmd->validArgsFunction = util::completion::ValidArgsSSHKeys;
   cmd->run = describe;

@@ -56,8 +56,8 @@ RunResult list(Command&, const std::vector<std::string>&) {
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = msgs::Localize("QuorvaSSHKeyListhort", "List SSH Keys");
-  cmd->longText =
-      msgs::Localize("QuorvaSSHKeyListLong", "List SSH Keys with details.\n Output format depends on --format option.");
+  cmd->longText = msgs::Localize("QuorvaSSHKeyListLong",
+                                 "List SSH Keys with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
   cmd->Flags().Bool("long", "l", false, msgs::GetLongHelp("SSHKey"));
   cmd->run = list;

@@ -39,7 +39,8 @@ bool HoldsPrivateKey(std::string_view text) {
     const std::size_t first = line.find_first_not_of(kBlank);
     if (first == std::string_view::npos) continue;
     line = line.substr(first, line.find_last_not_of(kBlank) - first + 1);
-    if (line.starts_with(kBegin) && line.ends_with(kEnd) && line.size() >= kBegin.size() + kEnd.size()) return true;
+    if (line.starts_with(kBegin) && line.ends_with(kEnd) && line.size() >= kBegin.size() + kEnd.size())
+      return true;
   }
   return false;
 }

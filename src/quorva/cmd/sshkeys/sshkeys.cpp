@@ -12,9 +12,10 @@ using platform::cli::Command;
 std::unique_ptr<Command> NewSSHKeysCmd() {
   auto cmd = std::make_unique<Command>("sshkeys");
   cmd->shortText = Localize("QuorvaSSHKeyShort", "SSH Keys management commands");
-  cmd->longText = Localize("QuorvaSSHKeyLong",
-                           "SSH Keys management commands.\n Possibility to create, list, describe, update, delete SSH "
-                           "Key(s).\n One SSH Key can be associated to a VM Instance at VM instance creation time.");
+  cmd->longText =
+      Localize("QuorvaSSHKeyLong",
+               "SSH Keys management commands.\n Possibility to create, list, describe, update, delete SSH "
+               "Key(s).\n One SSH Key can be associated to a VM Instance at VM instance creation time.");
   // No handler of its own: run alone, the framework prints the help.
   cmd->args = platform::cli::ArbitraryArgs();
   cmd->Add(NewCreateCmd());

@@ -37,8 +37,8 @@ RunResult describeRun(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <TaskID>");
   cmd->shortText = Localize("QuorvaTaskDescribeShort", "Describe Task");
-  cmd->longText =
-      Localize("QuorvaTaskDescribeLong", "Describe Task with details.\n Output format depends on --format option.");
+  cmd->longText = Localize("QuorvaTaskDescribeLong",
+                           "Describe Task with details.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({{"TaskID", "one"}}, {"quorva tasks list"});
   cmd->run = describeRun;
   return cmd;

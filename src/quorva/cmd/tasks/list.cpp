@@ -154,8 +154,9 @@ RunResult listRun(Command&, const std::vector<std::string>&) {
 std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = Localize("QuorvaTaskListShort", "List Tasks from log files generated locally");
-  cmd->longText = Localize("QuorvaTaskListLong",
-                           "List Tasks from log files generated locally.\n Output format depends on --format option.");
+  cmd->longText =
+      Localize("QuorvaTaskListLong",
+               "List Tasks from log files generated locally.\n Output format depends on --format option.");
   cmd->args = util::CheckNamedParams({});
   cmd->run = listRun;
   return cmd;

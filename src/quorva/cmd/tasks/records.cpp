@@ -6,14 +6,18 @@ namespace quorva::cmd::tasks {
 
 namespace {
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
-std::string TextOf(const std::optional<platform::payload::DateTime>& v) { return v ? v->String() : ""; }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
+std::string TextOf(const std::optional<platform::payload::DateTime>& v) {
+  return v ? v->String() : "";
+}
 
 }  // namespace
 
 Task Task::From(const models::Task& payload) {
-  return {TextOf(payload.TaskID),          TextOf(payload.Operation),    TextOf(payload.ComponentType),
-          TextOf(payload.Status),          TextOf(payload.StatusDetail), TextOf(payload.CreationDate),
+  return {TextOf(payload.TaskID),        TextOf(payload.Operation),    TextOf(payload.ComponentType),
+          TextOf(payload.Status),        TextOf(payload.StatusDetail), TextOf(payload.CreationDate),
           TextOf(payload.LastUpdateDate)};
 }
 
@@ -41,7 +45,8 @@ platform::values::Value TaskList::ToValue() const {
           .Field("TaskID", &TaskList::TaskID, R"(yaml:"taskID" json:"taskID" csv:"task_id" table:"TaskID")")
           .Field("CreationDate", &TaskList::CreationDate,
                  R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")")
-          .Field("Command", &TaskList::Command, R"(yaml:"command" json:"command" csv:"command" table:"Command")");
+          .Field("Command", &TaskList::Command,
+                 R"(yaml:"command" json:"command" csv:"command" table:"Command")");
   return schema.Make(*this);
 }
 

@@ -99,14 +99,15 @@ std::expected<std::int64_t, Error> multicreateVolume(const std::string& cloudID,
 
 // Every option problem, each on a line of its own; typeRequired when neither a type nor a policy
 // was given. The affinity volume is looked up whatever else was found.
-std::string gatherProblems(const std::string& cloudID, const CreateOptions& o, const std::vector<std::string>& active,
-                           bool& typeRequired) {
+std::string gatherProblems(const std::string& cloudID, const CreateOptions& o,
+                           const std::vector<std::string>& active, bool& typeRequired) {
   std::string report;
   typeRequired = o.type.empty() && o.affinityPolicy.empty();
   if (typeRequired) report += msgs::GetOptionRequired("--type") + "\n";
   if (!o.affinityPolicy.empty()) {
     if (!Holds(kAffinityPolicies, o.affinityPolicy)) {
-      report += msgs::IncorrectOptionMustBeOneOf("--affinityPolicy", o.affinityPolicy, kAffinityPolicies) + "\n";
+      report +=
+          msgs::IncorrectOptionMustBeOneOf("--affinityPolicy", o.affinityPolicy, kAffinityPolicies) + "\n";
     }
   } else if (!o.type.empty() && !Holds(active, o.type)) {
     report += msgs::IncorrectOptionMustBeOneOf("--type", o.type, active) + "\n";
@@ -186,30 +187,35 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->args = checkArgs;
   auto& flags = cmd->Flags();
   auto& size = flags.Int("size", "s", 10, Localize("QuorvaVolumeCreateParamSize", "Volume Size (GB)"));
-  auto& type = flags.String("type", "T", "",
-               Localize("QuorvaVolumeCreateParamType",
-                        "Storage type\nRequired except when providing --affinityPolicy.\nStorage type depends on the "
-                        "region of your cloud and can only be set from a\nshort list of available values.  You can "
-                        "list the available storage types of\nyour cloud by running the \"quorva compute clouds "
-                        "describe <cloudID>\" command."));
-  auto& shareable = flags.Bool("shareable", "S", false,
-             Localize("QuorvaVolumeCreateParamShareable", "Indicates if the volume is shareable between VMs"));
+  auto& type = flags.String(
+      "type", "T", "",
+      Localize("QuorvaVolumeCreateParamType",
+               "Storage type\nRequired except when providing --affinityPolicy.\nStorage type depends on the "
+               "region of your cloud and can only be set from a\nshort list of available values.  You can "
+               "list the available storage types of\nyour cloud by running the \"quorva compute clouds "
+               "describe <cloudID>\" command."));
+  auto& shareable = flags.Bool(
+      "shareable", "S", false,
+      Localize("QuorvaVolumeCreateParamShareable", "Indicates if the volume is shareable between VMs"));
   auto& replication = flags.Bool("enableReplication", "r", false, "Indicates replication should be enabled");
-  auto& affinityPolicy = flags.String("affinityPolicy", "a", "",
-               Localize("QuorvaVolumeCreateParamAffinityPolicy",
-                        "Affinity policy for data volume being created.\nRequires specifying --affinityVolume\nMust "
-                        "be one of {\"affinity\", \"anti-affinity\"}:\n- \"affinity\": Create the volume on the same "
-                        "volume pool as the affinityVolume.\n- \"anti-affinity\": Create the volume on an alternative "
-                        "volume pool from the\n   affinityVolume with the most capacity."));
+  auto& affinityPolicy = flags.String(
+      "affinityPolicy", "a", "",
+      Localize("QuorvaVolumeCreateParamAffinityPolicy",
+               "Affinity policy for data volume being created.\nRequires specifying --affinityVolume\nMust "
+               "be one of {\"affinity\", \"anti-affinity\"}:\n- \"affinity\": Create the volume on the same "
+               "volume pool as the affinityVolume.\n- \"anti-affinity\": Create the volume on an alternative "
+               "volume pool from the\n   affinityVolume with the most capacity."));
   auto& affinityVolume = flags
-                              .String("affinityVolume", "v", "",
-                                      Localize("QuorvaVolumeCreateParamAffinityVolume",
-                                               "Volume (ID or Name) to base volume affinity policy against.\n"
-                                               "Required when providing --affinityPolicy."))
-                              .Complete(util::completion::ValidArgsVolumes);
-  auto& number = flags.Int("number", "n", 1, Localize("QuorvaInstanceCreateParamCount", "Number of volumes to create"));
-  auto& pool = flags.String("volumePool", "p", "", Localize("QuorvaVolumeCreatePool", "Volume pool for new volume(s)"))
-                   .Complete(util::completion::ValidArgsPools);
+                             .String("affinityVolume", "v", "",
+                                     Localize("QuorvaVolumeCreateParamAffinityVolume",
+                                              "Volume (ID or Name) to base volume affinity policy against.\n"
+                                              "Required when providing --affinityPolicy."))
+                             .Complete(util::completion::ValidArgsVolumes);
+  auto& number =
+      flags.Int("number", "n", 1, Localize("QuorvaInstanceCreateParamCount", "Number of volumes to create"));
+  auto& pool =
+      flags.String("volumePool", "p", "", Localize("QuorvaVolumeCreatePool", "Volume pool for new volume(s)"))
+          .Complete(util::completion::ValidArgsPools);
   const CreateFlags given{size, type, shareable, replication, affinityPolicy, affinityVolume, number, pool};
   cmd->run = [given](Command& c, const std::vector<std::string>& args) { return create(given, c, args); };
   return cmd;

@@ -30,8 +30,10 @@ RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::strin
       names, quiet,
       {.confirmType = "volume",
        .objType = "Volume",
-       .valid = [&cloudID](const std::string& name) { return quorva::volumes::Service->Valid(cloudID, name, ""); },
-       .remove = [&cloudID](const std::string& name) { return quorva::volumes::Service->Delete(cloudID, name); },
+       .valid =
+           [&cloudID](const std::string& name) { return quorva::volumes::Service->Valid(cloudID, name, ""); },
+       .remove =
+           [&cloudID](const std::string& name) { return quorva::volumes::Service->Delete(cloudID, name); },
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Volume"); }});
   if (!d.deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(d.deleted, " "));
   const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kVolumes,
@@ -51,13 +53,16 @@ RunResult deleteRun(const std::vector<std::string>& args, bool quiet) {
 std::unique_ptr<Command> NewDeleteCmd() {
   auto cmd = std::make_unique<Command>("delete <VolumeName> [<VolumeName> ]");
   cmd->shortText = Localize("QuorvaVolumeDeleteShort", "Delete Volumes");
-  cmd->longText = Localize("QuorvaVolumeDeleteLong",
-                           "Delete Volume(s) from a Cloud. \n Several volumes can be deleted at the same time.\n Note "
-                           "that VolumeID can be used as parameter instead of VolumeName");
+  cmd->longText =
+      Localize("QuorvaVolumeDeleteLong",
+               "Delete Volume(s) from a Cloud. \n Several volumes can be deleted at the same time.\n Note "
+               "that VolumeID can be used as parameter instead of VolumeName");
   cmd->args = util::CheckNamedParams({{"VolumeName", "many"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
   const auto& quiet = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamDeleteQuiet);
-  cmd->run = [&quiet](Command&, const std::vector<std::string>& args) { return deleteRun(args, quiet.Bool()); };
+  cmd->run = [&quiet](Command&, const std::vector<std::string>& args) {
+    return deleteRun(args, quiet.Bool());
+  };
   return cmd;
 }
 

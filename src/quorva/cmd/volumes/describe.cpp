@@ -34,8 +34,9 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   const std::string& volume = args[0];
   Log.Debugf("Using \"%s\" %s", volume, "Volume");
   if (auto shown = describeVolume(*cloudID, volume); !shown) {
-    Log.Error(msgs::GetErrorWhileDoingAdvice("describe", volume, "Volume", shown.error(),
-                                             msgs::GetVerifyAdvice("Volume", {"quorva compute volumes list"})));
+    Log.Error(
+        msgs::GetErrorWhileDoingAdvice("describe", volume, "Volume", shown.error(),
+                                       msgs::GetVerifyAdvice("Volume", {"quorva compute volumes list"})));
     return 1;
   }
   return 0;
@@ -46,9 +47,10 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
 std::unique_ptr<Command> NewDescribeCmd() {
   auto cmd = std::make_unique<Command>("describe <VolumeName>");
   cmd->shortText = Localize("QuorvaVolumeDescribeShort", "Describe Volume");
-  cmd->longText = Localize("QuorvaVolumeDescribeLong",
-                           "Describe Volume with details.\n Output format depends on --format option.,\n Note that "
-                           "VolumeID can be used as parameter instead of VolumeName.");
+  cmd->longText =
+      Localize("QuorvaVolumeDescribeLong",
+               "Describe Volume with details.\n Output format depends on --format option.,\n Note that "
+               "VolumeID can be used as parameter instead of VolumeName.");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
   cmd->run = describe;

@@ -35,7 +35,8 @@ using util::FilterData;
 
 namespace {
 
-std::expected<VolumeRefs, Error> performGetAndFilterVolumeRefs(const std::string& cloudID, const FilterData& fData) {
+std::expected<VolumeRefs, Error> performGetAndFilterVolumeRefs(const std::string& cloudID,
+                                                               const FilterData& fData) {
   Log.Debugf("performGetAndFilterVolumeRefs cloudID=%s, fData=%v", cloudID, fData);
   auto refs = quorva::volumes::Service->List(cloudID, "", false);
   if (!refs) return refs;
@@ -45,16 +46,15 @@ std::expected<VolumeRefs, Error> performGetAndFilterVolumeRefs(const std::string
 std::expected<VolumeRefs, Error> performGetAndFilterAttachedVolumeRefs(const std::string& cloudID,
                                                                        const std::string& vmInstanceID,
                                                                        const FilterData& fData) {
-  Log.Debugf("performGetAndFilterAttachedVolumeRefs cloudID=%s, vmInstanceID=%s, fData=%v", cloudID, vmInstanceID,
-             fData);
+  Log.Debugf("performGetAndFilterAttachedVolumeRefs cloudID=%s, vmInstanceID=%s, fData=%v", cloudID,
+             vmInstanceID, fData);
   auto refs = quorva::volumes::Service->List(cloudID, vmInstanceID, false);
   if (!refs) return refs;
   return quorva::volumes::FilterOutVolumeRefs(std::move(*refs), fData);
 }
 
-std::expected<VolumeRefs, Error> performGetAndFilterVolumesWithInstanceAffinity(const std::string& cloudID,
-                                                                                const std::string& vmInstanceID,
-                                                                                const FilterData& fData) {
+std::expected<VolumeRefs, Error> performGetAndFilterVolumesWithInstanceAffinity(
+    const std::string& cloudID, const std::string& vmInstanceID, const FilterData& fData) {
   Log.Debugf("performGetAndFilterVolumesWithInstanceAffinity cloudID=%s, vmInstanceID=%s, fData=%v", cloudID,
              vmInstanceID, fData);
   auto refs = quorva::volumes::Service->List(cloudID, vmInstanceID, true);
@@ -71,7 +71,8 @@ quorva::volumes::VolumesRead performGetAndFilterVolumes(const std::string& cloud
   return read;
 }
 
-std::expected<void, Error> displayVolumes(const std::string& cloudID, const std::vector<models::Volume>& volumes) {
+std::expected<void, Error> displayVolumes(const std::string& cloudID,
+                                          const std::vector<models::Volume>& volumes) {
   Log.Debug("displayVolumes");
   std::vector<Volume> rows;
   for (const auto& v : volumes) rows.push_back(Volume::loadVolumeInstance(cloudID, v));
@@ -85,14 +86,16 @@ struct Mode {
   std::expected<VolumeRefs, Error> refs;
 };
 
-Mode listRefs(const std::string& cloudID, const std::string& instance, bool affinity, const FilterData& fData) {
+Mode listRefs(const std::string& cloudID, const std::string& instance, bool affinity,
+              const FilterData& fData) {
   if (instance.empty()) {
     Log.Debug("Listing Volumes available in a Cloud");
     return {"", performGetAndFilterVolumeRefs(cloudID, fData)};
   }
   if (affinity) {
     Log.Debug("Listing Volumes that have affinity to a VMInstance");
-    return {"list Affinity Volume(s)", performGetAndFilterVolumesWithInstanceAffinity(cloudID, instance, fData)};
+    return {"list Affinity Volume(s)",
+            performGetAndFilterVolumesWithInstanceAffinity(cloudID, instance, fData)};
   }
   Log.Debug("Listing Volumes attached to a VMInstance");
   return {"list Attached Volume(s)", performGetAndFilterAttachedVolumeRefs(cloudID, instance, fData)};
@@ -120,14 +123,15 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   const bool affinity = flags.affinity.Bool();
   const std::string filter = flags.filter.String();
   if (affinity && instance.empty()) {
-    Log.Error(msgs::GetCannotGetList("volumes", msgs::GetNeedOptionIfOptionDefined("--affinity", "--instance") + "\n"));
+    Log.Error(msgs::GetCannotGetList("volumes",
+                                     msgs::GetNeedOptionIfOptionDefined("--affinity", "--instance") + "\n"));
     platform::cli::StdStreams().out(cmd.HelpString());
     return 1;
   }
   FilterData fData;
   if (!filter.empty()) {
-    fData = util::CheckFilter("Volume", filter, util::GetVolumeRefFieldNames(), util::GetVolumeObjFieldNames(),
-                              details);
+    fData = util::CheckFilter("Volume", filter, util::GetVolumeRefFieldNames(),
+                              util::GetVolumeObjFieldNames(), details);
     if (!util::FilterAccepted(fData, details)) return 1;
   }
   if (!instance.empty()) {
@@ -159,7 +163,8 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   auto shown = displayVolumes(*cloudID, read.volumes);
   if (!shown) read.errors.push_back(shown.error());
   if (read.errors.empty()) return 0;
-  const Error cause = shown ? Error(fmt::format("{} Volume(s) could not be read", readFailures)) : shown.error();
+  const Error cause =
+      shown ? Error(fmt::format("{} Volume(s) could not be read", readFailures)) : shown.error();
   Log.Error(listingFailure(mode, instance, cause));
   for (const Error& err : read.errors) Log.Error(err.Text());
   return 1;
@@ -171,27 +176,37 @@ std::unique_ptr<Command> NewListCmd() {
   auto cmd = std::make_unique<Command>("list");
   cmd->shortText = Localize("QuorvaVolumeListhort", "List Volumes");
   cmd->longText =
-      "List Volumes with details.\nWhen no --instance parameter is provided, list Volume(s) of Cloud Instance.\n\n"
-      "When --instance parameter is provided, and if --affinity is not provided, list\nvolumes attached to a VM "
-      "Instance.\n\nWhen --instance parameter is provided, and if --affinity is provided, list\nvolumes in affinity "
-      "with a VM Instance.\n\nVolumes details are displayed with --long option.\n\nVolumes can be filtered out with "
-      "--filter option.  Example filters include:\n  --filter Name=~'\"^g-\"' (e.g. all names that start with "
+      "List Volumes with details.\nWhen no --instance parameter is provided, list Volume(s) of Cloud "
+      "Instance.\n\n"
+      "When --instance parameter is provided, and if --affinity is not provided, list\nvolumes attached to a "
+      "VM "
+      "Instance.\n\nWhen --instance parameter is provided, and if --affinity is provided, list\nvolumes in "
+      "affinity "
+      "with a VM Instance.\n\nVolumes details are displayed with --long option.\n\nVolumes can be filtered "
+      "out with "
+      "--filter option.  Example filters include:\n  --filter Name=~'\"^g-\"' (e.g. all names that start "
+      "with "
       "\"g-\")\n  --filter Name=='\"good-name\"' (e.g. all volumes with Name of \"good-name\")\n  --filter "
-      "DiskType='\"ssd\"' (e.g. Volumes with StorageType \"ssd\")\n  --filter Shareable=='true' (note this is a "
-      "boolean value field)\n  --filter \"Shareable==true\" (as above)\n  --filter \"Size>5\"\n\nThe --filter "
+      "DiskType='\"ssd\"' (e.g. Volumes with StorageType \"ssd\")\n  --filter Shareable=='true' (note this "
+      "is a "
+      "boolean value field)\n  --filter \"Shareable==true\" (as above)\n  --filter \"Size>5\"\n\nThe "
+      "--filter "
       "options are OR-ed together.\n\nOutput format depends on --format option.";
   cmd->args = util::CheckNamedParams({});
   auto& flags = cmd->Flags();
   auto& details = flags.Bool("long", "l", false, msgs::GetLongHelp("Volume"));
-  auto& instance = flags.String("instance", "i", "",
-               Localize("QuorvaVolumeListFromInstance",
-                        "Without -a option, VM Instance to see its attached volumes.\n With -a option, VM Instance to "
-                        "see its affinity volumes.\n (note that 'InstanceID' or 'InstanceName' can be used)"));
-  auto& affinity = flags.Bool("affinity", "a", false,
-             Localize("QuorvaVolumeListInstanceAffinity",
-                      "List volumes in affinity with a VM Instance (note that --instance must be set)"));
-  auto& filter = flags.String("filter", "f", "",
-                              msgs::GetSearchFilterHelp("Volume", msgs::Join(util::GetVolumeObjFieldNames(), " ")));
+  auto& instance = flags.String(
+      "instance", "i", "",
+      Localize("QuorvaVolumeListFromInstance",
+               "Without -a option, VM Instance to see its attached volumes.\n With -a option, VM Instance to "
+               "see its affinity volumes.\n (note that 'InstanceID' or 'InstanceName' can be used)"));
+  auto& affinity =
+      flags.Bool("affinity", "a", false,
+                 Localize("QuorvaVolumeListInstanceAffinity",
+                          "List volumes in affinity with a VM Instance (note that --instance must be set)"));
+  auto& filter =
+      flags.String("filter", "f", "",
+                   msgs::GetSearchFilterHelp("Volume", msgs::Join(util::GetVolumeObjFieldNames(), " ")));
   const ListFlags given{details, instance, affinity, filter};
   cmd->run = [given](Command& c, const std::vector<std::string>&) { return list(given, c); };
   return cmd;

@@ -25,15 +25,18 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 platform::values::Value SPool::ToValue() const {
   static const auto schema =
       platform::values::RecordSchema<SPool>("volumes.SPool")
-          .Field("PoolName", &SPool::PoolName, R"(yaml:"poolName" json:"poolName" csv:"pool_name" table:"Pool Name")")
+          .Field("PoolName", &SPool::PoolName,
+                 R"(yaml:"poolName" json:"poolName" csv:"pool_name" table:"Pool Name")")
           .Field("StorageType", &SPool::StorageType,
                  R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"Storage Type")")
-          .Field("MaxAllocationSize", &SPool::MaxAllocationSize,
-                 R"(yaml:"maxAllocationSize" json:"maxAllocationSize" csv:"max_allocation_size" table:"Max Allocation Size")")
+          .Field(
+              "MaxAllocationSize", &SPool::MaxAllocationSize,
+              R"(yaml:"maxAllocationSize" json:"maxAllocationSize" csv:"max_allocation_size" table:"Max Allocation Size")")
           .Field("TotalCapacity", &SPool::TotalCapacity,
                  R"(yaml:"totalCapacity" json:"totalCapacity" csv:"total_capacity" table:"Total Capacity")")
-          .Field("ReplicationCapable", &SPool::ReplicationCapable,
-                 R"(yaml:"replicationCapable" json:"replicationCapable" csv:"replication_capable" table:"Replication Capable")");
+          .Field(
+              "ReplicationCapable", &SPool::ReplicationCapable,
+              R"(yaml:"replicationCapable" json:"replicationCapable" csv:"replication_capable" table:"Replication Capable")");
   return schema.Make(*this);
 }
 

@@ -13,8 +13,12 @@ namespace {
 
 using platform::values::RecordSchema;
 
-std::string TextOf(const std::optional<std::string>& v) { return v.value_or(""); }
-std::string TextOf(const std::optional<platform::payload::DateTime>& v) { return v ? v->String() : ""; }
+std::string TextOf(const std::optional<std::string>& v) {
+  return v.value_or("");
+}
+std::string TextOf(const std::optional<platform::payload::DateTime>& v) {
+  return v ? v->String() : "";
+}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -22,7 +26,9 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-std::string StandardForHDD(std::string name) { return name == "hdd" ? "standard" : name; }
+std::string StandardForHDD(std::string name) {
+  return name == "hdd" ? "standard" : name;
+}
 
 // The nine fields that both short records start with, in their order.
 template <class V>
@@ -35,7 +41,8 @@ RecordSchema<V> QuickFields(std::string typeName) {
       .Field("DiskType", &V::DiskType,
              R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
       .Field("State", &V::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
-      .Field("Shareable", &V::Shareable, R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
+      .Field("Shareable", &V::Shareable,
+             R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
       .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
       .Field("VolumePool", &V::VolumePool,
              R"(yaml:"volumePool" json:"volumePool" csv:"volume_pool" table:"Volume Pool")");
@@ -79,10 +86,12 @@ platform::values::Value VolumeQuick::ToValue() const {
   using V = VolumeQuick;
   static const auto schema =
       QuickFields<V>("volumes.VolumeQuick")
-          .Field("ReplicationStatus", &V::ReplicationStatus,
-                 R"(yaml:"replicationStatus" json:"replicationStatus" csv:"replication_status" table:"Replication Status")")
-          .Field("MirroringState", &V::MirroringState,
-                 R"(yaml:"mirroringState" json:"mirroringState" csv:"mirroring_state" table:"Mirroring State")");
+          .Field(
+              "ReplicationStatus", &V::ReplicationStatus,
+              R"(yaml:"replicationStatus" json:"replicationStatus" csv:"replication_status" table:"Replication Status")")
+          .Field(
+              "MirroringState", &V::MirroringState,
+              R"(yaml:"mirroringState" json:"mirroringState" csv:"mirroring_state" table:"Mirroring State")");
   return schema.Make(*this);
 }
 
@@ -125,14 +134,17 @@ platform::values::Value Volume::ToValue() const {
   using V = Volume;
   static const auto schema =
       RecordSchema<V>("volumes.Volume")
-          .Field("VolumeID", &V::VolumeID, R"(yaml:"volumeID" json:"volumeID" csv:"volume_id" table:"VolumeID")")
+          .Field("VolumeID", &V::VolumeID,
+                 R"(yaml:"volumeID" json:"volumeID" csv:"volume_id" table:"VolumeID")")
           .Field("Name", &V::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("CloudID", &V::CloudID, R"(yaml:"cloudID" json:"cloudID" csv:"cloud_id" table:"CloudID")")
           .Field("DiskType", &V::DiskType,
                  R"(yaml:"storageType" json:"storageType" csv:"storage_type" table:"StorageType")")
           .Field("Size", &V::Size, R"(yaml:"size" json:"size" csv:"size" table:"Size")")
-          .Field("Shareable", &V::Shareable, R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
-          .Field("Bootable", &V::Bootable, R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
+          .Field("Shareable", &V::Shareable,
+                 R"(yaml:"shareable" json:"shareable" csv:"shareable" table:"Shareable")")
+          .Field("Bootable", &V::Bootable,
+                 R"(yaml:"bootable" json:"bootable" csv:"bootable" table:"Bootable")")
           .Field("State", &V::State, R"(yaml:"state" json:"state" csv:"state" table:"State")")
           .Field("VvmInstanceIDs", &V::VvmInstanceIDs,
                  R"(yaml:"instanceIDs" json:"instanceIDs" csv:"instance_ids" table:"InstanceIDs")")
@@ -140,23 +152,28 @@ platform::values::Value Volume::ToValue() const {
                  R"(yaml:"creationDate" json:"creationDate" csv:"creation_date" table:"CreationDate")")
           .Field("UpdateDate", &V::UpdateDate,
                  R"(yaml:"updateDate" json:"updateDate" csv:"update_date" table:"UpdateDate")")
-          .Field("IoThrottleRate", &V::IoThrottleRate,
-                 R"(yaml:"ioThrottleRate" json:"ioThrottleRate" csv:"io_throttle_rate" table:"IOThrottleRate")")
+          .Field(
+              "IoThrottleRate", &V::IoThrottleRate,
+              R"(yaml:"ioThrottleRate" json:"ioThrottleRate" csv:"io_throttle_rate" table:"IOThrottleRate")")
           .Field("Wwn", &V::Wwn, R"(yaml:"wwn" json:"wwn" csv:"wwn" table:"Wwn")")
           .Field("VolumePool", &V::VolumePool,
                  R"(yaml:"volumePool" json:"volumePool" csv:"volume_pool" table:"Volume Pool")")
           .Field("VolumeType", &V::VolumeType,
                  R"(yaml:"volumeType" json:"volumeType" csv:"volume_type" table:"Volume Type")")
-          .Field("ReplicationStatus", &V::ReplicationStatus,
-                 R"(yaml:"replicationStatus" json:"replicationStatus" csv:"replication_status" table:"Replication Status")")
-          .Field("MirroringState", &V::MirroringState,
-                 R"(yaml:"mirroringState" json:"mirroringState" csv:"mirroring_state" table:"Mirroring State")")
+          .Field(
+              "ReplicationStatus", &V::ReplicationStatus,
+              R"(yaml:"replicationStatus" json:"replicationStatus" csv:"replication_status" table:"Replication Status")")
+          .Field(
+              "MirroringState", &V::MirroringState,
+              R"(yaml:"mirroringState" json:"mirroringState" csv:"mirroring_state" table:"Mirroring State")")
           .Field("AuxVolumeName", &V::AuxVolumeName,
                  R"(yaml:"auxVolumeName" json:"auxVolumeName" csv:"aux_volume_name" table:"Aux Volume Name")")
-          .Field("MasterVolumeName", &V::MasterVolumeName,
-                 R"(yaml:"masterVolumeName" json:"masterVolumeName" csv:"master_volume_name" table:"Master Volume Name")")
-          .Field("ConsistencyGroupName", &V::ConsistencyGroupName,
-                 R"(yaml:"consistencyGroupName" json:"consistencyGroupName" csv:"consistency_group_name" table:"Consistency Group Name")")
+          .Field(
+              "MasterVolumeName", &V::MasterVolumeName,
+              R"(yaml:"masterVolumeName" json:"masterVolumeName" csv:"master_volume_name" table:"Master Volume Name")")
+          .Field(
+              "ConsistencyGroupName", &V::ConsistencyGroupName,
+              R"(yaml:"consistencyGroupName" json:"consistencyGroupName" csv:"consistency_group_name" table:"Consistency Group Name")")
           .Field("GroupID", &V::GroupID, R"(yaml:"groupID" json:"groupID" csv:"group_id" table:"Group Id")");
   return schema.Make(*this);
 }

@@ -55,7 +55,8 @@ struct VolumeQuickPostCreate {
   bool Bootable = false;
   std::string VolumePool;
 
-  static VolumeQuickPostCreate loadVolumeInstance(const std::string& cloudID, const models::VolumeReference& ref);
+  static VolumeQuickPostCreate loadVolumeInstance(const std::string& cloudID,
+                                                  const models::VolumeReference& ref);
   platform::values::Value ToValue() const;
 };
 
@@ -90,7 +91,8 @@ struct Volume {
 // The references as a table by default, one Row per reference in order (null entries passed
 // over); a formatting failure is returned, nothing printed for it.
 template <class Row>
-std::expected<void, Error> displayVolumeRefs(const std::string& cloudID, const quorva::volumes::VolumeRefs& refs) {
+std::expected<void, Error> displayVolumeRefs(const std::string& cloudID,
+                                             const quorva::volumes::VolumeRefs& refs) {
   logging::Log.Debug("displayVolumeRefs");
   std::vector<Row> rows;
   for (const auto& ref : refs) {

@@ -25,7 +25,8 @@ namespace {
 
 const std::vector<std::string> kReplicationStates = {"enabled", "disabled"};
 
-platform::cli::Completions ValidReplicationArgsFunction(Command&, const std::vector<std::string>&, std::string_view) {
+platform::cli::Completions ValidReplicationArgsFunction(Command&, const std::vector<std::string>&,
+                                                        std::string_view) {
   return {kReplicationStates, platform::cli::kCompleteNoFiles};
 }
 
@@ -52,7 +53,8 @@ RunResult retype(const Flag& typeFlag, const Flag& replicationFlag, Command& cmd
     } else {
       // The region's types when they can be had; otherwise the type goes to the service unchecked.
       const auto types = util::completion::ValidArgsStorageTypes(cmd, {}, "").candidates;
-      if (!types.empty() && !Holds(types, type)) basket.Add(msgs::IncorrectOptionMustBeOneOf("--type", type, types));
+      if (!types.empty() && !Holds(types, type))
+        basket.Add(msgs::IncorrectOptionMustBeOneOf("--type", type, types));
     }
     body.StorageType = type;
     changes.push_back("storage type to " + type);
@@ -74,7 +76,8 @@ std::unique_ptr<Command> NewRetypeCmd() {
   auto cmd = std::make_unique<Command>("retype <VolumeName> [--type <StorageType>] [--replication <state>]");
   cmd->shortText = "Change the storage type and/or replication state on a given volume";
   cmd->longText =
-      "Change the storage type and/or replication state on a given volume.\n\nThe storage type defines the storage "
+      "Change the storage type and/or replication state on a given volume.\n\nThe storage type defines the "
+      "storage "
       "performance, in terms of IOps per GB.\n\nReplication values may be one of: " +
       msgs::Join(kReplicationStates, ", ");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list-pools"});
@@ -82,8 +85,8 @@ std::unique_ptr<Command> NewRetypeCmd() {
   auto& flags = cmd->Flags();
   const auto& type = flags.String("type", "t", "", "see 'quorva compute volumes list-pools'")
                          .Complete(util::completion::ValidArgsStorageTypes);
-  const auto& replication =
-      flags.String("replication", "r", "", "either 'enabled' or 'disabled'").Complete(ValidReplicationArgsFunction);
+  const auto& replication = flags.String("replication", "r", "", "either 'enabled' or 'disabled'")
+                                .Complete(ValidReplicationArgsFunction);
   cmd->run = [&type, &replication](Command& c, const std::vector<std::string>& args) {
     return retype(type, replication, c, args);
   };

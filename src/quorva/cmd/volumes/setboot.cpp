@@ -35,12 +35,13 @@ RunResult setBoot(const Flag& quietFlag, const Flag& instanceFlag, const std::ve
     return 1;
   }
   const bool confirmed =
-      quiet || util::PromptForConfirmation(Localize(
-                   "Confirmation3",
-                   "WARNING: setting of the \"{{.VM}}\" VM Instance boot order must be manually updated on the VM to "
-                   "reflect the \"{{.Vol}}\" Volume you want the VM to boot from. Do you want to continue? "
-                   "(1=yes/[0=no])",
-                   {{"VM", instance}, {"Vol", volume}}));
+      quiet ||
+      util::PromptForConfirmation(Localize(
+          "Confirmation3",
+          "WARNING: setting of the \"{{.VM}}\" VM Instance boot order must be manually updated on the VM to "
+          "reflect the \"{{.Vol}}\" Volume you want the VM to boot from. Do you want to continue? "
+          "(1=yes/[0=no])",
+          {{"VM", instance}, {"Vol", volume}}));
   if (!confirmed) {
     Log.Warning(msgs::GetSetBootCanceled(instance, volume));
     return 0;
@@ -59,14 +60,17 @@ RunResult setBoot(const Flag& quietFlag, const Flag& instanceFlag, const std::ve
 std::unique_ptr<Command> NewSetBootCmd() {
   auto cmd = std::make_unique<Command>("setboot <VolumeName>");
   cmd->shortText = Localize("QuorvaVolumeSetBootShort", "Set as boot Volume");
-  cmd->longText = Localize("QuorvaVolumeSetBootLong",
-                           "Set a Volume as a boot Volume of a VMInstance.\n Note that VolumeID can be used as "
-                           "parameter instead of VolumeName.");
+  cmd->longText =
+      Localize("QuorvaVolumeSetBootLong",
+               "Set a Volume as a boot Volume of a VMInstance.\n Note that VolumeID can be used as "
+               "parameter instead of VolumeName.");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
   const auto& quiet = cmd->Flags().Bool("quiet", "q", false, msgs::QuorvaGlobalParamSetBootQuiet);
   const auto& instance =
-      cmd->Flags().String("instance", "i", "", Localize("QuorvaVolumeSetBootInstanceName", "VM Instance Name")).Required();
+      cmd->Flags()
+          .String("instance", "i", "", Localize("QuorvaVolumeSetBootInstanceName", "VM Instance Name"))
+          .Required();
   cmd->run = [&quiet, &instance](Command&, const std::vector<std::string>& args) {
     return setBoot(quiet, instance, args);
   };

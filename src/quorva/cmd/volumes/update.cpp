@@ -45,7 +45,8 @@ std::expected<std::string, Error> updateVolume(const std::string& cloudID, const
   }
   const std::string id = updated->VolumeID.value_or("");
   Log.Debugf("%s updated ID: %v\n", "Volume", id);
-  auto shown = util::renderer::Render(Volume::loadVolumeInstance(cloudID, *updated), "yaml", util::renderer::DebugOnly());
+  auto shown = util::renderer::Render(Volume::loadVolumeInstance(cloudID, *updated), "yaml",
+                                      util::renderer::DebugOnly());
   if (!shown) return std::unexpected(std::move(shown.error()));
   return id;
 }
@@ -117,19 +118,21 @@ RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::
 std::unique_ptr<Command> NewUpdateCmd() {
   auto cmd = std::make_unique<Command>("update <VolumeName>");
   cmd->shortText = Localize("QuorvaVolumeUpdateShort", "Update a Volume");
-  cmd->longText = Localize("QuorvaVolumeUpdateLong",
-                           "Update a Volume for a Cloud Instance.\n Note that VolumeID can be used as parameter "
-                           "instead of VolumeName.");
+  cmd->longText =
+      Localize("QuorvaVolumeUpdateLong",
+               "Update a Volume for a Cloud Instance.\n Note that VolumeID can be used as parameter "
+               "instead of VolumeName.");
   cmd->args = util::CheckNamedParams({{"VolumeName", "one"}}, {"quorva compute volumes list"});
   cmd->validArgsFunction = util::completion::ValidArgsVolumes;
   auto& flags = cmd->Flags();
   auto& name = flags.String("name", "n", "", Localize("QuorvaVolumeUpdateParamName", "New Volume name"));
   auto& size = flags.Float("size", "s", 0, Localize("QuorvaVolumeUpdateParamSize", "New Volume size (GB)"));
-  auto& shareable = flags.String(
-      "shareable", "S", "",
-      Localize("QuorvaVolumeUpdateParamShareable", "Indicates if the volume is shareable between VMs [yes/no]"));
+  auto& shareable = flags.String("shareable", "S", "",
+                                 Localize("QuorvaVolumeUpdateParamShareable",
+                                          "Indicates if the volume is shareable between VMs [yes/no]"));
   auto& bootable = flags.String(
-      "bootable", "B", "", Localize("QuorvaVolumeUpdateParamBootable", "Indicates if the volume is boot capable [yes/no]"));
+      "bootable", "B", "",
+      Localize("QuorvaVolumeUpdateParamBootable", "Indicates if the volume is boot capable [yes/no]"));
   const UpdateFlags given{name, size, shareable, bootable};
   cmd->run = [given](Command& c, const std::vector<std::string>& args) { return update(given, c, args); };
   return cmd;

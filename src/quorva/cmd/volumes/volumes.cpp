@@ -19,7 +19,8 @@ std::unique_ptr<Command> NewVolumesCmd() {
   cmd->longText = Localize(
       "QuorvaVolumeLong",
       "Volume management commands.\n\n You can create more data volumes to hold application data or support "
-      "multi-disk\n use cases with your VMs by using the \"quorva compute volumes\" subcommand.\n\n Possibility to "
+      "multi-disk\n use cases with your VMs by using the \"quorva compute volumes\" subcommand.\n\n "
+      "Possibility to "
       "create, describe, list, update, delete Volume(s).\n Possibility to list, describe Volume(s) of a VM "
       "instance.\n Possibility to set a Volume as the boot Volume of a VM instance.\n");
   cmd->run = util::GroupHelpHandler();

@@ -3,15 +3,17 @@
 namespace quorva::util::completion {
 
 Fetch InstancesFetch(config::Configure& configure, instances::Instances& service) {
-  return WithCloudID(configure, [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
-    auto refs = service.List(cloudID);
-    if (!refs) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& ref : *refs) {
-      if (ref && ref->ServerName && !ref->ServerName->empty()) names.push_back(*ref->ServerName);
-    }
-    return names;
-  });
+  return WithCloudID(configure,
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                       auto refs = service.List(cloudID);
+                       if (!refs) return std::nullopt;
+                       std::vector<std::string> names;
+                       for (const auto& ref : *refs) {
+                         if (ref && ref->ServerName && !ref->ServerName->empty())
+                           names.push_back(*ref->ServerName);
+                       }
+                       return names;
+                     });
 }
 
 platform::cli::Completions ValidArgsInstances(platform::cli::Command&, const std::vector<std::string>&,

@@ -14,7 +14,8 @@ namespace quorva::util::completion {
 Fetch InstancesFetch(config::Configure& configure, instances::Instances& service);
 
 // The provider over the process-wide configuration and VM-instance service.
-platform::cli::Completions ValidArgsInstances(platform::cli::Command& cmd, const std::vector<std::string>& args,
+platform::cli::Completions ValidArgsInstances(platform::cli::Command& cmd,
+                                              const std::vector<std::string>& args,
                                               std::string_view toComplete);
 
 }  // namespace quorva::util::completion

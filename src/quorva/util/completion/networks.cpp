@@ -3,11 +3,12 @@
 namespace quorva::util::completion {
 
 Fetch NetworksFetch(config::Configure& configure, networks::Networks& service) {
-  return WithCloudID(configure, [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
-    auto refs = service.List(cloudID);
-    if (!refs) return std::nullopt;
-    return NamesOf(*refs);
-  });
+  return WithCloudID(configure,
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                       auto refs = service.List(cloudID);
+                       if (!refs) return std::nullopt;
+                       return NamesOf(*refs);
+                     });
 }
 
 platform::cli::Completions ValidArgsNetworks(platform::cli::Command&, const std::vector<std::string>&,

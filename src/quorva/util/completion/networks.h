@@ -14,7 +14,8 @@ namespace quorva::util::completion {
 Fetch NetworksFetch(config::Configure& configure, networks::Networks& service);
 
 // The provider over the process-wide configuration and network service.
-platform::cli::Completions ValidArgsNetworks(platform::cli::Command& cmd, const std::vector<std::string>& args,
+platform::cli::Completions ValidArgsNetworks(platform::cli::Command& cmd,
+                                             const std::vector<std::string>& args,
                                              std::string_view toComplete);
 
 }  // namespace quorva::util::completion

@@ -12,8 +12,8 @@ Fetch PrivateConnectionsFetch(private_connections::PrivateConnections& service) 
   };
 }
 
-platform::cli::Completions ValidArgsPrivateConnections(platform::cli::Command&, const std::vector<std::string>&,
-                                                       std::string_view) {
+platform::cli::Completions ValidArgsPrivateConnections(platform::cli::Command&,
+                                                       const std::vector<std::string>&, std::string_view) {
   static CachedList list(PrivateConnectionsFetch(*private_connections::Service));
   return Offer(list);
 }

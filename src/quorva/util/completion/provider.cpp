@@ -2,7 +2,9 @@
 
 namespace quorva::util::completion {
 
-platform::cli::Completions Offer(CachedList& list) { return {list.Get(), platform::cli::kCompleteNoFiles}; }
+platform::cli::Completions Offer(CachedList& list) {
+  return {list.Get(), platform::cli::kCompleteNoFiles};
+}
 
 Fetch WithCloudID(config::Configure& configure,
                   std::function<std::optional<std::vector<std::string>>(const std::string& cloudID)> fetch) {

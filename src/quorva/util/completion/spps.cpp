@@ -22,13 +22,14 @@ Fetch SPPPlacementGroupsFetch(spps::handler& handler) {
   return [&handler] { return Names(handler.ListPlacementGroups()); };
 }
 
-platform::cli::Completions ValidArgsSPPs(platform::cli::Command&, const std::vector<std::string>&, std::string_view) {
+platform::cli::Completions ValidArgsSPPs(platform::cli::Command&, const std::vector<std::string>&,
+                                         std::string_view) {
   static CachedList list(SPPsFetch(*spps::Handler));
   return Offer(list);
 }
 
-platform::cli::Completions ValidArgsSPPPlacementGroups(platform::cli::Command&, const std::vector<std::string>&,
-                                                       std::string_view) {
+platform::cli::Completions ValidArgsSPPPlacementGroups(platform::cli::Command&,
+                                                       const std::vector<std::string>&, std::string_view) {
   static CachedList list(SPPPlacementGroupsFetch(*spps::Handler));
   return Offer(list);
 }

@@ -18,7 +18,8 @@ Fetch StorageTypesFetch(config::Configure& configure, clouds::Clouds& service);
 
 // The provider over the process-wide configuration and cloud-instance service. An empty answer
 // is kept like any other.
-platform::cli::Completions ValidArgsStorageTypes(platform::cli::Command& cmd, const std::vector<std::string>& args,
+platform::cli::Completions ValidArgsStorageTypes(platform::cli::Command& cmd,
+                                                 const std::vector<std::string>& args,
                                                  std::string_view toComplete);
 
 }  // namespace quorva::util::completion

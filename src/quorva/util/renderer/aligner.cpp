@@ -98,6 +98,8 @@ class Aligner {
 
 }  // namespace
 
-std::string AlignColumns(std::string_view text) { return Aligner(text).Run(text.size() * 2); }
+std::string AlignColumns(std::string_view text) {
+  return Aligner(text).Run(text.size() * 2);
+}
 
 }  // namespace quorva::util::renderer

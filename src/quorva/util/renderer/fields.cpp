@@ -35,7 +35,8 @@ std::string_view ColumnTitle(const platform::values::FieldInfo& field, std::stri
 
 namespace {
 
-bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v, bool emptyRecords);
+bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v,
+                  bool emptyRecords);
 
 bool EveryFieldEmpty(const platform::values::Record& r) {
   for (size_t i = 0; i < r.values.size(); ++i)
@@ -43,28 +44,39 @@ bool EveryFieldEmpty(const platform::values::Record& r) {
   return true;
 }
 
-bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v, bool emptyRecords) {
+bool IsEmptyField(const platform::values::FieldInfo& field, const platform::values::Value& v,
+                  bool emptyRecords) {
   switch (v.kind()) {
-    case Kind::Null: return true;
-    case Kind::List: return v.AsList().empty();
-    case Kind::Map: return v.AsMap().empty();
-    default: break;
+    case Kind::Null:
+      return true;
+    case Kind::List:
+      return v.AsList().empty();
+    case Kind::Map:
+      return v.AsMap().empty();
+    default:
+      break;
   }
   if (!field.Tag(platform::values::kOptionalTag).empty()) return false;
   switch (v.kind()) {
-    case Kind::Bool: return !v.AsBool();
-    case Kind::Int: return v.AsInt() == 0;
-    case Kind::Float: return v.AsFloat() == 0;
-    case Kind::Text: return v.AsText().empty();
-    case Kind::Record: return emptyRecords && EveryFieldEmpty(v.AsRecord());
-    default: return false;
+    case Kind::Bool:
+      return !v.AsBool();
+    case Kind::Int:
+      return v.AsInt() == 0;
+    case Kind::Float:
+      return v.AsFloat() == 0;
+    case Kind::Text:
+      return v.AsText().empty();
+    case Kind::Record:
+      return emptyRecords && EveryFieldEmpty(v.AsRecord());
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field, const platform::values::Value& v,
-               Syntax syntax) {
+bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field,
+               const platform::values::Value& v, Syntax syntax) {
   if (tag.skip) return true;
   static const platform::values::DateTime kZeroTime = platform::values::MakeDateTime(1, 1, 1);
   if (tag.omitZero && v.kind() == Kind::DateTime && v.AsDateTime() == kZeroTime) return true;
@@ -78,8 +90,10 @@ namespace quorva::util::renderer {
 size_t RoughSize(const platform::values::Value& v) {
   constexpr size_t kEntry = 12;  // indentation, quotes, separators and a line end
   switch (v.kind()) {
-    case Kind::Text: return v.AsText().size() + 2;
-    case Kind::DateTime: return 32;
+    case Kind::Text:
+      return v.AsText().size() + 2;
+    case Kind::DateTime:
+      return 32;
     case Kind::List: {
       size_t n = 2;
       for (const auto& item : v.AsList()) n += RoughSize(item) + kEntry;
@@ -93,10 +107,12 @@ size_t RoughSize(const platform::values::Value& v) {
     case Kind::Record: {
       const auto& r = v.AsRecord();
       size_t n = 2;
-      for (size_t i = 0; i < r.values.size(); ++i) n += r.type->fields[i].name.size() + RoughSize(r.values[i]) + kEntry;
+      for (size_t i = 0; i < r.values.size(); ++i)
+        n += r.type->fields[i].name.size() + RoughSize(r.values[i]) + kEntry;
       return n;
     }
-    default: return 8;
+    default:
+      return 8;
   }
 }
 

@@ -29,8 +29,8 @@ enum class Syntax { JSON, YAML };
 // present, even as "", 0 or false; a plain field is left out at its zero value: "", 0, false, or (in
 // YAML) a record whose every field is empty by the same rule. Under omitzero the zero date-time is
 // left out.
-bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field, const platform::values::Value& v,
-               Syntax syntax);
+bool LeavesOut(const EncoderName& tag, const platform::values::FieldInfo& field,
+               const platform::values::Value& v, Syntax syntax);
 
 }  // namespace quorva::util::renderer
 

@@ -25,7 +25,9 @@ std::expected<std::string, Error> Formatter::ToJSON() const {
   return std::move(*text);
 }
 
-std::expected<std::string, Error> Formatter::ToYAML() const { return EncodeYAML(object_); }
+std::expected<std::string, Error> Formatter::ToYAML() const {
+  return EncodeYAML(object_);
+}
 
 std::expected<std::string, Error> Formatter::ToTable() const {
   auto text = WriteTable(object_, "table");

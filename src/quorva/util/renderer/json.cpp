@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/values/json_text.h"
 #include "platform/values/datetime.h"
 #include "platform/values/float_text.h"
+#include "platform/values/json_text.h"
 #include "platform/values/quote.h"
 #include "quorva/util/renderer/fields.h"
 
@@ -15,7 +15,9 @@ namespace {
 using platform::values::Kind;
 using platform::values::Value;
 
-void Quoted(std::string& out, std::string_view s) { platform::values::AppendJSONString(out, s, true); }
+void Quoted(std::string& out, std::string_view s) {
+  platform::values::AppendJSONString(out, s, true);
+}
 
 class JsonEncoder {
  public:
@@ -34,20 +36,31 @@ class JsonEncoder {
 
   void Write(const Value& v, int level) {
     switch (v.kind()) {
-      case Kind::Null: out_ += "null"; return;
-      case Kind::Bool: out_ += v.AsBool() ? "true" : "false"; return;
-      case Kind::Int: out_ += std::to_string(v.AsInt()); return;
+      case Kind::Null:
+        out_ += "null";
+        return;
+      case Kind::Bool:
+        out_ += v.AsBool() ? "true" : "false";
+        return;
+      case Kind::Int:
+        out_ += std::to_string(v.AsInt());
+        return;
       case Kind::Float: {
         std::string f = platform::values::JSONFloat(v.AsFloat());
         if (f.empty()) {
-          if (error_.empty()) error_ = "json: unsupported value: " + platform::values::ShortestFloat(v.AsFloat());
+          if (error_.empty())
+            error_ = "json: unsupported value: " + platform::values::ShortestFloat(v.AsFloat());
           out_ += "null";
         }
         out_ += f;
         return;
       }
-      case Kind::Text: Quoted(out_, v.AsText()); return;
-      case Kind::DateTime: Quoted(out_, platform::values::FormatDateTime(v.AsDateTime())); return;
+      case Kind::Text:
+        Quoted(out_, v.AsText());
+        return;
+      case Kind::DateTime:
+        Quoted(out_, platform::values::FormatDateTime(v.AsDateTime()));
+        return;
       case Kind::List: {
         if (v.IsNil()) {
           out_ += "null";
@@ -117,6 +130,8 @@ class JsonEncoder {
 
 }  // namespace
 
-std::expected<std::string, std::string> EncodeJSON(const Value& v) { return JsonEncoder().Run(v); }
+std::expected<std::string, std::string> EncodeJSON(const Value& v) {
+  return JsonEncoder().Run(v);
+}
 
 }  // namespace quorva::util::renderer

@@ -37,8 +37,12 @@ std::string ChosenFormat(std::string_view defaultFormat) {
 
 }  // namespace
 
-void SetFormatSource(std::function<std::string(const std::string&)> source) { FormatSource() = std::move(source); }
-void SetExit(std::function<void(int)> exit) { ExitFunction() = std::move(exit); }
+void SetFormatSource(std::function<std::string(const std::string&)> source) {
+  FormatSource() = std::move(source);
+}
+void SetExit(std::function<void(int)> exit) {
+  ExitFunction() = std::move(exit);
+}
 
 Error Options::HandleError(const Error& err) const {
   if (OnError) return OnError(err);
@@ -48,8 +52,10 @@ Error Options::HandleError(const Error& err) const {
 }
 
 void Options::HandleSuccess(std::string text) const {
-  if (OnSuccess) OnSuccess(text);
-  else logging::Log.Info(std::move(text));
+  if (OnSuccess)
+    OnSuccess(text);
+  else
+    logging::Log.Info(std::move(text));
 }
 
 Options DebugOnly() {

@@ -14,9 +14,9 @@
 namespace quorva::util::renderer {
 
 struct Options {
-  bool LogError = false;     // write a formatting failure at error level
-  bool ExitOnError = false;  // end the process with status 1 on a formatting failure
-  std::function<Error(const Error&)> OnError{};         // replaces the failure handling
+  bool LogError = false;                         // write a formatting failure at error level
+  bool ExitOnError = false;                      // end the process with status 1 on a formatting failure
+  std::function<Error(const Error&)> OnError{};  // replaces the failure handling
   std::function<void(const std::string&)> OnSuccess{};  // replaces the printing of the text
 
   // OnError's result when set; otherwise logs and/or ends the process as the flags say, and returns
@@ -39,7 +39,8 @@ std::expected<void, Error> Render(const platform::values::Value& object, std::st
                                   const Options& options = {});
 
 template <class T>
-std::expected<void, Error> Render(const T& object, std::string_view defaultFormat, const Options& options = {}) {
+std::expected<void, Error> Render(const T& object, std::string_view defaultFormat,
+                                  const Options& options = {}) {
   return Render(platform::values::From(object), defaultFormat, options);
 }
 
@@ -54,7 +55,8 @@ std::expected<void, Error> CheckFormat(std::string_view defaultFormat, const Opt
 // value, and the records are given up before the text is made: a large listing never holds records,
 // rows and text all at once.
 template <class Record, class Load>
-std::expected<void, Error> RenderRows(std::vector<Record> records, Load&& load, std::string_view defaultFormat) {
+std::expected<void, Error> RenderRows(std::vector<Record> records, Load&& load,
+                                      std::string_view defaultFormat) {
   platform::values::List rows;
   rows.reserve(records.size());
   for (const Record& r : records) {

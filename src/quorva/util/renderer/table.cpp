@@ -51,13 +51,16 @@ void WriteLine(std::string& out, const std::vector<std::string>& cells, bool csv
   out += '\n';
 }
 
-std::string TypeOf(const Value& v) { return platform::values::TypeName(v); }
+std::string TypeOf(const Value& v) {
+  return platform::values::TypeName(v);
+}
 
 }  // namespace
 
 std::string CellText(const Value& v, bool openField) {
   if (v.IsNull()) return {};
-  if (v.kind() != Kind::Map || openField) return platform::values::EscapeControls(platform::values::ToText(v, false));
+  if (v.kind() != Kind::Map || openField)
+    return platform::values::EscapeControls(platform::values::ToText(v, false));
   std::vector<std::string> entries;
   entries.reserve(v.AsMap().size());
   for (const auto& [k, val] : v.AsMap()) entries.push_back(k + ": " + platform::values::ToText(val, false));
@@ -89,7 +92,8 @@ std::expected<std::string, std::string> WriteTable(const Value& object, std::str
     rows.push_back(&object);
   } else if (object.kind() == Kind::List) {
     for (const Value& item : object.AsList()) {
-      if (item.kind() != Kind::Record) return std::unexpected("cannot write a list holding " + TypeOf(item) + " as rows");
+      if (item.kind() != Kind::Record)
+        return std::unexpected("cannot write a list holding " + TypeOf(item) + " as rows");
       rows.push_back(&item);
     }
   } else {

@@ -24,7 +24,8 @@ std::string CSVCell(std::string_view text);
 // Writes a record, a list of records or a map (one row, its keys as titles) as a header line and one
 // line per row; the separator follows every cell, except the last one of a CSV line. An empty list
 // gives an empty text. format is "table" or "csv": it picks the column titles.
-std::expected<std::string, std::string> WriteTable(const platform::values::Value& object, std::string_view format);
+std::expected<std::string, std::string> WriteTable(const platform::values::Value& object,
+                                                   std::string_view format);
 
 // Pads every tab-ended cell with spaces to the width of the widest cell of its column block plus 2,
 // widths counted in characters; the text after a line's last tab is left as it is.

@@ -32,7 +32,9 @@ struct FieldKey {
 // Keys as written (with their colons) and the values under them.
 using Entries = std::vector<std::pair<std::string_view, const Value*>>;
 
-bool IsMapping(const Value& v) { return v.kind() == Kind::Record || v.kind() == Kind::Map; }
+bool IsMapping(const Value& v) {
+  return v.kind() == Kind::Record || v.kind() == Kind::Map;
+}
 
 class YamlEncoder {
  public:
@@ -40,11 +42,15 @@ class YamlEncoder {
     out_.reserve(RoughSize(v));
     if (IsMapping(v)) {
       Entries entries = EntriesOf(v);
-      if (entries.empty()) out_ += "{}\n";
-      else Mapping(entries, 0, false);
+      if (entries.empty())
+        out_ += "{}\n";
+      else
+        Mapping(entries, 0, false);
     } else if (v.kind() == Kind::List) {
-      if (v.AsList().empty()) out_ += "[]\n";
-      else Sequence(v.AsList(), 0, false);
+      if (v.AsList().empty())
+        out_ += "[]\n";
+      else
+        Sequence(v.AsList(), 0, false);
     } else {
       Scalar(v, 2);
       out_ += '\n';
@@ -55,17 +61,28 @@ class YamlEncoder {
  private:
   void Scalar(const Value& v, int contentIndent) {
     switch (v.kind()) {
-      case Kind::Null: out_ += "null"; return;
-      case Kind::Bool: out_ += v.AsBool() ? "true" : "false"; return;
-      case Kind::Int: out_ += std::to_string(v.AsInt()); return;
+      case Kind::Null:
+        out_ += "null";
+        return;
+      case Kind::Bool:
+        out_ += v.AsBool() ? "true" : "false";
+        return;
+      case Kind::Int:
+        out_ += std::to_string(v.AsInt());
+        return;
       case Kind::Float: {
         std::string f = platform::values::ShortestFloat(v.AsFloat());
         out_ += f == "+Inf" ? ".inf" : f == "-Inf" ? "-.inf" : f == "NaN" ? ".nan" : f;
         return;
       }
-      case Kind::Text: AppendYAMLText(out_, v.AsText(), contentIndent); return;
-      case Kind::DateTime: AppendYAMLText(out_, platform::values::FormatDateTime(v.AsDateTime()), contentIndent); return;
-      default: return;
+      case Kind::Text:
+        AppendYAMLText(out_, v.AsText(), contentIndent);
+        return;
+      case Kind::DateTime:
+        AppendYAMLText(out_, platform::values::FormatDateTime(v.AsDateTime()), contentIndent);
+        return;
+      default:
+        return;
     }
   }
 
@@ -171,6 +188,8 @@ class YamlEncoder {
 
 }  // namespace
 
-std::string EncodeYAML(const Value& v) { return YamlEncoder().Run(v); }
+std::string EncodeYAML(const Value& v) {
+  return YamlEncoder().Run(v);
+}
 
 }  // namespace quorva::util::renderer

@@ -8,7 +8,9 @@ namespace quorva::util::renderer {
 
 namespace {
 
-bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool AllOf(std::string_view s, bool (*pred)(char)) {
   if (s.empty()) return false;
@@ -17,9 +19,15 @@ bool AllOf(std::string_view s, bool (*pred)(char)) {
   return true;
 }
 
-bool IsHex(char c) { return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsOct(char c) { return c >= '0' && c <= '7'; }
-bool IsBin(char c) { return c == '0' || c == '1'; }
+bool IsHex(char c) {
+  return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsOct(char c) {
+  return c >= '0' && c <= '7';
+}
+bool IsBin(char c) {
+  return c == '0' || c == '1';
+}
 
 bool EqualFold(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -47,10 +55,17 @@ bool IsInteger(std::string_view s) {
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
   if (s.size() > 1 && s[0] == '0') {
     switch (s[1]) {
-      case 'x': case 'X': return DigitsOrUnderscores(s.substr(2), IsHex);
-      case 'b': case 'B': return DigitsOrUnderscores(s.substr(2), IsBin);
-      case 'o': case 'O': return DigitsOrUnderscores(s.substr(2), IsOct);
-      default: return DigitsOrUnderscores(s.substr(1), IsOct);
+      case 'x':
+      case 'X':
+        return DigitsOrUnderscores(s.substr(2), IsHex);
+      case 'b':
+      case 'B':
+        return DigitsOrUnderscores(s.substr(2), IsBin);
+      case 'o':
+      case 'O':
+        return DigitsOrUnderscores(s.substr(2), IsOct);
+      default:
+        return DigitsOrUnderscores(s.substr(1), IsOct);
     }
   }
   return !s.empty() && Digit(s[0]) && DigitsOrUnderscores(s, Digit);
@@ -160,8 +175,8 @@ bool IsTimestamp(std::string_view s) {
     return false;
   }
   int h, m, sec;
-  if (!Num(s, i, h, 2) || i >= s.size() || s[i++] != ':' || !Num(s, i, m, 2) || i >= s.size() || s[i++] != ':' ||
-      !Num(s, i, sec, 2))
+  if (!Num(s, i, h, 2) || i >= s.size() || s[i++] != ':' || !Num(s, i, m, 2) || i >= s.size() ||
+      s[i++] != ':' || !Num(s, i, sec, 2))
     return false;
   if (i < s.size() && s[i] == '.') {
     ++i;
@@ -185,9 +200,10 @@ bool IsTimestamp(std::string_view s) {
 
 bool YAMLReadsAsNonText(std::string_view s) {
   static constexpr std::string_view kWords[] = {
-      "", "~", "null", "Null", "NULL", "y", "Y", "yes", "Yes", "YES", "n", "N", "no", "No", "NO",
-      "true", "True", "TRUE", "false", "False", "FALSE", "on", "On", "ON", "off", "Off", "OFF",
-      ".inf", ".Inf", ".INF", "+.inf", "+.Inf", "+.INF", "-.inf", "-.Inf", "-.INF", ".nan", ".NaN", ".NAN", "<<", "=",
+      "",      "~",     "null",  "Null", "NULL", "y",    "Y",    "yes",   "Yes",   "YES",   "n",
+      "N",     "no",    "No",    "NO",   "true", "True", "TRUE", "false", "False", "FALSE", "on",
+      "On",    "ON",    "off",   "Off",  "OFF",  ".inf", ".Inf", ".INF",  "+.inf", "+.Inf", "+.INF",
+      "-.inf", "-.Inf", "-.INF", ".nan", ".NaN", ".NAN", "<<",   "=",
   };
   if (s.size() <= 5) {
     for (auto w : kWords)
@@ -206,7 +222,9 @@ bool YAMLReadsAsNonText(std::string_view s) {
 
 namespace {
 
-bool IsBlankOrEnd(std::string_view s, size_t i) { return i >= s.size() || s[i] == ' ' || s[i] == '\t' || s[i] == '\n'; }
+bool IsBlankOrEnd(std::string_view s, size_t i) {
+  return i >= s.size() || s[i] == ' ' || s[i] == '\t' || s[i] == '\n';
+}
 
 // Characters that only a double-quoted text can carry: controls (tab and carriage return
 // included), the other line separators, the byte-order mark and what YAML does not print.
@@ -233,25 +251,56 @@ void AppendDoubleQuoted(std::string& out, std::string_view s) {
     char32_t c = r < 0 ? 0xFFFD : static_cast<char32_t>(r);
     i += len;
     switch (c) {
-      case 0: out += "\\0"; continue;
-      case '\a': out += "\\a"; continue;
-      case '\b': out += "\\b"; continue;
-      case '\t': out += "\\t"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\v': out += "\\v"; continue;
-      case '\f': out += "\\f"; continue;
-      case '\r': out += "\\r"; continue;
-      case 0x1B: out += "\\e"; continue;
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case 0x85: out += "\\N"; continue;
-      case 0x2028: out += "\\L"; continue;
-      case 0x2029: out += "\\P"; continue;
-      default: break;
+      case 0:
+        out += "\\0";
+        continue;
+      case '\a':
+        out += "\\a";
+        continue;
+      case '\b':
+        out += "\\b";
+        continue;
+      case '\t':
+        out += "\\t";
+        continue;
+      case '\n':
+        out += "\\n";
+        continue;
+      case '\v':
+        out += "\\v";
+        continue;
+      case '\f':
+        out += "\\f";
+        continue;
+      case '\r':
+        out += "\\r";
+        continue;
+      case 0x1B:
+        out += "\\e";
+        continue;
+      case '"':
+        out += "\\\"";
+        continue;
+      case '\\':
+        out += "\\\\";
+        continue;
+      case 0x85:
+        out += "\\N";
+        continue;
+      case 0x2028:
+        out += "\\L";
+        continue;
+      case 0x2029:
+        out += "\\P";
+        continue;
+      default:
+        break;
     }
     if (Special(c)) {
-      if (c <= 0xFF) AppendHex(out, 'x', c, 2);
-      else AppendHex(out, 'u', c, 4);
+      if (c <= 0xFF)
+        AppendHex(out, 'x', c, 2);
+      else
+        AppendHex(out, 'u', c, 4);
     } else {
       platform::values::AppendUTF8(out, c);
     }
@@ -304,14 +353,31 @@ void AppendSingleLine(std::string& out, std::string_view s) {
   bool plain = s[0] != ' ' && s.back() != ' ';
   if (s.starts_with("---") || s.starts_with("...")) plain = plain && !IsBlankOrEnd(s, 3);
   switch (s[0]) {
-    case '#': case ',': case '[': case ']': case '{': case '}': case '&': case '*': case '!': case '|':
-    case '>': case '\'': case '"': case '%': case '@': case '`':
+    case '#':
+    case ',':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '&':
+    case '*':
+    case '!':
+    case '|':
+    case '>':
+    case '\'':
+    case '"':
+    case '%':
+    case '@':
+    case '`':
       plain = false;
       break;
-    case '?': case ':': case '-':
+    case '?':
+    case ':':
+    case '-':
       if (IsBlankOrEnd(s, 1)) plain = false;
       break;
-    default: break;
+    default:
+      break;
   }
   for (size_t i = 1; plain && i < s.size(); ++i) {
     if (s[i] == ':' && IsBlankOrEnd(s, i + 1)) plain = false;
@@ -334,9 +400,12 @@ void AppendSingleLine(std::string& out, std::string_view s) {
 void AppendYAMLText(std::string& out, std::string_view text, int contentIndent, bool isKey) {
   bool ascii = true, special = false, breaks = false;
   for (unsigned char c : text) {
-    if (c >= 0x80) ascii = false;
-    else if (c == '\n') breaks = true;
-    else if (c < 0x20 || c == 0x7F) special = true;
+    if (c >= 0x80)
+      ascii = false;
+    else if (c == '\n')
+      breaks = true;
+    else if (c < 0x20 || c == 0x7F)
+      special = true;
   }
   std::string sanitized;
   std::string_view s = text;
@@ -349,9 +418,12 @@ void AppendYAMLText(std::string& out, std::string_view text, int contentIndent, 
   if (special) return AppendDoubleQuoted(out, s);
   if (!breaks) return AppendSingleLine(out, s);
   size_t bodyEnd = s.find_last_not_of('\n');
-  bool literal = !isKey && bodyEnd != std::string_view::npos && s.back() != ' ' && s.find(" \n") == std::string_view::npos;
-  if (literal) AppendLiteral(out, s, contentIndent);
-  else AppendDoubleQuoted(out, s);
+  bool literal = !isKey && bodyEnd != std::string_view::npos && s.back() != ' ' &&
+                 s.find(" \n") == std::string_view::npos;
+  if (literal)
+    AppendLiteral(out, s, contentIndent);
+  else
+    AppendDoubleQuoted(out, s);
 }
 
 std::string YAMLText(std::string_view text, int contentIndent, bool isKey) {

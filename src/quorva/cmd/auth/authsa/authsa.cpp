@@ -15,7 +15,8 @@ namespace quorva::cmd::auth::authsa {
 platform::values::Value SA::ToValue() const {
   static const auto schema =
       platform::values::RecordSchema<SA>("authsa.SA")
-          .Field("ClientID", &SA::ClientID, R"(yaml:"clientID" json:"clientID" csv:"client_id" table:"Client Id")")
+          .Field("ClientID", &SA::ClientID,
+                 R"(yaml:"clientID" json:"clientID" csv:"client_id" table:"Client Id")")
           .Field("Name", &SA::Name, R"(yaml:"name" json:"name" csv:"name" table:"Name")")
           .Field("Clouds", &SA::Clouds, R"(yaml:"clouds" json:"clouds" csv:"clouds" table:"Clouds")")
           .Field("Tenants", &SA::Tenants, R"(yaml:"tenants" json:"tenants" csv:"tenants" table:"Tenants")");

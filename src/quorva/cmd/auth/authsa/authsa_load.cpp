@@ -49,7 +49,8 @@ std::expected<std::string, int> TokenInfoFromStdin() {
     }
     input.append(buf, static_cast<std::size_t>(n));
     if (input.size() > util::kKeyFileLimit)
-      return std::unexpected(Fail("unable to read from stdin: input is larger than " + util::SizeText(util::kKeyFileLimit)));
+      return std::unexpected(
+          Fail("unable to read from stdin: input is larger than " + util::SizeText(util::kKeyFileLimit)));
   }
   const std::string token = Trim(input);
   auto host = GoogleAPIHost(userprefs::ToText(userprefs::Store().Get("debug.googleapihost")));

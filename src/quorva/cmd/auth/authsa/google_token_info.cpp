@@ -48,7 +48,8 @@ std::expected<std::string, std::string> FetchTokenInfo(std::string_view host, st
   const std::string scheme = client::SchemesFor(host).front();
   platform::http::Request request;
   request.method = "GET";
-  request.url = fmt::format("{}://{}/oauth2/v1/tokeninfo?access_token={}", scheme, host, PercentEncode(token));
+  request.url =
+      fmt::format("{}://{}/oauth2/v1/tokeninfo?access_token={}", scheme, host, PercentEncode(token));
   request.timeout = std::chrono::seconds(30);
   platform::http::CurlTransport transport;
   auto answer = transport.RoundTrip(request);
@@ -57,8 +58,8 @@ std::expected<std::string, std::string> FetchTokenInfo(std::string_view host, st
     // that still holds the token is not given at all.
     const std::string address = fmt::format("{}://{}/oauth2/v1/tokeninfo", scheme, host);
     std::string reason = ReplaceAll(answer.error().text, request.url, "\x01");
-    if (!token.empty() && (reason.find(token) != std::string::npos ||
-                           reason.find(PercentEncode(token)) != std::string::npos)) {
+    if (!token.empty() &&
+        (reason.find(token) != std::string::npos || reason.find(PercentEncode(token)) != std::string::npos)) {
       reason = "the request to \x01 failed";
     }
     reason = ReplaceAll(std::move(reason), "\x01", address);

@@ -26,7 +26,9 @@ std::unique_ptr<Command> NewCancelCmd() {
   cmd->longText = "Cancel a Volume Clone";
   cmd->args = platform::cli::ExactArgs(1);
   const auto& force = cmd->Flags().Bool("force", "f", false, "force cancellation");
-  cmd->run = [&force](Command&, const std::vector<std::string>& args) { return v2CloneReqCancel(force.Bool(), args); };
+  cmd->run = [&force](Command&, const std::vector<std::string>& args) {
+    return v2CloneReqCancel(force.Bool(), args);
+  };
   return cmd;
 }
 

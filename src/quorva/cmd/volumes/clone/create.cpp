@@ -51,8 +51,8 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = Localize("QuorvaCloneCreateShort", "Create Clone");
   cmd->longText = Localize("QuorvaCloneCreateLong", "Create Clone");
   cmd->args = util::CheckNamedParams({{"CloneName", "one"}});
-  const auto& volume =
-      cmd->Flags().StringList("volume", "v", {}, Localize("QuorvaCloneCreateParamVolumes", "Volume clone source(s)."));
+  const auto& volume = cmd->Flags().StringList(
+      "volume", "v", {}, Localize("QuorvaCloneCreateParamVolumes", "Volume clone source(s)."));
   cmd->run = [&volume](Command&, const std::vector<std::string>& args) { return create(volume, args); };
   return cmd;
 }

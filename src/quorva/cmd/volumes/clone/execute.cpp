@@ -26,7 +26,8 @@ std::unique_ptr<Command> NewExecuteCmd() {
   cmd->shortText = "Initiate Volume Clone Execute";
   cmd->longText = "Initiate Volume Clone Execute";
   cmd->args = platform::cli::ExactArgs(2);
-  const auto& rollback = cmd->Flags().Bool("rollback-prepare", "r", false, "rollback prepared snapshot on failure");
+  const auto& rollback =
+      cmd->Flags().Bool("rollback-prepare", "r", false, "rollback prepared snapshot on failure");
   cmd->run = [&rollback](Command&, const std::vector<std::string>& args) {
     return v2CloneReqExecute(rollback.Bool(), args);
   };

@@ -34,7 +34,9 @@ std::unique_ptr<Command> NewNewCmd() {
   cmd->longText = "Prepare Clone Request";
   cmd->args = util::CheckNamedParams({{"CloneName", "one"}});
   const auto& volume = cmd->Flags().StringList("volume", "v", {}, "Volume clone source(s).");
-  cmd->run = [&volume](Command&, const std::vector<std::string>& args) { return v2CloneReqNew(volume, args); };
+  cmd->run = [&volume](Command&, const std::vector<std::string>& args) {
+    return v2CloneReqNew(volume, args);
+  };
   return cmd;
 }
 

@@ -61,8 +61,11 @@ std::unique_ptr<Command> NewCreateCmd() {
   cmd->shortText = "Volume Transfer Create";
   cmd->longText = "Volume Transfer Create";
   cmd->args = platform::cli::ExactArgs(2);
-  const auto& noSnapshots = cmd->Flags().Bool("no-snapshots", "n", false, "do not include snapshots").Hidden();
-  cmd->run = [&noSnapshots](Command&, const std::vector<std::string>& args) { return create(noSnapshots, args); };
+  const auto& noSnapshots =
+      cmd->Flags().Bool("no-snapshots", "n", false, "do not include snapshots").Hidden();
+  cmd->run = [&noSnapshots](Command&, const std::vector<std::string>& args) {
+    return create(noSnapshots, args);
+  };
   return cmd;
 }
 
