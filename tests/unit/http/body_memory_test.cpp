@@ -57,13 +57,23 @@ long PeakGrowthKiB(bool chunked) {
 // libcurl with its TLS library takes about 8 MiB of its own when it is loaded.
 constexpr long kLibraryKiB = 12 << 10;
 
+// The bounds are the ordinary allocator's: the address sanitizer's keeps freed blocks aside and pads
+// every block, so resident memory there says nothing of what the transport holds.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_SANITIZER() GTEST_SKIP() << "memory figures have no meaning under the address sanitizer"
+#else
+#define SKIP_UNDER_SANITIZER() (void)0
+#endif
+
 TEST(BodyMemory, AnAnswerWithContentLengthIsSetAsideOnce) {
+  SKIP_UNDER_SANITIZER();
   const long grown = PeakGrowthKiB(false);
   ASSERT_GE(grown, 0);
   EXPECT_LT(grown, static_cast<long>(1.1 * kSize / 1024) + kLibraryKiB) << grown / 1024 << " MiB";
 }
 
 TEST(BodyMemory, AChunkedAnswerGrowsWithoutCopies) {
+  SKIP_UNDER_SANITIZER();
   const long grown = PeakGrowthKiB(true);
   ASSERT_GE(grown, 0);
   EXPECT_LT(grown, static_cast<long>(1.25 * kSize / 1024) + kLibraryKiB) << grown / 1024 << " MiB";
