@@ -57,7 +57,8 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
     return 1;
   }
   io.out(f.cmd->HelpString());
-  return 0;
+  // Words past the command found name nothing under it: the help shown is not the one asked for.
+  return PositionalWords(*f.cmd, f.rest).empty() ? 0 : 1;
 }
 
 Streams& InstalledStreams() {
@@ -109,7 +110,8 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
   }
   if (cmd.HelpRequested() || !cmd.Runnable()) {
     io.out(cmd.HelpString());
-    return 0;
+    // A group without a handler shows its help; a word that names none of its commands is a mistake.
+    return cmd.HelpRequested() || positional.empty() ? 0 : 1;
   }
 
   for (const auto& init : Initializers()) init();

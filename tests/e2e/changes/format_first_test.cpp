@@ -30,6 +30,13 @@ std::string Formatting(const std::string& what, const std::string& format) {
   return "[error] error formatting " + what + ": unsupported format=" + format + "\n";
 }
 
+std::string Displaying(const std::string& format) {
+  return "[error] error displaying results: unsupported format=" + format + "\n";
+}
+std::string Config(const std::string& format) {
+  return "[error] Unable to display config: unsupported format=" + format + "\n";
+}
+
 // The storage-migration commands hand their failures to the command framework.
 std::string Framework(const std::string& format) {
   return "Error: unsupported format=" + format + "\nUsage:\n";
@@ -79,10 +86,19 @@ std::vector<Row> Rows(const std::string& f) {
       {{"compute", "clouds", "create", "c1", "--region", "us-east1"}, Bare(f)},
       {{"private-connections", "update", "pc-1", "--name", "pc"}, Bare(f)},
       {{"auth", "sa", "create", "sa-1", "client-1"}, Bare(f)},
+      {{"compute", "networks", "ports", "create", "n1"}, Displaying(f)},
+      {{"compute", "networks", "ports", "update", "n1", "p-1", "-d", "x"}, Displaying(f)},
+      {{"compute", "networks", "ports", "attach", "n1", "p-1", "-i", "vm-1"}, Displaying(f)},
+      {{"compute", "networks", "ports", "detach", "n1", "p-1"}, Displaying(f)},
+      // A sign-in stores nothing when the configuration it ends with cannot be shown.
+      {{"auth", "login", "-s", "key.json"}, Config(f)},
+      {{"auth", "login"}, Config(f)},
+      {{"auth", "web-login", "--force-headless"}, Config(f)},
   };
 }
 
 TEST_F(Changes, AnUnknownFormatEndsTheCommandBeforeAnythingIsSent) {
+  const std::string credentials = sb.ReadFile("quorva/credentials");
   for (const std::string format : {"xml", "JSON"}) {
     for (Row row : Rows(format)) {
       row.words.insert(row.words.end(), {"-F", format});
@@ -97,6 +113,7 @@ TEST_F(Changes, AnUnknownFormatEndsTheCommandBeforeAnythingIsSent) {
         EXPECT_EQ(r.err, row.err);
       }
       EXPECT_EQ(Targets(), std::vector<std::string>{});
+      EXPECT_EQ(sb.ReadFile("quorva/credentials"), credentials);
     }
   }
 }

@@ -60,6 +60,10 @@ TEST(Root, HelpAndGroupStatuses) {
        "Manage experimental feature flags.\n\nUsage:\n  quorva config feature [flags]\n"},
       {{"config", "feature", "bogus"}, 1, "Manage experimental feature flags.\n\nUsage:"},
       {{"config", "set"}, 0, "Set Configuration Parameters\n\n"},
+      // A word that names nothing sets nothing.
+      {{"config", "set", "clooud", "C2"}, 1, "Set Configuration Parameters\n\n"},
+      {{"compute", "sshkeys"}, 0, "SSH Keys management commands."},
+      {{"compute", "sshkeys", "nosuch"}, 1, "SSH Keys management commands."},
   };
   for (const auto& c : cases) {
     auto r = box.Run(c.args);
@@ -136,6 +140,51 @@ TEST(Root, GlobalFlagsAreAcceptedAnywhere) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(kComputeHelp)) << r.out;
     EXPECT_NE(r.out.find(kComputeFlags), std::string::npos) << r.out;
+  }
+}
+
+TEST(Root, HelpOfAGroupWithAWordThatNamesNothingUnderItFails) {
+  Sandbox box;
+  box.env["SPP_ENABLED"] = "1";
+  box.env["SM_ENABLED"] = "1";
+  const std::vector<std::vector<std::string>> groups = {
+      {"auth"},
+      {"auth", "sa"},
+      {"compute"},
+      {"compute", "capacities"},
+      {"compute", "clouds"},
+      {"compute", "events"},
+      {"compute", "images"},
+      {"compute", "instances"},
+      {"compute", "networks"},
+      {"compute", "networks", "ports"},
+      {"compute", "pgroups"},
+      {"compute", "snapshots"},
+      {"compute", "spp"},
+      {"compute", "spp", "pgroup"},
+      {"compute", "sshkeys"},
+      {"compute", "storage-migration"},
+      {"compute", "volume-groups"},
+      {"compute", "volumes"},
+      {"compute", "volumes", "clones"},
+      {"compute", "volumes", "replication"},
+      {"compute", "volumes", "transfer"},
+      {"config"},
+      {"config", "feature"},
+      {"config", "set"},
+      {"private-connections"},
+      {"tasks"},
+  };
+  for (std::vector<std::string> words : groups) {
+    words.insert(words.begin(), "help");
+    SCOPED_TRACE(::testing::PrintToString(words));
+    const auto alone = box.Run(words);
+    EXPECT_EQ(alone.status, 0);
+    words.push_back("nosuch");
+    const auto r = box.Run(words);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, alone.out);  // the group's help, as before
+    EXPECT_EQ(r.err, "");
   }
 }
 

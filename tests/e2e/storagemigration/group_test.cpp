@@ -24,10 +24,10 @@ TEST_F(StorageMigration, FeatureOffComputeTakesTheWordAndNothingIsSent) {
   EXPECT_THAT(sb.Run({"compute", "--help"}).out, HasSubstr("\n  storage-migration "));
 }
 
-TEST_F(StorageMigration, GroupAloneOrWithAnUnknownWordPrintsItsHelpWithStatus0) {
+TEST_F(StorageMigration, GroupAlonePrintsItsHelpWithStatus0AndWithAnUnknownWordFails) {
   for (std::vector<std::string> words : {std::vector<std::string>{}, {"nope"}}) {
     RunResult r = Run(words);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, words.empty() ? 0 : 1);
     EXPECT_THAT(r.out,
                 StartsWith("Manage storage migration jobs for Vantor Systems Virtual Server instances. \n"));
     EXPECT_THAT(r.out, HasSubstr("  cancel      Cancel a storage migration job\n"

@@ -45,6 +45,7 @@ const char* MissingField(const models::DeviceCode& dc) {
 platform::cli::RunResult authLoginRun(platform::cli::Command& cmd, const std::vector<std::string>&,
                                       const Flag& cloudInstanceFlag, const Flag& accountFlag,
                                       const Flag& serviceAccountKeyFlag) {
+  if (!ConfigFormatKnown()) return 1;
   authLoginHandler handler(cloudInstanceFlag.String(), accountFlag.String(), serviceAccountKeyFlag.String());
   return handler.withCredentialFile([&handler] { return handler.Login(); }) ? 0 : 1;
 }

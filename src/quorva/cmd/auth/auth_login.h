@@ -56,6 +56,10 @@ class authLoginHandler {
 inline constexpr long long kMaxPollAttempts = 10000;
 long long PollAttempts(double expiresIn, double interval);
 
+// Whether the configuration that a sign-in ends by showing can be rendered in the chosen format; an
+// unknown one is written at error level. A sign-in asks this before it stores anything.
+bool ConfigFormatKnown();
+
 // Logs text at error level and returns it as the error.
 std::unexpected<Error> Failed(std::string text);
 

@@ -15,6 +15,20 @@ namespace quorva::cmd::auth {
 
 using logging::Log;
 
+namespace {
+
+// How the configuration shown at the end of a sign-in fails to render.
+util::renderer::Options ConfigShown() {
+  util::renderer::Options options;
+  options.OnError = [](const Error& err) {
+    Log.Error(GetUnableToDisplayConfig(err));
+    return err;
+  };
+  return options;
+}
+
+}  // namespace
+
 Outcome authLoginHandler::chooseAccountAndCloud(const std::vector<std::string>& memberOf) {
   Log.Debugf("userInfo.MemberOf=%v", memberOf);
   auto account = getAccountID(memberOf);
@@ -80,17 +94,17 @@ Outcome authLoginHandler::displayConfig() {
         "your available Cloud IDs run:\n\n\tquorva compute clouds list");
     config.CloudID = config.CloudName = config.Region = "<not set>";
   }
-  util::renderer::Options options;
+  util::renderer::Options options = ConfigShown();
   options.OnSuccess = [](const std::string& text) {
     Log.Info(GetSuccessfullyLogged());
     Log.Info(text);
   };
-  options.OnError = [](const Error& err) {
-    Log.Error(GetUnableToDisplayConfig(err));
-    return err;
-  };
   if (auto r = util::renderer::Render(config, "yaml", options); !r) return std::unexpected(r.error());
   return {};
+}
+
+bool ConfigFormatKnown() {
+  return util::renderer::CheckFormat("yaml", ConfigShown()).has_value();
 }
 
 }  // namespace quorva::cmd::auth

@@ -89,6 +89,7 @@ models::Token TokenOf(const TokenPayload& payload) {
 }
 
 platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std::string>&) {
+  if (!ConfigFormatKnown()) return 1;
   auto slot = std::make_shared<HandOver>();
   auto listener = loopback::Listener::Open();
   if (!listener) {

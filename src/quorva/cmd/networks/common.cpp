@@ -19,16 +19,19 @@ std::string portCommandCloudID(std::string_view handler) {
   return config::Config().MustGetCloudID();
 }
 
-platform::cli::RunResult displayOneNetworkPortQuick(const std::expected<models::NetworkPort, Error>& port) {
+platform::cli::RunResult displayOneNetworkPortQuick(
+    const std::function<std::expected<models::NetworkPort, Error>()>& send) {
+  const auto shownAs = util::renderer::Options{.OnError = [](const Error& err) {
+    Log.Errorf("error displaying results: %v", err.Text());
+    return err;
+  }};
+  if (!util::renderer::CheckFormat("json", shownAs)) return 1;
+  const auto port = send();
   if (!port) {
     Log.Error(port.error().Text());
     return 2;
   }
-  if (auto shown = util::renderer::Render(loadNetworkPortsQuick(*port), "json"); !shown) {
-    Log.Errorf("error displaying results: %v", shown.error().Text());
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(loadNetworkPortsQuick(*port), "json", shownAs) ? 0 : 1;
 }
 
 }  // namespace quorva::cmd::networks

@@ -3,6 +3,7 @@
 // of a network, and how one port is shown.
 
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ std::expected<void, Error> renderNetworkToDebugLog(const models::Network& networ
 // process ends with status 1).
 std::string portCommandCloudID(std::string_view handler);
 
-// The outcome of a port operation: its error at error level and status 2, or the port rendered as
-// JSON by default (a rendering failure at error level, status 1) and status 0.
-platform::cli::RunResult displayOneNetworkPortQuick(const std::expected<models::NetworkPort, Error>& port);
+// Runs a port operation and shows its outcome: its error at error level and status 2, or the port
+// rendered as JSON by default and status 0. An unknown format is refused at error level with
+// status 1 before the operation is sent.
+platform::cli::RunResult displayOneNetworkPortQuick(
+    const std::function<std::expected<models::NetworkPort, Error>()>& send);
 
 }  // namespace quorva::cmd::networks

@@ -23,7 +23,8 @@ RunResult portAttach(Command& cmd, const std::vector<std::string>& args, const F
   }
   models::NetworkPortUpdate body;
   body.VvmInstanceID = instance;
-  return displayOneNetworkPortQuick(quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body));
+  return displayOneNetworkPortQuick(
+      [&] { return quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body); });
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ RunResult portCreate(Command& cmd, const std::vector<std::string>& args, const F
   models::NetworkPortCreate body;
   body.Description = descriptionFlag.String();
   body.IPAddress = ipAddressFlag.String();
-  return displayOneNetworkPortQuick(quorva::networks::Service->PortCreate(cloudID, args[0], body));
+  return displayOneNetworkPortQuick(
+      [&] { return quorva::networks::Service->PortCreate(cloudID, args[0], body); });
 }
 
 }  // namespace

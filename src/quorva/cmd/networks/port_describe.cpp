@@ -14,7 +14,8 @@ namespace {
 
 RunResult portDescribe(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = portCommandCloudID("describe ports");
-  return displayOneNetworkPortQuick(quorva::networks::Service->PortDescribe(cloudID, args[0], args[1]));
+  return displayOneNetworkPortQuick(
+      [&] { return quorva::networks::Service->PortDescribe(cloudID, args[0], args[1]); });
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ RunResult portDetach(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = portCommandCloudID("detach port");
   models::NetworkPortUpdate body;
   body.VvmInstanceID = "";  // sent as an empty text: that detaches the port
-  return displayOneNetworkPortQuick(quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body));
+  return displayOneNetworkPortQuick(
+      [&] { return quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body); });
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ RunResult portUpdate(Command& cmd, const std::vector<std::string>& args, const F
   const std::string cloudID = portCommandCloudID("update port");
   models::NetworkPortUpdate body;
   if (descriptionFlag.Changed()) body.Description = descriptionFlag.String();
-  return displayOneNetworkPortQuick(quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body));
+  return displayOneNetworkPortQuick(
+      [&] { return quorva::networks::Service->PortUpdate(cloudID, args[0], args[1], body); });
 }
 
 }  // namespace
