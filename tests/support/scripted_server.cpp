@@ -93,8 +93,9 @@ std::vector<std::string> ScriptedServer::Requests() const {
 }
 
 std::string ScriptedServer::JSONAnswer(int status, const std::string& body) {
-  return "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Type: application/json\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
+  return "HTTP/1.1 " + std::to_string(status) +
+         " Answer\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
 }
 
 void ScriptedServer::Serve() {

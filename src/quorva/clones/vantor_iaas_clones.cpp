@@ -5,6 +5,7 @@
 #include "quorva/client/vantor_iaas_client.h"
 #include "quorva/creds/vault.h"
 #include "quorva/logging/logger.h"
+#include "quorva/util/answer_id.h"
 #include "quorva/util/exit.h"
 
 namespace quorva::clones {
@@ -39,8 +40,13 @@ std::expected<models::CloneTaskReference, Error> VantorIaasClones::Create(
   auto params = qv::NewQuorvaV2VolumesClonePostParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithBody(std::move(body));
-  return client::OrEmpty(client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaV2VolumesClonePost,
-                                      std::move(params), creds::DebugBearerToken));
+  auto answer = client::Call(client->QuorvaVolumes, &VolumeOps::QuorvaV2VolumesClonePost, std::move(params),
+                             creds::DebugBearerToken);
+  if (!answer) return std::unexpected(std::move(answer.error()));
+  // The service accepted the task whatever the answer holds: a task ID that is no text is none.
+  models::CloneTaskReference task;
+  if (*answer) task.CloneTaskID = util::AnswerID((*answer)->Payload, "cloneTaskID");
+  return task;
 }
 
 std::expected<void, Error> VantorIaasClones::Delete(std::string_view cloudID, std::string_view cloneID) {

@@ -37,14 +37,6 @@ Error LoggedAtDebug(Error err) {
   return err;
 }
 
-// A capture ID as text: a string as it is; empty (no ID) when the member is absent, not a string,
-// or blank.
-std::string IDText(const platform::payload::Any* v) {
-  const std::string* s = v ? v->AsString() : nullptr;
-  if (!s) return "";
-  return util::AnswerID(std::string_view(*s)).value_or("");
-}
-
 }  // namespace
 
 std::expected<void, Error> VantorIaasInstances::Action(std::string_view cloudID, std::string_view instance,
@@ -147,13 +139,13 @@ std::expected<CaptureIDs, Error> VantorIaasInstances::Capture(std::string_view c
   // Anything but a JSON object counts as an object without either member.
   const platform::payload::Any::Object* members = payload->AsObject();
   const platform::payload::Any* imageID = members ? payload->Find("imageID") : nullptr;
-  const platform::payload::Any* taskID = members ? payload->Find("taskID") : nullptr;
   using platform::values::Value;
   const Value shown = members ? ToValue(*payload) : Value::MakeMap(platform::values::Map{});
   const Value imageValue = imageID ? ToValue(*imageID) : Value();
   Log.Debugf("captureMap = %v, imageIDImageCatalog = %v %T", shown, imageValue, imageValue);
 
-  CaptureIDs ids{IDText(imageID), IDText(taskID)};
+  CaptureIDs ids{util::AnswerID(*payload, "imageID").value_or(""),
+                 util::AnswerID(*payload, "taskID").value_or("")};
   if (!ids.imageID.empty()) {
     Log.Debugf("%s created with ID: %s (complete %s creation is not immediate)", "Image", ids.imageID,
                "Image");

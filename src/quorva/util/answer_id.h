@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/payload/any.h"
+
 namespace quorva::util {
 
 // The identifier, or nothing when the answer leaves it empty or blank (white space only): such a
@@ -13,5 +15,8 @@ namespace quorva::util {
 std::optional<std::string> AnswerID(std::string_view id);
 // As above; nothing as well when the answer lacks it.
 std::optional<std::string> AnswerID(const std::optional<std::string>& id);
+// The member of an answer read as any JSON value; nothing as well when the answer is no object or
+// the member is no text.
+std::optional<std::string> AnswerID(const platform::payload::Any& answer, std::string_view member);
 
 }  // namespace quorva::util

@@ -23,7 +23,9 @@ TEST_F(Clones, CreateSaysWhatItStartsAndHowToFollowIt) {
             nlohmann::json({{"name", "nightly"}, {"volumeIDs", {"vol-a", "vol-b"}}}));
 
   // An answer without a usable task ID still ends well, and suggests no status command.
-  for (const std::string body : {"{}", R"({"cloneTaskID":""})", R"({"cloneTaskID":"  "})"}) {
+  for (const std::string body :
+       {"{}", R"({"cloneTaskID":""})", R"({"cloneTaskID":"  "})", R"({"cloneTaskID":7})",
+        R"({"cloneTaskID":{"id":"t-7"},"href":"/t/7"})", "[]"}) {
     SCOPED_TRACE(body);
     fake.On("POST", kV2 + "/volumes/clone", {202, body});
     r = Run({"create", "nightly", "-v", "vol-a"});

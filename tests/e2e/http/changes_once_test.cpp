@@ -58,9 +58,11 @@ TEST_F(ChangesOnce, AChangeWhoseConnectionClosesUnansweredIsNotSentAgain) {
     RunResult r = sb.Run(row.words);
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     const auto requests = server.Requests();
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), row.change), 1) << ::testing::PrintToString(requests);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), row.change), 1)
+        << ::testing::PrintToString(requests);
     EXPECT_EQ(changes, 1u);
-    EXPECT_NE(r.err.find(row.change.substr(0, row.change.find(' ')) + " \"http://"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(row.change.substr(0, row.change.find(' ')) + " \"http://"), std::string::npos)
+        << r.err;
   }
 }
 

@@ -99,8 +99,9 @@ TEST_F(Snapshots, AMadeChangeIsReportedAsMadeWhenItsShowingFails) {
   fake.On("GET", kSnaps + "/s-1", {404, R"({"description":"not yet"})"});
   RunResult unread = Run({"update", "s-1", "-n", "daily"});
   EXPECT_EQ(unread.status, 0);
-  EXPECT_EQ(unread.out, "");
-  EXPECT_EQ(unread.err, "[warning] Unable to get Snapshots from \"ci-1\" Cloud:\n not yet\n");
+  EXPECT_EQ(unread.out, "snapshot updated\n");
+  EXPECT_EQ(unread.err,
+            "[warning] error retrieving detail: Unable to get Snapshots from \"ci-1\" Cloud:\n not yet\n");
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ TEST_F(Transfers, CreateSendsTheVolumesIDAndShowsHowToAccept) {
   EXPECT_EQ(r.out,
             "id: t-2\nname: move-t-2\nvolumeName: data\nvolumeID: v-1\n"
             "Accept this transfer with the command:\n  quorva compute volumes transfer accept t-2 \n");
+
+  // An answer without a usable transfer ID suggests no accept command.
+  for (const std::string& body :
+       {std::string(R"({"name":"move-t-3","authKey":"k-3"})"), TransferJSON("  ", "k-3")}) {
+    SCOPED_TRACE(body);
+    fake.On("POST", kTransfers, {202, body});
+    r = Run({"create", "move-t-3", "data vol", "-F", "yaml"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, Not(HasSubstr("accept")));
+    EXPECT_THAT(r.out, ::testing::EndsWith("No transfer ID available\n"));
+  }
 }
 
 TEST_F(Transfers, CreateOfAnInvalidVolumeSendsNoTransfer) {

@@ -23,13 +23,6 @@ using platform::cli::RunResult;
 
 namespace {
 
-// The task ID of the export's answer: its member "taskID" when that is a string that is not blank.
-std::optional<std::string> TaskIDOf(const models::Object& answer) {
-  const models::Object* member = answer.Find("taskID");
-  if (!member || !member->AsString()) return std::nullopt;
-  return util::AnswerID(std::string_view(*member->AsString()));
-}
-
 RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const Flag& bucketnameFlag,
                       const Flag& accesskeyFlag, const Flag& secretkeyFlag) {
   auto cloudID = config::CommandCloudID("export");
@@ -55,7 +48,7 @@ RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const 
   }
   Log.Debugf("Export result: %v", *answer);
   Log.Info(msgs::GetCreatedImageOperation(bucket, image, "export"));
-  if (auto taskID = TaskIDOf(*answer)) {
+  if (auto taskID = util::AnswerID(*answer, "taskID")) {
     Log.Infof("Follow progression of image export by running the command \"quorva tasks describe %s\"",
               *taskID);
   } else {

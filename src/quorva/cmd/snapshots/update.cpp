@@ -38,7 +38,8 @@ RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag&
   // The change is made: a snapshot that cannot be read back is a warning, not a failed update.
   auto snapshot = quorva::snapshots::Service->Describe(cloudID, snapshotID);
   if (!snapshot) {
-    Log.Warning(snapshot.error().Text());
+    Log.Info("snapshot updated");
+    Log.Warningf("error retrieving detail: %v", snapshot.error().Text());
     return 0;
   }
   return displayChangedSnapshot(*snapshot);

@@ -11,6 +11,7 @@
 #include "quorva/logging/logger.h"
 #include "quorva/msgs/texts_outcomes.h"
 #include "quorva/transfer/transfer.h"
+#include "quorva/util/answer_id.h"
 #include "quorva/volumes/volumes.h"
 
 namespace quorva::cmd::volumes::transfer {
@@ -48,9 +49,15 @@ RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& ar
     return 1;
   }
   if (RunResult shown = displayTransfer(*created); !shown || *shown != 0) return shown;
-  PrintToConsole(fmt::format("Accept this transfer with the command:\n  {}\n",
-                             fmt::format("quorva compute volumes transfer accept {} {}", created->ID,
-                                         created->AuthKey.value_or(""))));
+  // An answer without a usable ID leaves nothing to accept: no accept command is suggested.
+  const auto id = util::AnswerID(std::string_view(created->ID));
+  if (!id) {
+    Log.Info("No transfer ID available");
+    return 0;
+  }
+  PrintToConsole(fmt::format(
+      "Accept this transfer with the command:\n  {}\n",
+      fmt::format("quorva compute volumes transfer accept {} {}", *id, created->AuthKey.value_or(""))));
   return 0;
 }
 
