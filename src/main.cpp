@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/cli/execute.h"
@@ -77,9 +79,8 @@ bool FeatureEnabled(std::string_view feature) {
   return quorva::userprefs::Prefs().IsFeatureEnabled(feature);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Builds everything and runs the command; ends the process.
+[[noreturn]] void Run(int argc, char** argv) {
   using namespace quorva;
   logging::HoldStandardDescriptors();
   // Help, usage texts and scripts go out as results do, so that a write that fails counts the same.
@@ -166,4 +167,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   util::SetProcessArgs(args);
   util::Exit(platform::cli::Execute(*root, args));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // At the machine's limits a run ends with a message and a status, never with an abort. By the time
+  // the exception lands here, what it was reading or rendering has been given back.
+  try {
+    Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    quorva::logging::Log.Error("memory ran out while reading or rendering the answer");
+  } catch (const std::system_error& e) {
+    quorva::logging::Log.Error(std::string("the system refused a resource: ") + e.what());
+  }
+  quorva::util::Exit(1);
 }

@@ -1,28 +1,51 @@
 #include "platform/http/bounded_each.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace platform::http {
 
+namespace {
+
+// A reader's stack: reads decode one item of a listing, far less than a main thread may need. The
+// sanitizers' instrumentation takes far more stack, so their builds keep the default size.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kReaderStack = 0;
+#else
+constexpr std::size_t kReaderStack = std::size_t{1} << 20;
+#endif
+
+void* RunWork(void* work) {
+  (*static_cast<const std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// Starts a thread running work, with a small stack; false when the system refuses one more.
+bool StartThread(pthread_t& thread, const std::function<void()>& work) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return false;
+  if (kReaderStack != 0) pthread_attr_setstacksize(&attr, kReaderStack);
+  const int rc = pthread_create(&thread, &attr, RunWork, const_cast<std::function<void()>*>(&work));
+  pthread_attr_destroy(&attr);
+  return rc == 0;
+}
+
+}  // namespace
+
 void BoundedEach(std::size_t count, std::size_t bound, const std::function<void(std::size_t)>& read,
                  const std::function<void(std::size_t)>& take) {
-  const std::size_t workers = std::min(count, std::max<std::size_t>(bound, 1));
-  if (workers <= 1) {
-    for (std::size_t i = 0; i < count; ++i) {
-      read(i);
-      take(i);
-    }
-    return;
-  }
+  const std::size_t wanted = std::min(count, std::max<std::size_t>(bound, 1));
   std::mutex mu;
   std::condition_variable doneOne;
   std::vector<bool> done(count, false);
+  std::vector<std::exception_ptr> failed(count);
   std::size_t next = 0;
-  auto work = [&] {
+  const std::function<void()> work = [&] {
     while (true) {
       std::size_t i;
       {
@@ -30,22 +53,60 @@ void BoundedEach(std::size_t count, std::size_t bound, const std::function<void(
         if (next == count) return;
         i = next++;
       }
-      read(i);
+      // What a read throws (no memory left, say) is thrown again to the caller, in item order.
+      std::exception_ptr failure;
+      try {
+        read(i);
+      } catch (...) {
+        failure = std::current_exception();
+      }
       {
         std::lock_guard lock(mu);
         done[i] = true;
+        failed[i] = failure;
       }
       doneOne.notify_all();
     }
   };
-  std::vector<std::jthread> threads;
-  threads.reserve(workers);
-  for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(work);
+
+  // As many readers as the system gives, up to the bound; with none, the caller reads alone.
+  std::vector<pthread_t> threads;
+  if (wanted > 1) {
+    threads.reserve(wanted);
+    for (std::size_t w = 0; w < wanted; ++w) {
+      pthread_t t;
+      if (!StartThread(t, work)) break;
+      threads.push_back(t);
+    }
+  }
+  // Whatever ends the taking, no read is started after it and every reader has ended.
+  struct Join {
+    std::vector<pthread_t>& threads;
+    std::mutex& mu;
+    std::size_t& next;
+    std::size_t count;
+    ~Join() {
+      {
+        std::lock_guard lock(mu);
+        next = count;
+      }
+      for (pthread_t t : threads) pthread_join(t, nullptr);
+    }
+  } join{threads, mu, next, count};
+
+  if (threads.empty()) {
+    for (std::size_t i = 0; i < count; ++i) {
+      read(i);
+      take(i);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     {
       std::unique_lock lock(mu);
       doneOne.wait(lock, [&] { return static_cast<bool>(done[i]); });
     }
+    if (failed[i]) std::rethrow_exception(failed[i]);
     take(i);
   }
 }

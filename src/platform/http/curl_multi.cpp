@@ -7,7 +7,7 @@ namespace platform::http {
 
 namespace {
 
-// How long the driver sleeps at most when nothing happens; a new transfer or the stop wakes it.
+// How long the driver waits at most when nothing happens; a new transfer wakes it.
 constexpr int kPollMs = 1000;
 
 }  // namespace
@@ -19,12 +19,6 @@ CurlMulti::CurlMulti(const curl::Api& api) : api_(api), multi_(api.multi_init())
 }
 
 CurlMulti::~CurlMulti() {
-  {
-    std::lock_guard lock(mu_);
-    stop_ = true;
-  }
-  if (multi_) api_.multi_wakeup(multi_);
-  if (driver_.joinable()) driver_.join();
   if (multi_) api_.multi_cleanup(multi_);
 }
 
@@ -33,33 +27,44 @@ CURLcode CurlMulti::Perform(CURL* easy) {
   Transfer transfer{easy};
   std::unique_lock lock(mu_);
   incoming_.push_back(&transfer);
-  if (!driver_.joinable()) driver_ = std::thread([this] { Drive(); });
-  api_.multi_wakeup(multi_);
-  finished_.wait(lock, [&] { return transfer.done; });
+  // The caller that drives now adds the transfer at its next round; wake it from its wait.
+  if (driving_) api_.multi_wakeup(multi_);
+  while (!transfer.done) {
+    if (driving_) {
+      finished_.wait(lock);
+      continue;
+    }
+    // Nobody drives: this caller does, until its own transfer is done, then hands over.
+    driving_ = true;
+    while (!transfer.done) {
+      AddIncoming();
+      lock.unlock();
+      int running = 0;
+      api_.multi_perform(multi_, &running);
+      Collect();
+      lock.lock();
+      if (transfer.done || !incoming_.empty()) continue;
+      lock.unlock();
+      api_.multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+      lock.lock();
+    }
+    driving_ = false;
+    finished_.notify_all();  // one of those still waiting takes over
+  }
   return transfer.result;
 }
 
-void CurlMulti::Drive() {
-  while (true) {
-    {
-      std::lock_guard lock(mu_);
-      if (stop_) break;
-      for (Transfer* t : incoming_) {
-        if (CURLMcode rc = api_.multi_add_handle(multi_, t->easy); rc != CURLM_OK) {
-          t->result = CURLE_FAILED_INIT;
-          t->done = true;
-          continue;
-        }
-        running_.emplace(t->easy, t);
-      }
-      incoming_.clear();
+void CurlMulti::AddIncoming() {
+  for (Transfer* t : incoming_) {
+    if (CURLMcode rc = api_.multi_add_handle(multi_, t->easy); rc != CURLM_OK) {
+      t->result = CURLE_FAILED_INIT;
+      t->done = true;
+      continue;
     }
-    finished_.notify_all();  // for transfers refused above
-    int running = 0;
-    api_.multi_perform(multi_, &running);
-    Collect();
-    api_.multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+    running_.emplace(t->easy, t);
   }
+  incoming_.clear();
+  finished_.notify_all();  // for transfers refused above
 }
 
 void CurlMulti::Collect() {

@@ -1,14 +1,14 @@
 #pragma once
 // One libcurl multi handle that runs the transfers of every thread side by side: its connection
 // cache is shared by all of them (and HTTP/2 streams share a connection where the server offers
-// it). A thread of its own drives the handle; a caller hands an easy handle over and waits for it.
+// it). No thread of its own drives the handle: one of the callers waiting for a transfer does, in
+// turn, so a request needs no thread beyond the caller's.
 
 #include <curl/curl.h>
 
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace platform::http {
@@ -20,7 +20,7 @@ struct Api;
 class CurlMulti {
  public:
   explicit CurlMulti(const curl::Api& api);
-  // Stops the driving thread; no transfer may still be running.
+  // No transfer may still be running.
   ~CurlMulti();
   CurlMulti(const CurlMulti&) = delete;
   CurlMulti& operator=(const CurlMulti&) = delete;
@@ -36,8 +36,9 @@ class CurlMulti {
     bool done = false;
   };
 
-  void Drive();
-  // Hands the transfers that finished back to their callers; on the driving thread only.
+  // Adds the transfers handed over; by the driving caller, with mu_ held.
+  void AddIncoming();
+  // Hands the transfers that finished back to their callers; by the driving caller, without mu_.
   void Collect();
 
   const curl::Api& api_;
@@ -45,9 +46,8 @@ class CurlMulti {
   std::mutex mu_;
   std::condition_variable finished_;
   std::vector<Transfer*> incoming_;     // handed over, not yet added
-  std::map<CURL*, Transfer*> running_;  // driving thread only
-  bool stop_ = false;
-  std::thread driver_;  // started by the first transfer
+  std::map<CURL*, Transfer*> running_;  // the driving caller's only
+  bool driving_ = false;                // a caller drives the handle
 };
 
 }  // namespace platform::http

@@ -186,11 +186,14 @@ Result CurlTransport::RoundTrip(Request& req) {
   } else if (req.method == "GET" && !req.hasBody) {
     api_->easy_setopt(h, CURLOPT_HTTPGET, 1L);
   } else {
-    // A change goes out on a connection of its own. libcurl sends a request again, unasked, when a
-    // reused connection closes before any byte of the answer: harmless for a read, but a change the
-    // service may already have made would be made twice. On a new connection it never does; the
-    // connection still serves the reads after it.
-    if (req.method != "GET") api_->easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+    // A change goes out on a connection of its own, closed after it. libcurl sends a request again,
+    // unasked, when a reused connection closes before any byte of the answer: harmless for a read,
+    // but a change the service may already have made would be made twice. On a new connection it
+    // never does. Closing it keeps the idle connections that reads share from piling up.
+    if (req.method != "GET") {
+      api_->easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+      api_->easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    }
     api_->easy_setopt(h, CURLOPT_CUSTOMREQUEST, req.method.c_str());
     if (req.hasBody || req.method == "POST" || req.method == "PUT" || req.method == "PATCH") {
       api_->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));

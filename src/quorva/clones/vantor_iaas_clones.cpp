@@ -45,7 +45,13 @@ std::expected<models::CloneTaskReference, Error> VantorIaasClones::Create(
   if (!answer) return std::unexpected(std::move(answer.error()));
   // The service accepted the task whatever the answer holds: a task ID that is no text is none.
   models::CloneTaskReference task;
-  if (*answer) task.CloneTaskID = util::AnswerID((*answer)->Payload, "cloneTaskID");
+  if (!*answer) return task;
+  const models::Object& payload = (*answer)->Payload;
+  task.CloneTaskID = util::AnswerID(payload, "cloneTaskID");
+  if (const models::Object* href = payload.AsObject() ? payload.Find("href") : nullptr;
+      href && href->AsString()) {
+    task.Href = *href->AsString();
+  }
   return task;
 }
 

@@ -217,9 +217,14 @@ TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"help", "group", "leaf"}, c.io()), 0);
   EXPECT_EQ(c.out, t.leaf->HelpString());
+  // A group without a handler shows its help; a word that names nothing under it fails.
+  Captured alone;
+  EXPECT_EQ(Execute(*t.root, {"group"}, alone.io()), 0);
+  EXPECT_EQ(alone.out, t.group->HelpString());
   Captured g;
-  EXPECT_EQ(Execute(*t.root, {"group", "whatever"}, g.io()), 0);
+  EXPECT_EQ(Execute(*t.root, {"group", "whatever"}, g.io()), 1);
   EXPECT_EQ(g.out, t.group->HelpString());
+  EXPECT_EQ(g.err, "");
   Captured unknown;
   EXPECT_EQ(Execute(*t.root, {"help", "nope"}, unknown.io()), 1);
   EXPECT_EQ(unknown.err, "Unknown help topic [`nope`]\n" + t.root->UsageString());
