@@ -25,8 +25,10 @@ CurlMulti::~CurlMulti() {
 CURLcode CurlMulti::Perform(CURL* easy) {
   if (!multi_) return CURLE_OUT_OF_MEMORY;
   Transfer transfer{easy};
+  // The handle names its transfer: finding it again takes no allocation while the handle runs.
+  api_.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   std::unique_lock lock(mu_);
-  incoming_.push_back(&transfer);
+  incoming_.push_back(&transfer);  // may throw, before the transfer is anybody else's
   // The caller that drives now adds the transfer at its next round; wake it from its wait.
   if (driving_) api_.multi_wakeup(multi_);
   while (!transfer.done) {
@@ -61,7 +63,6 @@ void CurlMulti::AddIncoming() {
       t->done = true;
       continue;
     }
-    running_.emplace(t->easy, t);
   }
   incoming_.clear();
   finished_.notify_all();  // for transfers refused above
@@ -75,14 +76,14 @@ void CurlMulti::Collect() {
     CURL* easy = msg->easy_handle;
     const CURLcode result = msg->data.result;
     api_.multi_remove_handle(multi_, easy);
-    auto it = running_.find(easy);
-    if (it == running_.end()) continue;
+    void* named = nullptr;
+    api_.easy_getinfo(easy, CURLINFO_PRIVATE, &named);
+    if (!named) continue;
     {
       std::lock_guard lock(mu_);
-      it->second->result = result;
-      it->second->done = true;
+      static_cast<Transfer*>(named)->result = result;
+      static_cast<Transfer*>(named)->done = true;
     }
-    running_.erase(it);
     finished_.notify_all();
   }
 }

@@ -7,7 +7,6 @@
 #include <curl/curl.h>
 
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <vector>
 
@@ -45,9 +44,8 @@ class CurlMulti {
   CURLM* multi_ = nullptr;
   std::mutex mu_;
   std::condition_variable finished_;
-  std::vector<Transfer*> incoming_;     // handed over, not yet added
-  std::map<CURL*, Transfer*> running_;  // the driving caller's only
-  bool driving_ = false;                // a caller drives the handle
+  std::vector<Transfer*> incoming_;  // handed over, not yet added
+  bool driving_ = false;             // a caller drives the handle
 };
 
 }  // namespace platform::http

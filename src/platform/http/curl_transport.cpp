@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/http/body_buffer.h"
 #include "platform/http/curl_api.h"
@@ -35,7 +36,12 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
     ex->tooLarge = true;
     return 0;
   }
-  if (!ex->body.Append({data, len})) {
+  bool kept = false;
+  try {
+    kept = ex->body.Append({data, len});
+  } catch (const std::bad_alloc&) {
+  }
+  if (!kept) {
     ex->outOfMemory = true;
     return 0;
   }
@@ -50,9 +56,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
-  auto* ex = static_cast<Exchange*>(user);
-  std::string_view line(data, size * n);
+std::size_t TakeHeaderLine(Exchange* ex, std::string_view line) {
   if (line.starts_with("HTTP/")) {
     // A new status line (after a proxy's CONNECT answer or an interim 1xx): start afresh.
     ex->response.headers = Headers();
@@ -79,6 +83,17 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
     }
   }
   return line.size();
+}
+
+// libcurl is C: nothing may be thrown through it. A header that finds no memory ends the transfer.
+std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  try {
+    return TakeHeaderLine(ex, std::string_view(data, size * n));
+  } catch (const std::bad_alloc&) {
+    ex->outOfMemory = true;
+    return 0;
+  }
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -117,9 +132,13 @@ void* CurlTransport::TakeHandle() {
   return h;
 }
 
-void CurlTransport::GiveBack(void* handle) {
+void CurlTransport::GiveBack(void* handle) noexcept {
   std::lock_guard lock(mu_);
-  idle_.push_back(handle);
+  try {
+    idle_.push_back(handle);
+  } catch (const std::bad_alloc&) {
+    api_->easy_cleanup(static_cast<CURL*>(handle));  // no room to keep it
+  }
 }
 
 Result CurlTransport::RoundTrip(Request& req) {

@@ -32,7 +32,7 @@ class CurlTransport final : public RoundTripper {
  private:
   // An easy handle of its own for one request: an idle one, or a new one.
   void* TakeHandle();
-  void GiveBack(void* handle);
+  void GiveBack(void* handle) noexcept;
 
   std::mutex mu_;
   const curl::Api* api_ = nullptr;    // loaded by the first request

@@ -26,9 +26,12 @@ std::vector<R> ReadEachInOrder(std::size_t count, Read&& read) {
   platform::http::BoundedEach(
       count, platform::http::kReadsInFlight,
       [&](std::size_t i) {
-        logging::HoldOnThisThread(&entries[i]);
+        // The entries go back to the log as they are written once the read ends, however it ends.
+        struct Hold {
+          explicit Hold(std::vector<logging::HeldEntry>* to) { logging::HoldOnThisThread(to); }
+          ~Hold() { logging::HoldOnThisThread(nullptr); }
+        } hold(&entries[i]);
         results[i].emplace(read(i));
-        logging::HoldOnThisThread(nullptr);
       },
       [&](std::size_t i) {
         logging::WriteHeld(std::move(entries[i]));
