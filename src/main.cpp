@@ -1,6 +1,7 @@
 // The entry point: builds every process-wide object, assembles the command tree and runs
 // the one command that the arguments name.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -82,6 +83,9 @@ bool FeatureEnabled(std::string_view feature) {
 // Builds everything and runs the command; ends the process.
 [[noreturn]] void Run(int argc, char** argv) {
   using namespace quorva;
+  // One allocation arena for every thread: each further arena sets aside 64 MB of address space,
+  // which a limited address space cannot spare for the few reads that run side by side.
+  mallopt(M_ARENA_MAX, 1);
   logging::HoldStandardDescriptors();
   // Help, usage texts and scripts go out as results do, so that a write that fails counts the same.
   platform::cli::SetStdStreams({[](std::string_view t) { logging::WriteAll(STDOUT_FILENO, t); },

@@ -122,13 +122,20 @@ std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
   if (!token_) return Failed(GetCredentialsMissing());
   if (Valid(*token_, Now())) return token_->AccessToken;
 
+  // A renewal that failed is not asked for again in this run: the reads of a listing that all need
+  // the token get one request and one failure between them.
+  if (refusedRenewal_) return std::unexpected(*refusedRenewal_);
+  const auto refused = [this](std::string text) {
+    refusedRenewal_ = Error(text);
+    return Failed(std::move(text));
+  };
   Log.Debug("accessToken has expired; requesting a refresh token");
   auth::Authorize* authorizer = Authorizer();
   if (!authorizer) return Failed(GetUnableToRefreshToken("the authorisation service is not set up"));
   auto renewed = authorizer->RefreshToken(token_->RefreshToken);
-  if (!renewed) return Failed(GetUnableToRefreshToken(renewed.error().Text()));
+  if (!renewed) return refused(GetUnableToRefreshToken(renewed.error().Text()));
   auto fixed = authorizer->FixTokenExpiration(std::move(*renewed));
-  if (!fixed) return Failed(GetUnableToFixExpirationTime(fixed.error().Text()));
+  if (!fixed) return refused(GetUnableToFixExpirationTime(fixed.error().Text()));
   if (auto stored = UpdateCredentials(*fixed); !stored) {
     return FileFailed("store", kCredentials, stored.error().Text());
   }

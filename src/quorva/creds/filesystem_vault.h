@@ -59,6 +59,7 @@ class FilesystemCredentialsVault final : public CredentialsVault {
   // expired renew it once, the others then take the renewed one.
   std::mutex tokenMu_;
   std::optional<Token> token_;
+  std::optional<Error> refusedRenewal_;  // the failure of this run's renewal, given to later asks
   std::optional<creds::UserInfo> userInfo_;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/files/paths.h"
 #include "platform/textio/whole_file.h"
 #include "quorva/userprefs/atomic_file.h"
-#include "quorva/userprefs/folder_lock.h"
+#include "quorva/userprefs/file_lock.h"
 
 namespace quorva::userprefs {
 
@@ -209,11 +209,11 @@ std::expected<void, std::string> ConfigStore::WriteConfig(std::optional<mode_t> 
     return std::unexpected("the existing file could not be read (" + *unreadable_ +
                            "); it is left unchanged");
   }
-  // Other runs may have changed the file since it was read: under the folder's lock it is read
+  // Other runs may have changed the file since it was read: under its lock it is read
   // again, and only what this run set is laid over it.
   auto target = platform::files::ResolveLinks(file_);
   if (!target) return std::unexpected(target.error().Text());
-  auto lock = FolderLock::Take(platform::files::FolderOf(*target));
+  auto lock = FileLock::Take(*target);
   if (!lock) return std::unexpected(lock.error());
   if (auto current = LoadFile(file_)) {
     fileData_ = std::move(*current);

@@ -7,14 +7,16 @@
 #include <chrono>
 #include <thread>
 
+#include "ordinary_user.h"
 #include "signed_in.h"
 
 namespace quorva::testing {
 namespace {
 
-// Starts one quorva run per argument list, all held behind one barrier (a pipe whose writing end
-// closes once every run is forked), and gives their exit statuses.
-std::vector<int> RunTogether(const Sandbox& sb, const std::vector<std::vector<std::string>>& runs) {
+// Starts one quorva run per argument list (after the words of prefix, when given), all held behind one
+// barrier (a pipe whose writing end closes once every run is forked), and gives their exit statuses.
+std::vector<int> RunTogether(const Sandbox& sb, const std::vector<std::vector<std::string>>& runs,
+                             const std::vector<std::string>& prefix = {}) {
   int barrier[2];
   if (pipe(barrier) != 0) return {};
   const std::vector<std::string> environment = sb.Environment();
@@ -23,7 +25,9 @@ std::vector<int> RunTogether(const Sandbox& sb, const std::vector<std::vector<st
   envp.push_back(nullptr);
   std::vector<pid_t> pids;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    std::vector<char*> argv{const_cast<char*>(QUORVA_BINARY)};
+    std::vector<char*> argv;
+    for (const auto& p : prefix) argv.push_back(const_cast<char*>(p.c_str()));
+    argv.push_back(const_cast<char*>(QUORVA_BINARY));
     for (const auto& a : runs[i]) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const std::string errPath = (sb.root() / ("run-" + std::to_string(i) + ".err")).string();
@@ -55,11 +59,28 @@ std::vector<int> RunTogether(const Sandbox& sb, const std::vector<std::vector<st
   return statuses;
 }
 
-class ConcurrentChanges : public SignedIn {};
+class ConcurrentChanges : public SignedIn {
+ protected:
+  // Twenty runs at once: four of each feature switched on, and four that set the cloud instance.
+  // Each run changes one key; every change is found in the file afterwards.
+  void TwentyRunsKeepEveryChange(const std::vector<std::string>& prefix = {});
+};
 
-// Twenty runs at once: four of each feature switched on, and four that set the cloud instance.
-// Each run changes one key; every change is found in the file afterwards.
 TEST_F(ConcurrentChanges, TwentyRunsStartedTogetherKeepEveryChange) {
+  TwentyRunsKeepEveryChange();
+}
+
+// A folder that can be written but not read (mode 0300): the lock needs no more than the write.
+TEST_F(ConcurrentChanges, AFolderThatCannotBeReadStillGuardsEveryChange) {
+  std::string why;
+  const auto prefix = AsOrdinaryUser(sb, why);
+  if (!prefix) GTEST_SKIP() << why;
+  std::filesystem::permissions(sb.appDir(), std::filesystem::perms(0300));
+  TwentyRunsKeepEveryChange(*prefix);
+  std::filesystem::permissions(sb.appDir(), std::filesystem::perms(0700));
+}
+
+void ConcurrentChanges::TwentyRunsKeepEveryChange(const std::vector<std::string>& prefix) {
   WriteConfig({{"tenantID", "t-1"}, {"cloudID", "c-old"}});
   fake.On("GET", "/quorva/v1/cloud-instances/c-new", {200, R"({"cloudInstanceID":"c-new"})"});
   const std::vector<std::string> features = {"spp", "storage-migration", "storage-retype", "web-login"};
@@ -68,7 +89,7 @@ TEST_F(ConcurrentChanges, TwentyRunsStartedTogetherKeepEveryChange) {
     for (const auto& f : features) runs.push_back({"config", "feature", "enable", f});
     runs.push_back({"config", "set", "cloud", "c-new"});
   }
-  const std::vector<int> statuses = RunTogether(sb, runs);
+  const std::vector<int> statuses = RunTogether(sb, runs, prefix);
   ASSERT_EQ(statuses.size(), runs.size());
   for (std::size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(statuses[i], 0) << sb.ReadFile("run-" + std::to_string(i) + ".err");

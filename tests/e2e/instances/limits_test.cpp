@@ -1,13 +1,10 @@
 // At the machine's limits: under a limit on processes (and so on threads) or on address space, a run
 // ends with its whole output, or with a message and status 1; never by an abort.
 
-#include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "e2e/instances/known_fixture.h"
+#include "ordinary_user.h"
 
 namespace instances_e2e {
 namespace {
@@ -27,34 +24,23 @@ class Limits : public KnownInstances {
     Known(all);
   }
 
-  // Runs quorva under prlimit with the limits. Root is exempt from the process limit, so a root test
-  // runs it as the user nobody, who then owns the sandbox. Empty with a reason when it cannot.
-  std::optional<RunResult> Limited(const std::vector<std::string>& limits, const std::vector<std::string>& words,
-                                   std::string& why) {
-    std::vector<std::string> args = limits;
-    std::string program = "prlimit";
-    if (::geteuid() == 0) {
-      const passwd* nobody = ::getpwnam("nobody");
-      if (!nobody || ::access("/usr/bin/setpriv", X_OK) != 0) {
-        why = "running as root without setpriv or the user nobody";
-        return std::nullopt;
-      }
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(sb.root())) {
-        if (::chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return std::nullopt;
-      }
-      if (::chown(sb.root().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return std::nullopt;
-      program = "/usr/bin/setpriv";
-      args = {"--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-              "--clear-groups", "prlimit"};
-      args.insert(args.end(), limits.begin(), limits.end());
-    }
+  // Runs quorva under prlimit with the limits, as an ordinary user (root is exempt from the process
+  // limit). Nothing, with the reason in why, when it cannot.
+  std::optional<RunResult> Limited(const std::vector<std::string>& limits,
+                                   const std::vector<std::string>& words, std::string& why) {
+    auto args = quorva::testing::AsOrdinaryUser(sb, why);
+    if (!args) return std::nullopt;
     if (::access("/usr/bin/prlimit", X_OK) != 0) {
       why = "no prlimit on this machine";
       return std::nullopt;
     }
-    args.push_back(QUORVA_BINARY);
-    args.insert(args.end(), words.begin(), words.end());
-    return sb.RunProgram(program, args);
+    args->push_back("/usr/bin/prlimit");
+    args->insert(args->end(), limits.begin(), limits.end());
+    args->push_back(QUORVA_BINARY);
+    args->insert(args->end(), words.begin(), words.end());
+    const std::string program = args->front();
+    args->erase(args->begin());
+    return sb.RunProgram(program, *args);
   }
 };
 

@@ -140,3 +140,36 @@ TEST_F(InstancesSideBySide, TheServiceSeesAtMostTheBoundOfConnections) {
 
 }  // namespace
 }  // namespace instances_e2e
+
+namespace instances_e2e {
+namespace {
+
+// A renewal that the service refuses is asked for once; the listing then says that the volumes
+// could not be read and fails. The token is valid for the list and the full records, and within its
+// renewal window (ten seconds before it expires) once the records have come.
+TEST_F(InstancesSideBySide, ARefusedRenewalIsAskedForOnce) {
+  constexpr int n = 4;
+  Serve(
+      n, [](int) { return milliseconds(1500); }, [](int) { return milliseconds(0); },
+      [](int) { return false; });
+  sb.WriteFile("quorva/credentials",
+               quorva::testing::credfile::Credentials(
+                   "at-1", "Bearer", "rt-1", std::chrono::system_clock::now() + std::chrono::seconds(11)));
+  fake.On("POST", "/auth/v1/token", {500, R"({"description":"renewal down"})"});
+  RunResult r = sb.Run({"compute", "instances", "list", "--long", "-F", "json"});
+  std::size_t renewals = 0, volumeReads = 0;
+  for (const auto& req : fake.Requests()) {
+    renewals += req.method == "POST" && req.path == "/auth/v1/token";
+    volumeReads += req.path.ends_with("/volumes");
+  }
+  EXPECT_EQ(renewals, 1u);
+  EXPECT_EQ(volumeReads, 0u);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(RowIDs(r.out).size(), static_cast<std::size_t>(n));
+  EXPECT_TRUE(r.err.starts_with("[error] Cannot get Volumes details for 4 VM Instance(s): ")) << r.err;
+  EXPECT_THAT(r.err, ::testing::HasSubstr("renewal down"));
+  EXPECT_EQ(r.err.find("Cannot get Volumes", 9), std::string::npos) << r.err;  // said once
+}
+
+}  // namespace
+}  // namespace instances_e2e

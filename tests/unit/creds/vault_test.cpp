@@ -206,7 +206,9 @@ TEST_F(VaultTest, AFailedRenewalChangesNothing) {
   ASSERT_TRUE(vault->UpdateCredentials(PayloadToken("at-old", "2026-06-01T11:00:00Z", "rt-keep")));
   const std::string before = Read("credentials");
 
-  auth_->refresh = [](std::string_view) -> std::expected<models::Token, Error> {
+  int asked = 0;
+  auth_->refresh = [&asked](std::string_view) -> std::expected<models::Token, Error> {
+    ++asked;
     return std::unexpected(Error("Failed to refresh token: [POST /auth/v1/token][400] bad"));
   };
   CaptureStderr();
@@ -215,7 +217,14 @@ TEST_F(VaultTest, AFailedRenewalChangesNothing) {
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().Text(),
             "Unable to refresh token: Failed to refresh token: [POST /auth/v1/token][400] bad");
+  // The refusal stands for the rest of the run: it is not asked for again.
+  auto again = vault->AccessToken();
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().Text(), refused.error().Text());
+  EXPECT_EQ(asked, 1);
 
+  vault = NewVault();
+  ASSERT_TRUE(vault->initVault());
   auth_->refresh = [](std::string_view rt) {
     return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
   };

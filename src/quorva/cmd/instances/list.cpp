@@ -2,6 +2,7 @@
 // the cloud instance, in brief, in full, or as their processor, memory and storage use. References
 // are filtered first, so that the full views read only the instances that pass.
 
+#include "quorva/client/api_error.h"
 #include "quorva/client/read_each.h"
 #include "quorva/cmd/instances/records.h"
 #include "quorva/cmd/instances/verbs.h"
@@ -58,42 +59,69 @@ std::expected<void, Error> displayInstancesRef(const std::string& cloudID, Insta
       "table");
 }
 
-// The volumes attached to each instance, read side by side; none for an instance whose volumes
-// cannot be listed (only a debug entry).
-std::vector<volumes::VolumeRefs> attachedVolumes(const std::string& cloudID,
-                                                 const std::vector<models::VVMInstance>& instances) {
-  return client::ReadEachInOrder<volumes::VolumeRefs>(instances.size(), [&](std::size_t i) {
-    const std::string id = instances[i].VvmInstanceID.value_or("");
-    auto vols = quorva::volumes::Service->List(cloudID, id, false);
-    if (!vols) {
-      Log.Debugf("Cannot get Volumes details for %v VM Instance: %v", id, vols.error().Text());
-      return volumes::VolumeRefs{};
-    }
-    return std::move(*vols);
-  });
+// Whether the service itself answered a read with a failure. Any other failure (no token to be had,
+// the transport, memory) means that the read could not be made at all.
+bool ServiceAnswered(const Error& err) {
+  const auto* failure = err.As<client::APIFailure>();
+  return failure &&
+         (failure->err.As<platform::openapi::Result>() || failure->err.As<platform::openapi::APIError>());
 }
 
-// The rows of the instances, each made by load from the instance and its attached volumes.
+// The volumes attached to each instance, read side by side; none for an instance whose volumes
+// cannot be listed (a debug entry each). The reads that could not be made at all are counted in
+// failures, the first failure kept.
+std::vector<volumes::VolumeRefs> attachedVolumes(const std::string& cloudID,
+                                                 const std::vector<models::VVMInstance>& instances,
+                                                 std::optional<Error>& firstFailure, std::size_t& failures) {
+  auto read = client::ReadEachInOrder<std::expected<volumes::VolumeRefs, Error>>(
+      instances.size(), [&](std::size_t i) {
+        const std::string id = instances[i].VvmInstanceID.value_or("");
+        auto vols = quorva::volumes::Service->List(cloudID, id, false);
+        if (!vols) Log.Debugf("Cannot get Volumes details for %v VM Instance: %v", id, vols.error().Text());
+        return vols;
+      });
+  std::vector<volumes::VolumeRefs> out;
+  out.reserve(read.size());
+  for (auto& vols : read) {
+    if (!vols && !ServiceAnswered(vols.error()) && failures++ == 0) firstFailure = std::move(vols.error());
+    out.push_back(vols ? std::move(*vols) : volumes::VolumeRefs{});
+  }
+  return out;
+}
+
+// The rows of the instances, each made by load from the instance and its attached volumes. Volume
+// reads that could not be made leave their rows without volumes, are said once after the rows, and
+// set unreadVolumes.
 template <class Row, class Load>
 std::expected<void, Error> displayRows(const std::string& cloudID,
-                                       const std::vector<models::VVMInstance>& instances, Load load) {
-  auto volumes = attachedVolumes(cloudID, instances);
+                                       const std::vector<models::VVMInstance>& instances, Load load,
+                                       bool& unreadVolumes) {
+  std::optional<Error> firstFailure;
+  std::size_t failures = 0;
+  auto volumes = attachedVolumes(cloudID, instances, firstFailure, failures);
   std::vector<Row> rows;
   rows.reserve(instances.size());
   for (std::size_t i = 0; i < instances.size(); ++i) rows.push_back(load(cloudID, instances[i], volumes[i]));
-  return util::renderer::Render(rows, "table");
+  auto shown = util::renderer::Render(rows, "table");
+  if (firstFailure) {
+    Log.Errorf("Cannot get Volumes details for %d VM Instance(s): %v", failures, firstFailure->Text());
+    unreadVolumes = true;
+  }
+  return shown;
 }
 
 std::expected<void, Error> displayInstances(const std::string& cloudID,
-                                            const std::vector<models::VVMInstance>& instances) {
+                                            const std::vector<models::VVMInstance>& instances,
+                                            bool& unreadVolumes) {
   Log.Debug("displayInstances");
-  return displayRows<Instance>(cloudID, instances, loadVVMInstance);
+  return displayRows<Instance>(cloudID, instances, loadVVMInstance, unreadVolumes);
 }
 
 std::expected<void, Error> displayInstancesUsage(const std::string& cloudID,
-                                                 const std::vector<models::VVMInstance>& instances) {
+                                                 const std::vector<models::VVMInstance>& instances,
+                                                 bool& unreadVolumes) {
   Log.Debug("displayInstancesUsage");
-  return displayRows<InstanceResource>(cloudID, instances, loadVVMInstanceResources);
+  return displayRows<InstanceResource>(cloudID, instances, loadVVMInstanceResources, unreadVolumes);
 }
 
 RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFlag,
@@ -129,8 +157,9 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   // The filter was checked against the reference fields without --long and has already been applied
   // to the references; it may name fields that full records lack, so only --long filters again.
   auto read = performGetAndFilterInstances(*cloudID, *refs, details ? fData : FilterData{});
-  auto shown =
-      usage ? displayInstancesUsage(*cloudID, read.instances) : displayInstances(*cloudID, read.instances);
+  bool unreadVolumes = false;
+  auto shown = usage ? displayInstancesUsage(*cloudID, read.instances, unreadVolumes)
+                     : displayInstances(*cloudID, read.instances, unreadVolumes);
   if (!shown) read.errors.push_back(shown.error());
   if (!read.errors.empty()) {
     // The heading names the rendering failure, or else the first read that failed.
@@ -139,7 +168,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
     for (const Error& err : read.errors) Log.Error(err.Text());
     return 1;
   }
-  return 0;
+  return unreadVolumes ? 1 : 0;
 }
 
 }  // namespace

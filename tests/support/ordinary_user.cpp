@@ -1,0 +1,30 @@
+#include "ordinary_user.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace quorva::testing {
+
+std::optional<std::vector<std::string>> AsOrdinaryUser(const Sandbox& sb, std::string& why) {
+  if (::geteuid() != 0) return std::vector<std::string>{};
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody || ::access("/usr/bin/setpriv", X_OK) != 0) {
+    why = "running as root, without setpriv or the user nobody";
+    return std::nullopt;
+  }
+  const auto give = [&](const std::filesystem::path& p) {
+    return ::lchown(p.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+  };
+  bool given = give(sb.root());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sb.root())) given = give(entry.path()) && given;
+  if (!given) {
+    why = "cannot give the sandbox to the user nobody";
+    return std::nullopt;
+  }
+  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
+                                  "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+}
+
+}  // namespace quorva::testing
