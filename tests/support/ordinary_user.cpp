@@ -18,7 +18,8 @@ std::optional<std::vector<std::string>> AsOrdinaryUser(const Sandbox& sb, std::s
     return ::lchown(p.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
   };
   bool given = give(sb.root());
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sb.root())) given = give(entry.path()) && given;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sb.root()))
+    given = give(entry.path()) && given;
   if (!given) {
     why = "cannot give the sandbox to the user nobody";
     return std::nullopt;

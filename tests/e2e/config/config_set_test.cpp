@@ -113,6 +113,19 @@ TEST_F(ConfigSetCloud, UnwritableConfig) {
   EXPECT_EQ(sb.ReadFile("quorva/config.json"), config);
 }
 
+// A change that cannot take its lock is refused like one that cannot be written.
+TEST_F(ConfigSetCloud, AChangeThatCannotBeLockedIsRefused) {
+  fake.On("GET", "/quorva/v1/cloud-instances/c-2", {200, R"({"cloudInstanceID":"c-2"})"});
+  const std::string config = sb.ReadFile("quorva/config.json");
+  std::filesystem::create_directory(sb.appDir() / "config.json.lock");
+  RunResult r = sb.Run({"config", "set", "cloud", "c-2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err,
+              HasSubstr("[error] Error while setting core.cloudID to \"c-2\" into config:\n cannot open the "
+                        "lock file "));
+  EXPECT_EQ(sb.ReadFile("quorva/config.json"), config);
+}
+
 class ConfigSetAccount : public quorva::testing::SignedIn {
  protected:
   void SetUp() override {
