@@ -229,12 +229,12 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
   auto answer = client->Do(std::move(out));
   if (!answer) return std::unexpected(Error(std::move(answer.error().text)));
   // Whatever is made of an error answer is shown or logged: a service that repeats the request
-  // there must not bring its secrets along. A success is the caller's own data and stays whole.
+  // there must not bring its secrets along. A JSON answer has them masked in its texts (it still
+  // reads as JSON), any other in all of it. A success is the caller's own data and stays whole.
   const auto secrets = [&] {
     return RequestSecrets(sentBody, request.Headers().Get("Authorization").value_or(""));
   };
   const bool success = answer->status / 100 == 2;
-  if (!success) answer->body = MaskSecrets(std::move(answer->body), secrets());
 
   std::string contentType = answer->headers.Get("Content-Type").value_or("");
   if (contentType.empty()) contentType = kJSONMime;
@@ -246,6 +246,11 @@ ReadOutcome Runtime::Submit(ClientOperation& op) {
     return std::unexpected(Error(fmt::format("no consumer: {}", values::Quote(contentType))));
   }
   if (!op.Reader) return std::unexpected(Error("no response reader"));
+  if (!success) {
+    answer->body = dynamic_cast<const JSONConsumer*>(it->second.get())
+                       ? MaskSecretsInJSON(std::move(answer->body), secrets())
+                       : MaskSecrets(std::move(answer->body), secrets());
+  }
   // The answer is read once, here, and dropped after: its body may be given back as it is decoded.
   ReadOutcome outcome = op.Reader->ReadResponse(ClientResponse(*answer, true), *it->second);
   // A success that could not be read fails with a text that may quote the answer.

@@ -16,6 +16,11 @@ std::vector<std::string>& SecretKeys() {
   return keys;
 }
 
+std::vector<std::string>& HeldSecrets() {
+  static std::vector<std::string> held;
+  return held;
+}
+
 bool IsSecretKey(std::string_view key) {
   for (const std::string& k : SecretKeys()) {
     if (k == key) return true;
@@ -47,7 +52,30 @@ bool ReplaceAll(std::string& text, const std::vector<std::string>& secrets) {
   return found;
 }
 
+// text with every byte but the unreserved ones (letters, digits, "-._~") written as %XX.
+std::string PercentEncoded(std::string_view text, bool upper) {
+  const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
+        b == '_' || b == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += digits[b >> 4];
+      out += digits[b & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+void AddSecret(std::string secret) {
+  if (!secret.empty()) HeldSecrets().push_back(std::move(secret));
+}
 
 void SetSecretKeys(std::span<const std::string_view> keys) {
   SecretKeys().assign(keys.begin(), keys.end());
@@ -63,6 +91,17 @@ std::vector<std::string> RequestSecrets(std::string_view body, std::string_view 
     authorization.remove_prefix(blank + 1);
   }
   if (!authorization.empty()) secrets.emplace_back(authorization);
+  secrets.insert(secrets.end(), HeldSecrets().begin(), HeldSecrets().end());
+  // A service may echo a secret as it would stand in a query or a form: percent-encoded.
+  const std::size_t spelled = secrets.size();
+  for (std::size_t i = 0; i < spelled; ++i) {
+    for (const bool upper : {true, false}) {
+      std::string encoded = PercentEncoded(secrets[i], upper);
+      if (encoded != secrets[i] && std::ranges::find(secrets, encoded) == secrets.end()) {
+        secrets.push_back(std::move(encoded));
+      }
+    }
+  }
   return secrets;
 }
 
@@ -95,6 +134,43 @@ std::string MaskSecrets(std::string text, const std::vector<std::string>& secret
   }
   if (copied == 0) return text;
   out.append(text, copied, std::string::npos);
+  return out;
+}
+
+std::string MaskSecretsInJSON(std::string json, const std::vector<std::string>& secrets) {
+  if (secrets.empty()) return json;
+  std::vector<std::string> ordered(secrets);
+  std::ranges::sort(ordered, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (json[i] != '"') continue;
+    std::size_t end = i + 1;
+    bool escaped = false;
+    if (payload::scan::String(json, end, escaped) != payload::scan::StringFault::kNone) break;
+    const std::size_t literal = i;
+    i = end;
+    // A member's name is the answer's grammar, not its text.
+    std::size_t next = end + 1;
+    while (next < json.size() &&
+           (json[next] == ' ' || json[next] == '\t' || json[next] == '\n' || json[next] == '\r')) {
+      ++next;
+    }
+    if (next < json.size() && json[next] == ':') continue;
+    std::string text;
+    const std::string_view inside = std::string_view(json).substr(literal + 1, end - literal - 1);
+    if (escaped) {
+      payload::scan::Decode(inside, text);
+    } else {
+      text.assign(inside);
+    }
+    if (!ReplaceAll(text, ordered)) continue;
+    out.append(json, copied, literal - copied);
+    values::AppendJSONString(out, text, false);
+    copied = end + 1;
+  }
+  if (copied == 0) return json;
+  out.append(json, copied, std::string::npos);
   return out;
 }
 

@@ -145,8 +145,30 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
-std::string EscapeControls(std::string s) {
-  auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+bool HasControls(std::string_view s, bool keepLineBreaks) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      if (!(keepLineBreaks && (c == '\n' || c == '\t'))) return true;
+      ++i;
+      continue;
+    }
+    size_t len;
+    const int32_t r = DecodeUTF8(s, i, len);
+    if (r < 0 || (r >= 0x7F && r < 0xA0)) return true;
+    i += len;
+  }
+  return false;
+}
+
+std::string EscapeControls(std::string s, bool keepLineBreaks) {
+  auto plain = [keepLineBreaks](char c) {
+    return (c >= 0x20 && c < 0x7F) || (keepLineBreaks && (c == '\n' || c == '\t'));
+  };
   size_t i = 0;
   while (i < s.size() && plain(s[i])) ++i;
   if (i == s.size()) return s;
@@ -156,7 +178,7 @@ std::string EscapeControls(std::string s) {
     int32_t r = DecodeUTF8(s, i, len);
     if (r < 0)
       AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
-    else if (r < 0x20 || (r >= 0x7F && r < 0xA0))
+    else if ((r < 0x20 && !(keepLineBreaks && (r == '\n' || r == '\t'))) || (r >= 0x7F && r < 0xA0))
       AppendEscaped(out, static_cast<char32_t>(r), '"');
     else
       out.append(s, i, len);

@@ -11,11 +11,12 @@ namespace quorva::client {
 
 // The value behind a quorva::Error made from an API failure: the runtime's error, whose
 // service explanation (the first non-empty description, message and error of the shared error
-// payload) SanitizeError reads through PayloadText.
+// payload) SanitizeError reads through PayloadText. Both texts hold what came from the service as
+// it may be shown: the request's secrets masked and control characters escaped, on one line.
 struct APIFailure {
   platform::openapi::Error err;
 
-  std::string Error() const { return err.Text(); }
+  std::string Error() const;
   std::optional<std::string> PayloadText() const;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/values/controls.h"
 #include "quorva/logging/held.h"
 #include "quorva/logging/one_line.h"
 #include "quorva/logging/output.h"
@@ -94,7 +95,7 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
     if (level <= level_) {
       // Formatted once, so that every console writes the same bytes, and every file the same line.
       const std::string bytes = QuorvaFormatter::Format({level, std::move(message)});
-      std::optional<std::string> line;
+      std::optional<std::string> line, shown;
       for (const Hook& h : hooks_) {
         if (!h.levels[static_cast<std::size_t>(level)]) continue;
         const bool console = h.fd == STDOUT_FILENO || h.fd == STDERR_FILENO;
@@ -104,9 +105,16 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
           WriteAll(h.fd, *line);
           continue;
         }
+        // No control character from outside acts on the terminal: the console gets every entry with
+        // its controls escaped, save the line breaks and tabs of the program's own lines.
+        if (!shown) {
+          shown = platform::values::HasControls(bytes, /*keepLineBreaks=*/true)
+                      ? platform::values::EscapeControls(bytes, /*keepLineBreaks=*/true)
+                      : std::string();
+        }
         // Text that other code left in the C streams comes first, so the console keeps its order.
         std::fflush(h.fd == STDOUT_FILENO ? stdout : stderr);
-        WriteAll(h.fd, bytes);
+        WriteAll(h.fd, shown->empty() ? bytes : *shown);
       }
     }
   }

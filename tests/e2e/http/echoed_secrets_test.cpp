@@ -129,5 +129,45 @@ TEST_F(EchoedSecrets, TheRefreshTokenOfARenewalIsMasked) {
   EXPECT_EQ(ok.out, "at-new-rt-refresh-1a2b3c");
 }
 
+// The secrets are masked in the texts read from the answer, never in the answer itself: a
+// one-character key leaves the service's reason readable.
+TEST_F(EchoedSecrets, AShortKeyLeavesTheServicesReasonWhole) {
+  const std::string vm = "/quorva/v1/cloud-instances/ci-1/vvm-instances/vm";
+  fake.On("GET", vm, {200, R"({"vvmInstanceID":"id-vm","serverName":"vm"})"});
+  fake.On("POST", vm + "/capture", {422, R"({"description":"that bin is missing"})"});
+  RunResult r = sb.Run({"compute", "instances", "capture", "vm", "-n", "img", "-d", "cloud-storage", "-b",
+                        "gs://bkt", "-a", "e", "-s", "2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("that bin is missing")) << r.err;
+  EXPECT_EQ(r.err.find("invalid JSON"), std::string::npos) << r.err;
+}
+
+// A secret echoed percent-encoded, as it would stand in a query or a form, is masked too.
+TEST_F(EchoedSecrets, APercentEncodedRefreshTokenIsMasked) {
+  sb.WriteFile("quorva/credentials",
+               credfile::Credentials("at-old-1", "Bearer", "RT/sec+ret=\u00e9x",
+                                     std::chrono::system_clock::now() - std::chrono::hours(1)));
+  fake.On("POST", "/auth/v1/token",
+          {400, R"({"description":"refresh_token=RT%2Fsec%2Bret%3D%C3%A9x is revoked"})"});
+  RunResult r = sb.Run({"-V", "debug", "auth", "print-access-token"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("refresh_token=******** is revoked")) << r.err;
+  EXPECT_EQ((r.err + Logs()).find("RT%2F"), std::string::npos) << r.err;
+}
+
+// The access token that `auth sa load -` reads from standard input is a secret like the others.
+TEST_F(EchoedSecrets, TheTokenOfAServiceAccountLoadIsMasked) {
+  FakeService google;
+  nlohmann::json config = nlohmann::json::parse(sb.ReadFile("quorva/config.json"));
+  config["debug"]["googleapihost"] = google.HostPort();
+  sb.WriteFile("quorva/config.json", config.dump());
+  google.On("GET", "/oauth2/v1/tokeninfo", {200, R"({"user_id":"uid-9","email":"person@example.com"})"});
+  fake.On("POST", "/auth/sa/uid-9", {400, R"({"description":"the caller of ya29.stdin-token-77 may not"})"});
+  RunResult r = sb.Run({"-V", "debug", "auth", "sa", "load", "-"}, "ya29.stdin-token-77\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("the caller of ******** may not")) << r.err;
+  EXPECT_EQ((r.err + Logs()).find("stdin-token-77"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace quorva::testing

@@ -9,6 +9,7 @@
 
 #include "platform/cli/args.h"
 #include "platform/oauth/key_file.h"
+#include "platform/openapi/secret_mask.h"
 #include "quorva/authsa/authsa.h"
 #include "quorva/cmd/auth/authsa/google_token_info.h"
 #include "quorva/cmd/auth/authsa/verbs.h"
@@ -53,6 +54,8 @@ std::expected<std::string, int> TokenInfoFromStdin() {
           Fail("unable to read from stdin: input is larger than " + util::SizeText(util::kKeyFileLimit)));
   }
   const std::string token = Trim(input);
+  // The token is a secret like the others: no answer that repeats it shows it.
+  platform::openapi::AddSecret(token);
   auto host = GoogleAPIHost(userprefs::ToText(userprefs::Store().Get("debug.googleapihost")));
   if (!host) return std::unexpected(Fail("unable to create request: " + host.error()));
   auto body = FetchTokenInfo(*host, token);
