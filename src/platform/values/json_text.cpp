@@ -13,7 +13,7 @@ void AppendShortUnicode(std::string& out, unsigned char c) {
   out += kHex[c & 0xF];
 }
 bool NeedsEscape(unsigned char c, bool escapeHTML) {
-  return c < 0x20 || c == '"' || c == '\\' || c >= 0x80 || (escapeHTML && (c == '<' || c == '>' || c == '&'));
+  return c < 0x20 || c == '"' || c == '\\' || c >= 0x7F || (escapeHTML && (c == '<' || c == '>' || c == '&'));
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ void AppendJSONString(std::string& out, std::string_view s, bool escapeHTML) {
             out += static_cast<char>(c);
           break;
         default:
-          if (c < 0x20)
+          if (c < 0x20 || c == 0x7F)
             AppendShortUnicode(out, c);
           else
             out += static_cast<char>(c);
@@ -70,6 +70,8 @@ void AppendJSONString(std::string& out, std::string_view s, bool escapeHTML) {
     int32_t r = DecodeUTF8(s, i, len);
     if (r < 0)
       out += "\\ufffd";
+    else if (r < 0xA0)  // the C1 controls: the same text to any reader, and none acts on a terminal
+      AppendShortUnicode(out, static_cast<unsigned char>(r));
     else if (r == 0x2028)
       out += "\\u2028";
     else if (r == 0x2029)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/values/controls.h"
 #include "platform/values/float_text.h"
 #include "platform/values/quote.h"
 
@@ -63,7 +64,8 @@ bool Blank(const Value& v) {
 
 class Printer {
  public:
-  explicit Printer(std::string& out, bool mask = true) : out_(out), mask_(mask) {}
+  explicit Printer(std::string& out, bool mask = true, bool textsOnOneLine = false)
+      : out_(out), mask_(mask), depth_(textsOnOneLine ? 1 : 0) {}
 
   void Print(const Value& v, const Spec& spec) {
     switch (v.kind()) {
@@ -92,13 +94,19 @@ class Printer {
         Text(v, FormatDateTime(v.AsDateTime()), spec);
         return;
       case Kind::List:
+        ++depth_;
         ListOf(v, spec);
+        --depth_;
         return;
       case Kind::Map:
+        ++depth_;
         MapOf(v, spec);
+        --depth_;
         return;
       case Kind::Record:
+        ++depth_;
         RecordOf(v, spec);
+        --depth_;
         return;
     }
   }
@@ -177,7 +185,12 @@ class Printer {
     Pad(out_, text, s, true);
   }
 
-  void Text(const Value& v, const std::string& s, const Spec& spec) {
+  void Text(const Value& v, const std::string& text, const Spec& spec) {
+    // The texts inside a list, map or record are values (a record's fields, from the service maybe):
+    // their control characters are escaped, so that none starts a line or acts on a terminal. So are
+    // the arguments themselves when the caller asks for texts on one line.
+    const std::string escaped = depth_ > 0 && HasControls(text) ? EscapeControls(text) : std::string();
+    const std::string& s = escaped.empty() ? text : escaped;
     switch (spec.verb) {
       case 'v':
         if (spec.sharpV) {
@@ -282,6 +295,8 @@ class Printer {
 
   std::string& out_;
   bool mask_;
+  int depth_;  // how many lists, maps and records the value being printed is inside (one more when
+               // every text is printed on one line)
 };
 
 // Reads a number at format[i]; caps it so that no width can exhaust memory.
@@ -334,10 +349,10 @@ std::string ToText(const Value& v, bool maskSecrets) {
   return out;
 }
 
-std::string Sprintf(std::string_view format, std::span<const Value> args) {
+std::string Sprintf(std::string_view format, std::span<const Value> args, bool textsOnOneLine) {
   std::string out;
   out.reserve(format.size() + 16 * args.size());
-  Printer printer(out);
+  Printer printer(out, true, textsOnOneLine);
   size_t argi = 0;
   size_t i = 0;
   while (i < format.size()) {

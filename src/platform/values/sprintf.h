@@ -22,7 +22,9 @@ namespace platform::values {
 
 inline constexpr std::string_view kSecretMask = "********";
 
-std::string Sprintf(std::string_view format, std::span<const Value> args);
+// Texts inside lists, maps and records print with their control characters escaped; with
+// textsOnOneLine, the texts of the arguments themselves too.
+std::string Sprintf(std::string_view format, std::span<const Value> args, bool textsOnOneLine = false);
 
 template <class... A>
 std::string Sprintf(FormatText<A...> format, const A&... args) {
@@ -31,6 +33,18 @@ std::string Sprintf(FormatText<A...> format, const A&... args) {
   } else {
     const Value values[] = {From(args)...};
     return Sprintf(format.Text(), std::span<const Value>(values));
+  }
+}
+
+// As Sprintf, every text of the arguments printed with its control characters escaped, line breaks
+// included: entries whose arguments are values, none of which may start a line of its own.
+template <class... A>
+std::string SprintfOneLine(FormatText<A...> format, const A&... args) {
+  if constexpr (sizeof...(A) == 0) {
+    return Sprintf(format.Text(), std::span<const Value>());
+  } else {
+    const Value values[] = {From(args)...};
+    return Sprintf(format.Text(), std::span<const Value>(values), true);
   }
 }
 

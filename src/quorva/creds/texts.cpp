@@ -13,12 +13,13 @@ std::string GetCredentialsMissing() {
 }
 
 std::string GetUnableToRefreshToken(std::string_view err) {
-  return Localize("UnableToRefreshToken", "Unable to refresh token: {{.Err}}", {{"Err", err}});
+  return Localize("UnableToRefreshToken", "Unable to refresh token: {{.Err}}",
+                  {{"Err", msgs::OwnText{std::string(err)}}});
 }
 
 std::string GetUnableToFixExpirationTime(std::string_view err) {
   return Localize("UnableToFixExpirationTime", "Unable to fix expiration with local time: {{.Err}}",
-                  {{"Err", err}});
+                  {{"Err", msgs::OwnText{std::string(err)}}});
 }
 
 }  // namespace quorva::creds

@@ -59,13 +59,15 @@ class Logger {
   // fields print masked. A literal format is checked against the arguments while compiling; a text
   // known only at run time is passed as platform::values::RuntimeFormat(text). The text is only
   // built when the level is enabled.
+  // Debug and trace entries print their arguments on one line (control characters escaped, line
+  // breaks included), as the log file holds every entry: they mostly show values from outside.
   template <typename... Args>
   void Tracef(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::Sprintf(format, args...));
+    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::SprintfOneLine(format, args...));
   }
   template <typename... Args>
   void Debugf(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, platform::values::Sprintf(format, args...));
+    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, platform::values::SprintfOneLine(format, args...));
   }
   template <typename... Args>
   void Infof(platform::values::FormatText<Args...> format, const Args&... args) {

@@ -9,6 +9,7 @@
 
 #include "quorva/errors/error.h"
 #include "quorva/errors/sanitize.h"
+#include "quorva/msgs/fields.h"
 
 namespace quorva::msgs {
 
@@ -25,6 +26,8 @@ class ErrArg {
   ErrArg(const char* text) : ErrArg(std::string_view(text ? text : "<nil>")) {}
 
   const std::string& Text() const { return text_; }
+  // As a message field: the program's own text, lines kept.
+  operator OwnText() const { return {text_}; }
 
  private:
   std::string text_;

@@ -6,19 +6,19 @@
 namespace quorva::msgs {
 
 std::string GetErrorGeneric(const ErrArg& err) {
-  return Localize("ErrorGeneric", "Error:\n {{.Err}}", {{"Err", err.Text()}});
+  return Localize("ErrorGeneric", "Error:\n {{.Err}}", {{"Err", err}});
 }
 
 std::string GetErrorGeneric2(std::string_view function, std::string_view step, const ErrArg& err) {
   return Localize("ErrorGeneric2", "Error while doing {{.Function}} on {{.Step}}:\n {{.Err}}",
-                  {{"Function", function}, {"Step", step}, {"Err", err.Text()}});
+                  {{"Function", function}, {"Step", step}, {"Err", err}});
 }
 
 std::string GetErrorWhileDoing(std::string_view action, std::string_view obj, std::string_view objType,
                                const ErrArg& err) {
   return Localize("ErrorWhileDoing",
                   "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
-                  {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 // The same message ID as GetErrorWhileDoing with a default of its own.
@@ -26,26 +26,29 @@ std::string GetErrorWhileDoingFor(std::string_view action, std::string_view obj,
                                   const ErrArg& err) {
   return Localize("ErrorWhileDoing",
                   "- Error while doing '{{.Action}}' for \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
-                  {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetErrorWhileDoingOnMultiVolume(std::string_view action, const ErrArg& err) {
   return Localize("ErrorWhileDoingOnMultiVolume",
                   "Error while doing multi volumes '{{.Action}}' :\n {{.Err}}",
-                  {{"Action", action}, {"Err", err.Text()}});
+                  {{"Action", action}, {"Err", err}});
 }
 
 std::string GetErrorWhileDoingList(std::string_view action, std::string_view objType, const ErrArg& err) {
   return Localize("ErrorWhileDoingList", "Error while doing '{{.Action}}' on {{.ObjType}}:\n {{.Err}}",
-                  {{"Action", action}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Action", action}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetErrorWhileDoingAdvice(std::string_view action, std::string_view obj, std::string_view objType,
                                      const ErrArg& err, std::string_view advice) {
-  return Localize(
-      "ErrorWhileDoingAdvice",
-      "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}\n {{.Advice}}",
-      {{"Action", action}, {"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}, {"Advice", advice}});
+  return Localize("ErrorWhileDoingAdvice",
+                  "Error while doing '{{.Action}}' on \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}\n {{.Advice}}",
+                  {{"Action", action},
+                   {"Obj", obj},
+                   {"ObjType", objType},
+                   {"Err", err},
+                   {"Advice", OwnText{std::string(advice)}}});
 }
 
 // The same message ID as GetErrorWhileDoingAdvice with a default of its own. The field names
@@ -62,8 +65,8 @@ std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_vie
                    {"ObjType", objType},
                    {"ForOject", forObject},
                    {"ForOjectType", forObjectType},
-                   {"Err", err.Text()},
-                   {"Advice", advice}});
+                   {"Err", err},
+                   {"Advice", OwnText{std::string(advice)}}});
 }
 
 std::string GetVerifyAdvice(std::string_view objType, const Texts& cmds) {
@@ -73,13 +76,13 @@ std::string GetVerifyAdvice(std::string_view objType, const Texts& cmds) {
 
 std::string GetErrorFailedToRetrieve(std::string_view data, const ErrArg& err) {
   return Localize("FailedToRetrieve", "Error while retrieving valid {{.Data}}:\n {{.Err}}",
-                  {{"Data", data}, {"Err", err.Text()}});
+                  {{"Data", data}, {"Err", err}});
 }
 
 std::string GetErrorFailedToRetrieveOf(std::string_view data, std::string_view context, const ErrArg& err) {
   return Localize("FailedToRetrieveOf",
                   "Error while retrieving {{.Data}} of current {{.Context}}:\n {{.Err}}",
-                  {{"Data", data}, {"Context", context}, {"Err", err.Text()}});
+                  {{"Data", data}, {"Context", context}, {"Err", err}});
 }
 
 std::string GetErrorFailedToListStorageType() {
@@ -88,29 +91,29 @@ std::string GetErrorFailedToListStorageType() {
 
 std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err) {
   return Localize("UnableToDisplay", "Unable to display \"{{.Data}}\". {{.Err}}",
-                  {{"Data", data}, {"Err", err.Text()}});
+                  {{"Data", data}, {"Err", err}});
 }
 
 std::string GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err) {
   return Localize("UnableToRetrieve", "Unable to retrieve \"{{.Data}}\". {{.Err}}",
-                  {{"Data", data}, {"Err", err.Text()}});
+                  {{"Data", data}, {"Err", err}});
 }
 
 std::string GetErrorCheckingObject(std::string_view obj, std::string_view objType, const ErrArg& err) {
   return Localize("CheckingObject", "Error while checking \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
-                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetErrorConfigSet(std::string_view configValue, std::string_view configType, const ErrArg& err) {
   return Localize("ErrorConfigSet",
                   "Error: cannot set \"{{.ConfigValue}}\" {{.ConfigType}} in config.\n {{.Err}}",
-                  {{"ConfigValue", configValue}, {"ConfigType", configType}, {"Err", err.Text()}});
+                  {{"ConfigValue", configValue}, {"ConfigType", configType}, {"Err", err}});
 }
 
 std::string GetErrorSettingConfig(std::string_view key, std::string_view value, std::string_view err) {
   return Localize("ErrorSettingConfig",
                   "Error while setting {{.Key}} to \"{{.Value}}\" into config:\n {{.Err}}",
-                  {{"Key", key}, {"Value", value}, {"Err", err}});
+                  {{"Key", key}, {"Value", value}, {"Err", OwnText{std::string(err)}}});
 }
 
 std::string GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2) {
@@ -124,25 +127,25 @@ std::string GetErrorPropertyNotSet(std::string_view property, std::string_view c
 std::string GetUnableToPerformOp(std::string_view op, std::string_view fileName, const ErrArg& err) {
   return Localize("UnableToPerformOp",
                   "Unable to perform {{.Op}} operation on \"{{.FileName}}\" file: {{.Err}}",
-                  {{"Op", op}, {"FileName", fileName}, {"Err", err.Text()}});
+                  {{"Op", op}, {"FileName", fileName}, {"Err", err}});
 }
 
 std::string GetUnableToCreateDir(std::string_view obj, const ErrArg& err) {
   return Localize("UnableToCreateDir", "Unable to create \"{{.Obj}}\" directory:\n {{.Err}}",
-                  {{"Obj", obj}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"Err", err}});
 }
 
 std::string GetUnableToGetFrom(std::string_view objType, std::string_view account, std::string_view objType2,
                                const ErrArg& err) {
   return Localize("UnableToGetObjFrom",
                   "Unable to get {{.ObjType}} from \"{{.Account}}\" {{.ObjType2}}:\n {{.Err}}",
-                  {{"ObjType", objType}, {"Account", account}, {"ObjType2", objType2}, {"Err", err.Text()}});
+                  {{"ObjType", objType}, {"Account", account}, {"ObjType2", objType2}, {"Err", err}});
 }
 
 std::string GetUnableToStoreInConfig(std::string_view type, std::string_view value, const ErrArg& err) {
   return Localize("UnableToStoreInConfig",
                   "Unable to store {{.Type}} '{{.Value}} in configuration:\n {{.Err}}",
-                  {{"Type", type}, {"Value", value}, {"Err", err.Text()}});
+                  {{"Type", type}, {"Value", value}, {"Err", err}});
 }
 
 std::string GetIdentityMissing() {
@@ -154,17 +157,17 @@ std::string GetIdentityMissing() {
 
 std::string GetCannotGetCreated(std::string_view obj, std::string_view objType, const ErrArg& err) {
   return Localize("CannotGetCreated", "Error while creating \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
-                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetCannotGetClone(std::string_view obj, std::string_view objType, const ErrArg& err) {
   return Localize("CannotGetClone", "Error while cloning \"{{.Obj}}\" {{.ObjType}}:\n {{.Err}}",
-                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetCannotGetList(std::string_view obj, const ErrArg& err) {
   return Localize("GetCannotGetList", "Error while listing \"{{.Obj}}\"\n {{.Err}}",
-                  {{"Obj", obj}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"Err", err}});
 }
 
 }  // namespace quorva::msgs

@@ -50,7 +50,7 @@ std::string GetFilterFieldsUsableObj(std::string_view obj, std::string_view fiel
 
 std::string GetErrorFilter(std::string_view filter, const ErrArg& err) {
   return Localize("ErrorFilter", "Error in \"{{.Filter}}\" filter:\n {{.Err}}\n",
-                  {{"Filter", filter}, {"Err", err.Text()}});
+                  {{"Filter", filter}, {"Err", err}});
 }
 
 }  // namespace quorva::msgs

@@ -24,7 +24,7 @@ std::string GetNeedOptionIfOptionDefined(std::string_view opt1, std::string_view
 std::string GetOptionIncorrectValue(std::string_view opt, std::string_view value, const ErrArg& err) {
   return Localize("OptionIncorrectValue",
                   " - Option \"{{.Opt}}\" set to incorrect \"{{.Value}}\" value:\n {{.Err}}",
-                  {{"Opt", opt}, {"Value", value}, {"Err", err.Text()}});
+                  {{"Opt", opt}, {"Value", value}, {"Err", err}});
 }
 
 std::string GetOptionMutuallyExclusive(std::string_view optOne, std::string_view optTwo) {

@@ -99,7 +99,7 @@ std::string GetHaveBeenDeleted(int64_t nbDeleted, std::string_view objType, int6
 
 std::string GetNotDeleted(std::string_view obj, std::string_view objType, const ErrArg& err) {
   return Localize("NotDeleted", "\"{{.Obj}}\" {{.ObjType}} was not deleted:\n {{.Err}}",
-                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err.Text()}});
+                  {{"Obj", obj}, {"ObjType", objType}, {"Err", err}});
 }
 
 std::string GetDeleted(std::string_view obj, std::string_view objType) {

@@ -66,8 +66,9 @@ TEST_F(DeviceCodeLogin, PollsAtTheServicesIntervalUntilTheTokenIsIssued) {
     EXPECT_FALSE(p.HasHeader("Authorization"));
   }
   EXPECT_GE(took, std::chrono::milliseconds(900));
+  // A debug entry's values are on its one line.
   EXPECT_THAT(r.err,
-              HasSubstr("[debug] accessToken not retrieved: Error while retrieving valid Access Token:\n "
+              HasSubstr("[debug] accessToken not retrieved: Error while retrieving valid Access Token:\\n "
                         "authorization pending\n"));
 
   EXPECT_THAT(Calls(),

@@ -30,6 +30,9 @@ TEST(JsonWriter, StringEscapes) {
       {"q\"\\/", R"("q\"\\/")", R"("q\"\\/")"},
       {"\n\r\t\x01\x1f", R"("\n\r\t\u0001\u001f")", R"("\n\r\t\u0001\u001f")"},
       {"\xE2\x80\xA8\xE2\x80\xA9", R"("\u2028\u2029")", R"("\u2028\u2029")"},
+      // DEL and the C1 controls (U+0080 to U+009F); U+00A0 is no control.
+      {"a\x7F\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", "\"a\\u007f\\u0080\\u009b\\u009f\xC2\xA0\"",
+       "\"a\\u007f\\u0080\\u009b\\u009f\xC2\xA0\""},
       {"ok\xFFok\xC3", R"("ok\ufffdok\ufffd")", R"("ok\ufffdok\ufffd")"},
       {"h\xC3\xA9llo \xF0\x9F\x98\x80", "\"h\xC3\xA9llo \xF0\x9F\x98\x80\"",
        "\"h\xC3\xA9llo \xF0\x9F\x98\x80\""},

@@ -16,7 +16,7 @@ std::string GetValidConfiguration(std::string_view user, std::string_view mail) 
 }
 
 std::string GetLoginInitFailed(const msgs::ErrArg& err) {
-  return Localize("LoginInitFailed", "Login initialize failed: {{.Err}}", {{"Err", err.Text()}});
+  return Localize("LoginInitFailed", "Login initialize failed: {{.Err}}", {{"Err", err}});
 }
 
 std::string GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
@@ -36,13 +36,11 @@ std::string GetLoginTimeout() {
 
 std::string GetUnableToUpdateAccessToken(const msgs::ErrArg& err) {
   return Localize("UnableToUpdateAccessToken",
-                  "Unable to update Access Token expiration with local time: {{.Err}}",
-                  {{"Err", err.Text()}});
+                  "Unable to update Access Token expiration with local time: {{.Err}}", {{"Err", err}});
 }
 
 std::string GetUnableToStore(std::string_view data, const msgs::ErrArg& err) {
-  return Localize("UnableToStore", "Unable to store {{.Data}}: {{.Err}}",
-                  {{"Data", data}, {"Err", err.Text()}});
+  return Localize("UnableToStore", "Unable to store {{.Data}}: {{.Err}}", {{"Data", data}, {"Err", err}});
 }
 
 std::string GetLoginSuccessful() {
@@ -61,7 +59,7 @@ std::string GetSeveralBillingAccounts() {
 }
 
 std::string GetUnableToDisplayConfig(const msgs::ErrArg& err) {
-  return Localize("UnableToDisplayConfig", "Unable to display config: {{.Err}}", {{"Err", err.Text()}});
+  return Localize("UnableToDisplayConfig", "Unable to display config: {{.Err}}", {{"Err", err}});
 }
 
 std::string GetSuccessfullyLogged() {

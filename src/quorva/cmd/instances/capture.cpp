@@ -138,7 +138,7 @@ RunResult capture(const CaptureFlags& flags, Command& cmd, const std::vector<std
              volumes);
   if (!problems.empty()) {
     Log.Error(Localize("ErrorCapturingInstance", "Error: invalid capture options.\n{{.Err}}",
-                       {{"Obj", instance}, {"Err", problems}}));
+                       {{"Obj", instance}, {"Err", msgs::OwnText{problems}}}));
     return 1;
   }
 

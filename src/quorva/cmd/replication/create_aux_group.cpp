@@ -3,6 +3,7 @@
 // instance, or, as a dry run, what it would hold.
 
 #include "platform/cli/args.h"
+#include "platform/values/controls.h"
 #include "quorva/cmd/replication/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
@@ -51,9 +52,9 @@ RunResult createAuxGroup(Command& cmd, const std::vector<std::string>& args, con
     Log.Error("error executing dry-run");
     return 1;
   }
-  Log.Infof("would create group %v with volumes:\n", (*answer)->GroupName);
+  Log.Infof("would create group %v with volumes:\n", platform::values::EscapeControls((*answer)->GroupName));
   for (const auto& volume : (*answer)->Volumes.value_or(std::vector<std::string>{}))
-    Log.Infof("  %v", volume);
+    Log.Infof("  %v", platform::values::EscapeControls(volume));
   return 0;
 }
 

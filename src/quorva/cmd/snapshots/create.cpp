@@ -3,6 +3,7 @@
 
 #include "models/snapshot_create.h"
 #include "platform/cli/args.h"
+#include "platform/values/controls.h"
 #include "quorva/cmd/snapshots/verbs.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
@@ -34,7 +35,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   }
   // An answer without a usable ID (an empty 202 among them) names no snapshot.
   if (const auto shown = util::AnswerID(std::string_view(*id))) {
-    Log.Infof("snapshotID %v", *shown);
+    Log.Infof("snapshotID %v", platform::values::EscapeControls(*shown));
   } else {
     Log.Info("No snapshotID available");
   }

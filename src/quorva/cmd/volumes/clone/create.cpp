@@ -1,6 +1,7 @@
 // `compute volumes clones create <CloneName> -v <Volume> [-v <Volume> ...]`: starts a one-step
 // clone task and says how to follow it.
 
+#include "platform/values/controls.h"
 #include "quorva/clones/clones.h"
 #include "quorva/cmd/volumes/clone/records.h"
 #include "quorva/cmd/volumes/clone/verbs.h"
@@ -39,8 +40,9 @@ RunResult create(const Flag& volume, const std::vector<std::string>& args) {
     Log.Info("No cloneTaskID available");
     return 0;
   }
-  Log.Infof("Initiated cloneTaskID %v", *taskID);
-  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", *taskID);
+  const std::string shown = platform::values::EscapeControls(*taskID);
+  Log.Infof("Initiated cloneTaskID %v", shown);
+  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", shown);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/cli/args.h"
+#include "platform/values/controls.h"
 #include "quorva/cmd/volumes/transfer/records.h"
 #include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/config/configure.h"
@@ -57,7 +58,8 @@ RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& ar
   }
   PrintToConsole(fmt::format(
       "Accept this transfer with the command:\n  {}\n",
-      fmt::format("quorva compute volumes transfer accept {} {}", *id, created->AuthKey.value_or(""))));
+      fmt::format("quorva compute volumes transfer accept {} {}", platform::values::EscapeControls(*id),
+                  platform::values::EscapeControls(created->AuthKey.value_or("")))));
   return 0;
 }
 

@@ -1,0 +1,109 @@
+// Text from the service that holds control characters never reaches the terminal raw: not in the
+// lines commands write themselves, not in error texts, not in debug entries, not in JSON output.
+// Such a text could clear the screen, retitle the terminal or forge a line of the program's own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/changes/changes_fixture.h"
+
+namespace changes_e2e {
+namespace {
+
+using quorva::testing::CannedAnswer;
+using quorva::testing::RunResult;
+
+// Clears the screen, sets the terminal's title, returns the cursor and forges an error line; C1 and
+// DEL too.
+const std::string kHostile = "a\x1b[2J\x1b]0;owned\x07\r\n[error] fake\xc2\x9b\x7f";
+
+std::string J(const nlohmann::json& j) {
+  return j.dump();
+}
+
+struct HostileRow {
+  std::string name;
+  std::vector<std::string> words;
+  std::vector<std::pair<std::string, std::string>> routes;  // method and path
+  std::vector<CannedAnswer> answers;
+  std::string stdinText = "";
+};
+
+// Whether text holds a raw ESC, BEL, CR, DEL or C1 control, or a line that the service forged.
+::testing::AssertionResult Clean(const std::string& text) {
+  for (const char* bad : {"\x1b", "\x07", "\r", "\x7f", "\xc2\x9b"}) {
+    if (text.find(bad) != std::string::npos) return ::testing::AssertionFailure() << "raw control in:\n" << text;
+  }
+  if (text.find("\n[error] fake") != std::string::npos || text.starts_with("[error] fake")) {
+    return ::testing::AssertionFailure() << "forged line in:\n" << text;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Changes, HostileServiceTextReachesNoTerminalRaw) {
+  const std::string images = kCloud + "/images", stock = kCloud + "/stock-images";
+  const std::string volumes = kCloud + "/volumes";
+  const std::vector<HostileRow> rows = {
+      {"image created line",
+       {"compute", "images", "create", "s-1"},
+       {{"GET", stock + "/s-1"}, {"POST", images}},
+       {{200, J({{"imageID", "s-1"}, {"name", "st"}})}, {201, J({{"imageID", kHostile}})}}},
+      {"clone task lines",
+       {"compute", "volumes", "clones", "create", "c", "-v", "v-1"},
+       {{"POST", "/quorva/v2/cloud-instances/ci-1/volumes/clone"}},
+       {{202, J({{"cloneTaskID", kHostile}})}}},
+      {"snapshot line",
+       {"compute", "snapshots", "create", "daily", "vm-1"},
+       {{"POST", kVMs + "/vm-1/snapshots"}},
+       {{202, J({{"snapshotID", kHostile}})}}},
+      {"dry-run lines",
+       {"compute", "volumes", "replication", "create-aux-group", "g", "-s", "ci-0", "--dry-run"},
+       {{"POST", kCloud + "/volume-groups/auxgroup"}},
+       {{200, J({{"groupName", kHostile}, {"volumes", {kHostile}}})}}},
+      {"transfer accept line and JSON",
+       {"compute", "volumes", "transfer", "create", "t", "v-1"},
+       {{"GET", volumes + "/v-1"}, {"POST", kCloud + "/volume-transfers"}},
+       {{200, J({{"volumeID", "v-1"}, {"name", "v"}})},
+        {202, J({{"id", kHostile}, {"name", kHostile}, {"authKey", kHostile}, {"volumeID", "v-1"}})}}},
+      {"placement group line",
+       {"compute", "pgroups", "create", "db", "affinity"},
+       {{"POST", kCloud + "/placement-groups"}},
+       {{200, J({{"name", kHostile}, {"id", "pg-1"}, {"policy", "affinity"}})}}},
+      {"spp error line",
+       {"compute", "spp", "describe", "p1"},
+       {{"GET", kCloud + "/shared-processor-pools/p1"}},
+       {{500, J({{"description", kHostile}})}}},
+      {"capture task line",
+       {"-V", "debug", "compute", "instances", "capture", "vm-1", "-n", "img", "-d", "image-catalog", "-k"},
+       {{"GET", kVMs + "/vm-1"}, {"POST", kVMs + "/vm-1/capture"}},
+       {{200, J({{"vvmInstanceID", "vm-1"}, {"serverName", "vm"}})}, {202, J({{"taskID", kHostile}})}}},
+      {"version",
+       {"version"},
+       {{"GET", "/broker/v1/version"}},
+       {{200, J({{"buildDate", kHostile}, {"version", kHostile}, {"userAgent", kHostile}})}}},
+      {"error text",
+       {"compute", "images", "describe", "i-1"},
+       {{"GET", images + "/i-1"}},
+       {{404, J({{"description", kHostile}})}}},
+      {"debug entries",
+       {"-V", "debug", "compute", "images", "describe", "i-1"},
+       {{"GET", images + "/i-1"}},
+       {{200, J({{"imageID", "i-1"}, {"name", kHostile}})}}},
+  };
+  for (const HostileRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    fake.Clear();
+    for (std::size_t i = 0; i < row.routes.size(); ++i) fake.On(row.routes[i].first, row.routes[i].second, row.answers[i]);
+    RunResult r = sb.Run(row.words, row.stdinText);
+    EXPECT_FALSE(fake.Requests().empty());
+    EXPECT_TRUE(Clean(r.out));
+    EXPECT_TRUE(Clean(r.err));
+    // The service's text is there, escaped.
+    EXPECT_NE((r.out + r.err).find("\\x1b[2J"), std::string::npos) << r.out << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace changes_e2e
