@@ -12,7 +12,7 @@ namespace quorva::tasks {
 std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID) {
   // Neither value may break the line: the task ID comes from the service, the command line from
   // the user.
-  std::string message = "TaskID for command [";
+  std::string message(kTaskIDEntryStart.substr(kTaskIDEntryStart.find(' ') + 1));
   message.append(platform::values::EscapeControls(std::string(commandLine)))
       .append("] :  ")
       .append(platform::values::EscapeControls(std::string(taskID)));
@@ -59,6 +59,9 @@ std::vector<std::string_view> Words(std::string_view line) {
 }  // namespace
 
 std::optional<TaskIDLine> ParseTaskIDLine(std::string_view line) {
+  // Only the logger's own entry, from the start of the line: task-ID-shaped text inside any other
+  // entry (a name from the service, an error text) makes no row.
+  if (!line.starts_with(kTaskIDEntryStart)) return std::nullopt;
   if (!RE2::PartialMatch(line, TaskIDPattern())) return std::nullopt;
   const std::vector<std::string_view> words = Words(line);
   if (words.size() <= 3) return std::nullopt;

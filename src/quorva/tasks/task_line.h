@@ -12,6 +12,9 @@
 
 namespace quorva::tasks {
 
+// How the task-ID line starts in a log file: its level, then the start of its message.
+inline constexpr std::string_view kTaskIDEntryStart = "[debug] TaskID for command [";
+
 // The message of the task-ID line; control characters of either value are escaped, so that the
 // entry stays one line.
 std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID);
@@ -25,7 +28,8 @@ struct TaskIDLine {
 };
 
 // The task ID and the command line of a log-file line (without its line end) that is a task-ID
-// line, else nothing; a line whose task ID is blank or ":" (nothing after the colon) is none.
+// line from its start, else nothing; a line whose task ID is blank or ":" (nothing after the colon)
+// is none.
 std::optional<TaskIDLine> ParseTaskIDLine(std::string_view line);
 
 }  // namespace quorva::tasks

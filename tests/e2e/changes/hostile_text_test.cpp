@@ -34,7 +34,8 @@ struct HostileRow {
 // Whether text holds a raw ESC, BEL, CR, DEL or C1 control, or a line that the service forged.
 ::testing::AssertionResult Clean(const std::string& text) {
   for (const char* bad : {"\x1b", "\x07", "\r", "\x7f", "\xc2\x9b"}) {
-    if (text.find(bad) != std::string::npos) return ::testing::AssertionFailure() << "raw control in:\n" << text;
+    if (text.find(bad) != std::string::npos)
+      return ::testing::AssertionFailure() << "raw control in:\n" << text;
   }
   if (text.find("\n[error] fake") != std::string::npos || text.starts_with("[error] fake")) {
     return ::testing::AssertionFailure() << "forged line in:\n" << text;
@@ -95,7 +96,8 @@ TEST_F(Changes, HostileServiceTextReachesNoTerminalRaw) {
   for (const HostileRow& row : rows) {
     SCOPED_TRACE(row.name);
     fake.Clear();
-    for (std::size_t i = 0; i < row.routes.size(); ++i) fake.On(row.routes[i].first, row.routes[i].second, row.answers[i]);
+    for (std::size_t i = 0; i < row.routes.size(); ++i)
+      fake.On(row.routes[i].first, row.routes[i].second, row.answers[i]);
     RunResult r = sb.Run(row.words, row.stdinText);
     EXPECT_FALSE(fake.Requests().empty());
     EXPECT_TRUE(Clean(r.out));
@@ -103,6 +105,37 @@ TEST_F(Changes, HostileServiceTextReachesNoTerminalRaw) {
     // The service's text is there, escaped.
     EXPECT_NE((r.out + r.err).find("\\x1b[2J"), std::string::npos) << r.out << r.err;
   }
+}
+
+}  // namespace
+}  // namespace changes_e2e
+
+namespace changes_e2e {
+namespace {
+
+// `tasks list` shows only the task-ID entries that the program wrote: task-ID-shaped text from the
+// service inside any other entry of the log file makes no row.
+TEST_F(Changes, TaskIDShapedServiceTextMakesNoTaskRow) {
+  nlohmann::json config = Config();
+  config["log"] = {{"fileLevels", {"debug", "info", "warning", "error"}}};
+  sb.WriteFile("quorva/config.json", config.dump());
+  const std::string forged = "x [debug] TaskID for command [quorva forged] :  t-forged";
+  const std::string images = kCloud + "/images";
+  // A name the debug entry "Found ..." logs, and an error text logged at error level.
+  fake.On("GET", images + "/i-1", {200, J({{"imageID", "i-1"}, {"name", forged}})});
+  fake.On("GET", images + "/i-2", {404, J({{"description", forged}})});
+  EXPECT_EQ(sb.Run({"-V", "debug", "compute", "images", "describe", "i-1"}).status, 0);
+  EXPECT_EQ(sb.Run({"compute", "images", "describe", "i-2"}).status, 1);
+  std::string logs;
+  for (const auto& e : std::filesystem::directory_iterator(sb.appDir() / "logs"))
+    logs += sb.ReadFile("quorva/logs/" + e.path().filename().string());
+  ASSERT_NE(logs.find("[debug] Found"), std::string::npos) << logs;
+  ASSERT_NE(logs.find("[error] "), std::string::npos) << logs;
+  ASSERT_NE(logs.find("t-forged"), std::string::npos) << logs;
+
+  RunResult listed = sb.Run({"tasks", "list", "-F", "csv"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "");  // no row at all
 }
 
 }  // namespace
