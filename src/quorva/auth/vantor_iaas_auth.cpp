@@ -1,5 +1,7 @@
 #include "quorva/auth/vantor_iaas_auth.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -24,6 +26,11 @@ void Init() {
 }
 
 namespace {
+
+// The first and the last instant of the date-times a token carries: years 1 to 9999.
+constexpr platform::values::Micros kFirstInstant{std::chrono::sys_days(std::chrono::year(1) / 1 / 1)};
+constexpr platform::values::Micros kLastInstant{std::chrono::sys_days(std::chrono::year(9999) / 12 / 31) +
+                                                std::chrono::days(1) - std::chrono::microseconds(1)};
 
 // A failed retrieval: the FailedToRetrieve text around the cleaned error, also a debug entry.
 std::unexpected<Error> Retrieval(std::string_view data, const msgs::ErrArg& err) {
@@ -130,12 +137,16 @@ std::expected<models::Token, Error> VantorIaasAuthorize::FixTokenExpiration(mode
   Log.Debugf("server time: %v", server);
   Log.Debugf("local time: %v", LocalDateTime(now));
 
-  const auto delta = std::chrono::duration_cast<std::chrono::seconds>(now - server.instant);
+  // In microseconds, as the date-times hold them: a server clock centuries off neither overflows
+  // nor wraps (the system clock's nanoseconds span only 1677 to 2262).
+  const auto delta = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::time_point_cast<std::chrono::microseconds>(now) - server.instant);
   Log.Debugf("time delta from localhost to server: %v seconds", static_cast<std::int64_t>(delta.count()));
 
   platform::values::DateTime expires = token.Expires->Value();
   Log.Debugf("old expires: %v", expires);
-  expires.instant += delta;
+  // The corrected expiry stays a date that the credential files and the service can carry.
+  expires.instant = std::clamp(expires.instant + delta, kFirstInstant, kLastInstant);
   token.Expires = platform::payload::DateTime(expires);
   Log.Debugf("new expires: %v", expires);
   return token;

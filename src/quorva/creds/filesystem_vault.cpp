@@ -70,7 +70,9 @@ std::expected<void, Error> WriteRecord(const std::string& path, const char* file
 
 bool FilesystemCredentialsVault::Valid(const Token& token, std::chrono::system_clock::time_point now) {
   if (token.AccessToken.empty()) return false;
-  return token.Expiry.IsZero() || Instant(token.Expiry) - kValidityMargin >= now;
+  // Compared in microseconds: an expiry centuries away from now neither overflows nor wraps.
+  return token.Expiry.IsZero() || Instant(token.Expiry) - kValidityMargin >=
+                                      std::chrono::time_point_cast<std::chrono::microseconds>(now);
 }
 
 std::string FilesystemCredentialsVault::Describe() const {

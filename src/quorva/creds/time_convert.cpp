@@ -33,16 +33,14 @@ Time FromDateTime(const platform::values::DateTime& dt) {
 
 platform::values::DateTime ToDateTime(const Time& t) {
   platform::values::DateTime dt;
-  dt.instant =
-      platform::values::Micros(microseconds((t.seconds - kUnixToInternal) * 1000000 + t.nanos / 1000));
+  dt.instant = Instant(t);
   dt.utc = t.offsetMinutes == Time::kUTC;
   dt.offsetMinutes = dt.utc ? 0 : t.offsetMinutes;
   return dt;
 }
 
-Clock::time_point Instant(const Time& t) {
-  return Clock::time_point(
-      duration_cast<Clock::duration>(seconds(t.seconds - kUnixToInternal) + nanoseconds(t.nanos)));
+platform::values::Micros Instant(const Time& t) {
+  return platform::values::Micros(microseconds((t.seconds - kUnixToInternal) * 1000000 + t.nanos / 1000));
 }
 
 Time LocalTime(Clock::time_point t) {

@@ -15,8 +15,9 @@ platform::gob::Time FromDateTime(const platform::values::DateTime& dt);
 // The same instant (to the microsecond) and zone offset.
 platform::values::DateTime ToDateTime(const platform::gob::Time& t);
 
-// The instant of a time.
-Clock::time_point Instant(const platform::gob::Time& t);
+// The instant of a time, to the microsecond: any time of years 1 to 9999 (and far beyond) without
+// overflow, which the system clock's nanoseconds would suffer outside 1677 to 2262.
+platform::values::Micros Instant(const platform::gob::Time& t);
 // An instant with the local zone's offset at that instant.
 platform::gob::Time LocalTime(Clock::time_point t);
 

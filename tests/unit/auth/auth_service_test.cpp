@@ -114,7 +114,7 @@ TEST_F(AuthService, FixTokenExpirationMovesTheExpiryToTheLocalClock) {
     const char* server;
     const char* expires;
     const char* want;
-    int delta;
+    long long delta;
   } cases[] = {
       {"2026-06-01T12:00:05Z", "2026-06-01T11:59:58Z", "2026-06-01T13:00:00Z", "2026-06-01T13:00:07.000Z", 7},
       {"2026-06-01T11:59:55Z", "2026-06-01T11:59:58Z", "2026-06-01T13:00:00Z", "2026-06-01T12:59:57.000Z",
@@ -123,6 +123,15 @@ TEST_F(AuthService, FixTokenExpirationMovesTheExpiryToTheLocalClock) {
        "2026-06-01T13:01:30.000+02:00", 90},
       {"2026-06-01T12:00:00.400Z", "2026-06-01T12:00:01Z", "2026-06-01T13:00:00Z", "2026-06-01T13:00:00.000Z",
        0},
+      // A server clock three hundred years off moves the expiry by as much, without wrapping (the
+      // two centuries hold different numbers of leap days).
+      {"2026-06-01T12:00:00Z", "1726-06-01T12:00:00Z", "2026-06-01T13:00:00Z", "2326-06-02T13:00:00.000Z",
+       9467107200},
+      {"2026-06-01T12:00:00Z", "2326-06-01T12:00:00Z", "2026-06-01T13:00:00Z", "1726-06-02T13:00:00.000Z",
+       -9467020800},
+      // A correction past the dates a token carries stops at their end.
+      {"2026-06-01T12:00:00Z", "1726-06-01T12:00:00Z", "9900-01-01T00:00:00Z", "9999-12-31T23:59:59.999Z",
+       9467107200},
   };
   for (const Case& c : cases) {
     now = At(c.local);

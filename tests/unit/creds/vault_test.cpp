@@ -146,6 +146,11 @@ TEST_F(VaultTest, ValidityRule) {
       {"at", "", true},                           // no expiry never expires
       {"", "", false},                            // an empty token is renewed all the same
       {"", "2026-06-02T00:00:00Z", false},
+      // Expiries centuries from now, as far as the files can carry them.
+      {"at", "2300-01-01T00:00:00Z", true},
+      {"at", "9999-12-31T23:59:59.999999Z", true},
+      {"at", "1600-01-01T00:00:00Z", false},
+      {"at", "0001-01-01T00:00:01Z", false},
   };
   for (const Case& c : cases) {
     Token t;
