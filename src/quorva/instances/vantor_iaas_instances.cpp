@@ -3,6 +3,7 @@
 #include "client/quorva_v_vm_instances/quorvav_vm_instances_client.h"
 #include "client/quorva_volumes/quorva_volumes_client.h"
 #include "platform/payload/codec.h"
+#include "platform/values/sprintf.h"
 #include "quorva/client/call.h"
 #include "quorva/client/read_each.h"
 #include "quorva/client/vantor_iaas_client.h"
@@ -278,10 +279,18 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
   auto readOne = [&](std::size_t i, const platform::openapi::AuthInfoWriter& authInfo) {
     // Without an ID the path parameter is refused and nothing is sent.
     auto own = params;
-    own.SetVvmInstanceID(present[i]->VvmInstanceID.value_or(""));
-    return client::OrGotEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGet,
-                                           std::move(own), client::Taken(authInfo)),
-                              kInstance);
+    const std::string id = present[i]->VvmInstanceID.value_or("");
+    own.SetVvmInstanceID(id);
+    auto full = client::OrGotEmpty(client::Call(client->QuorvavVMInstances, &VMOps::QuorvaVvminstancesGet,
+                                                std::move(own), client::Taken(authInfo)),
+                                   kInstance);
+    // A record without its ID names no instance: what is read for it (its volumes) would be read
+    // for none, that is, for the whole cloud instance.
+    if (full && !util::AnswerID(full->VvmInstanceID)) {
+      return std::expected<models::VVMInstance, Error>(std::unexpected(Error(platform::values::Sprintf(
+          "the service's answer for %s %q holds no vvmInstanceID", kInstance, id))));
+    }
+    return full;
   };
   client::ReadEachWithToken(creds::ServiceBearerToken, present.size(), readOne, read.instances, read.errors);
   return read;

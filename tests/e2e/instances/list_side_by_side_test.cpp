@@ -173,3 +173,33 @@ TEST_F(InstancesSideBySide, ARefusedRenewalIsAskedForOnce) {
 
 }  // namespace
 }  // namespace instances_e2e
+
+namespace instances_e2e {
+namespace {
+
+// A full record without its instance's ID is a failed read: no volumes are read for it (which
+// would be those of the whole cloud instance).
+TEST_F(InstancesSideBySide, ARecordWithoutItsIDIsAFailedRead) {
+  Serve(
+      3, [](int) { return milliseconds(0); }, [](int) { return milliseconds(0); }, [](int) { return false; });
+  nlohmann::json noID = FullInstance(ID(1), "name-1");
+  noID.erase("vvmInstanceID");
+  fake.On("GET", kVMs + "/" + ID(1), {200, noID.dump()});
+  fake.On("GET", kCloud + "/volumes",
+          {200, nlohmann::json({{"volumes", {VolumeRef("v-other", "tier1", 1)}}}).dump()});
+  for (const std::string flag : {"--long", "-r"}) {
+    SCOPED_TRACE(flag);
+    fake.Clear();
+    RunResult r = sb.Run({"compute", "instances", "list", flag, "-F", "json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("v-other"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("name-1"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("holds no vvmInstanceID"), std::string::npos) << r.err;
+    for (const auto& req : fake.Requests()) {
+      EXPECT_TRUE(req.path == kVMs || req.path.starts_with(kVMs + "/vm-")) << req.path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace instances_e2e
