@@ -12,6 +12,7 @@ const Any* Any::Find(std::string_view key) const {
 }  // namespace platform::payload
 
 #include <charconv>
+#include <cmath>
 
 namespace platform::payload {
 
@@ -22,8 +23,19 @@ values::Value ToValue(const Any& v) {
     std::int64_t i = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), i);
     if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return values::Value::Int(i);
+    // Free-form numbers keep their written form where a double would change them: out of its range
+    // (1e400), or an integer with more digits than it holds exactly.
     double d = 0;
-    std::from_chars(t.data(), t.data() + t.size(), d);
+    const auto f = std::from_chars(t.data(), t.data() + t.size(), d);
+    const bool integer = t.find_first_of(".eE") == std::string::npos;
+    if (f.ec != std::errc() || (integer && r.ec == std::errc::result_out_of_range)) {
+      if (f.ec == std::errc::result_out_of_range) {
+        const auto e = t.find_first_of("eE");
+        const bool tiny = e != std::string::npos && e + 1 < t.size() && t[e + 1] == '-';
+        d = tiny ? 0.0 : (t.starts_with('-') ? -HUGE_VAL : HUGE_VAL);
+      }
+      return values::Value::WrittenNumber(t, d);
+    }
     return values::Value::Float(d);
   }
   if (const std::string* s = v.AsString()) return values::Value::Text(*s);

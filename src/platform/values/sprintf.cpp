@@ -159,7 +159,7 @@ class Printer {
     std::string text;
     switch (spec.verb) {
       case 'v':
-        text = ShortestFloat(f);
+        text = v.WrittenForm() ? *v.WrittenForm() : ShortestFloat(f);
         break;
       case 'e':
       case 'E':

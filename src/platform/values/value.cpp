@@ -52,6 +52,19 @@ Value Value::Int(int64_t i) {
 Value Value::Float(double f) {
   return Value(Storage(std::in_place_type<double>, f));
 }
+Value Value::WrittenNumber(std::string text, double nearest) {
+  return Value(Storage(std::make_shared<const Written>(Written{std::move(text), nearest})));
+}
+
+double Value::AsFloat() const {
+  if (const auto* w = std::get_if<WrittenPtr>(&v_)) return (*w)->nearest;
+  return std::get<double>(v_);
+}
+
+const std::string* Value::WrittenForm() const {
+  const auto* w = std::get_if<WrittenPtr>(&v_);
+  return w ? &(*w)->text : nullptr;
+}
 Value Value::Text(std::string s) {
   return Value(Storage(std::in_place_type<std::string>, std::move(s)));
 }
@@ -92,6 +105,7 @@ Value Value::MakeRecord(std::shared_ptr<const RecordType> type, std::vector<Valu
 }
 
 Kind Value::kind() const {
+  if (std::holds_alternative<WrittenPtr>(v_)) return Kind::Float;
   return static_cast<Kind>(v_.index());
 }
 
@@ -146,6 +160,9 @@ bool operator==(const Value& a, const Value& b) {
     case Kind::Int:
       return a.AsInt() == b.AsInt();
     case Kind::Float:
+      if (a.WrittenForm() || b.WrittenForm()) {
+        return a.WrittenForm() && b.WrittenForm() && *a.WrittenForm() == *b.WrittenForm();
+      }
       return a.AsFloat() == b.AsFloat();
     case Kind::Text:
       return a.AsText() == b.AsText();

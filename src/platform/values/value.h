@@ -56,6 +56,9 @@ class Value {
   static Value Bool(bool b);
   static Value Int(int64_t i);
   static Value Float(double f);
+  // A number as it was written, where neither Int nor Float holds it exactly (more digits than they
+  // keep, or out of their range): of kind Float, AsFloat the nearest double, WrittenForm its text.
+  static Value WrittenNumber(std::string text, double nearest);
   static Value Text(std::string s);
   static Value Time(const DateTime& dt);
   static Value MakeList(List items);
@@ -72,7 +75,9 @@ class Value {
   // Accessors: the caller has checked the kind.
   bool AsBool() const { return std::get<bool>(v_); }
   int64_t AsInt() const { return std::get<int64_t>(v_); }
-  double AsFloat() const { return std::get<double>(v_); }
+  double AsFloat() const;
+  // The text of a WrittenNumber; nullptr for any other value.
+  const std::string* WrittenForm() const;
   const std::string& AsText() const { return std::get<std::string>(v_); }
   const DateTime& AsDateTime() const { return std::get<DateTime>(v_); }
   const List& AsList() const;  // a nil list reads as empty
@@ -91,8 +96,14 @@ class Value {
   using ListPtr = std::shared_ptr<const List>;
   using MapPtr = std::shared_ptr<const Map>;
   using RecordPtr = std::shared_ptr<const Record>;
-  using Storage =
-      std::variant<std::monostate, bool, int64_t, double, std::string, DateTime, ListPtr, MapPtr, RecordPtr>;
+  struct Written {
+    std::string text;
+    double nearest;
+  };
+  using WrittenPtr = std::shared_ptr<const Written>;
+  // The alternatives in the order of Kind; a written number comes last and is of kind Float.
+  using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, DateTime, ListPtr, MapPtr,
+                               RecordPtr, WrittenPtr>;
   explicit Value(Storage s) : v_(std::move(s)) {}
   Storage v_;
 };

@@ -92,3 +92,30 @@ TEST_F(EventsDescribe, TheGroupAloneShowsItsHelp) {
 
 }  // namespace
 }  // namespace events_e2e
+
+namespace events_e2e {
+namespace {
+
+// Numbers in free-form metadata keep their written form where a double would change them.
+TEST_F(EventsDescribe, MetadataNumbersKeepTheirWrittenForm) {
+  fake.On(
+      "GET", kEvents + "/e-3",
+      {200,
+       R"({"eventID":"e-3","metadata":{"big":1e400,"long":12345678901234567890123,"tiny":-1e-400,"plain":2.5}})"});
+  RunResult yaml = sb.Run({"compute", "events", "describe", "e-3"});
+  EXPECT_EQ(yaml.status, 0) << yaml.err;
+  EXPECT_THAT(
+      yaml.out,
+      HasSubstr("metadata:\n  big: 1e400\n  long: 12345678901234567890123\n  plain: 2.5\n  tiny: -1e-400\n"));
+  RunResult json = sb.Run({"compute", "events", "describe", "e-3", "-F", "json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_THAT(json.out, HasSubstr("\"big\": 1e400"));
+  EXPECT_THAT(json.out, HasSubstr("\"long\": 12345678901234567890123"));
+  RunResult csv = sb.Run({"compute", "events", "describe", "e-3", "-F", "csv"});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_THAT(csv.out, HasSubstr("big: 1e400"));
+  EXPECT_THAT(csv.out, HasSubstr("long: 12345678901234567890123"));
+}
+
+}  // namespace
+}  // namespace events_e2e

@@ -157,7 +157,7 @@ TEST_F(InstancesService, ReadingCreatingUpdatingAndDeleting) {
       {"GetInstances, the second read failing",
        {{"GET", kVMs + "/vm-1", {200, vm1}},
         {"GET", kVMs + "/vm-2", {404, R"({"message":"gone"})"}},
-        {"GET", kVMs + "/vm-3", {200, R"({"serverName":"web3"})"}}},
+        {"GET", kVMs + "/vm-3", {200, R"({"vvmInstanceID":"vm-3","serverName":"web3"})"}}},
        [](Instances& s) {
          return Read(s.GetInstances("ci-1", {Ref("vm-1"), Ref("vm-2"), Ref("vm-3")}));
        },

@@ -46,6 +46,10 @@ class JsonEncoder {
         out_ += std::to_string(v.AsInt());
         return;
       case Kind::Float: {
+        if (const std::string* written = v.WrittenForm()) {  // a number from outside, as it came
+          out_ += *written;
+          return;
+        }
         std::string f = platform::values::JSONFloat(v.AsFloat());
         if (f.empty()) {
           if (error_.empty())

@@ -71,6 +71,10 @@ class YamlEncoder {
         out_ += std::to_string(v.AsInt());
         return;
       case Kind::Float: {
+        if (const std::string* written = v.WrittenForm()) {  // a number from outside, as it came
+          out_ += *written;
+          return;
+        }
         std::string f = platform::values::ShortestFloat(v.AsFloat());
         out_ += f == "+Inf" ? ".inf" : f == "-Inf" ? "-.inf" : f == "NaN" ? ".nan" : f;
         return;
