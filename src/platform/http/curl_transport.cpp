@@ -246,7 +246,11 @@ Result CurlTransport::RoundTrip(Request& req) {
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
     }
-    if (cutInHeaders)
+    // An answer cut off: libcurl saw the end of the connection (or nothing wrong at all). A header
+    // block that libcurl itself refused keeps libcurl's reason.
+    const bool closed =
+        rc == CURLE_OK || rc == CURLE_GOT_NOTHING || rc == CURLE_PARTIAL_FILE || rc == CURLE_RECV_ERROR;
+    if (cutInHeaders && closed)
       return fail(Error::Kind::kTransport, "the connection closed before the answer's headers ended");
     std::string why = errbuf[0] ? std::string(errbuf) : std::string(api_->easy_strerror(rc));
     return fail(Error::Kind::kTransport, why);

@@ -56,3 +56,31 @@ TEST_F(CutAnswer, AWholeHeaderBlockStillCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header block that libcurl refuses is a transport failure with libcurl's own reason, not one of
+// an answer cut off.
+TEST_F(CutAnswer, AHeaderBlockThatIsRefusedGivesTheTransportsReason) {
+  RawServer server("");
+  UseServer(server);
+  const std::string body = R"({"vvmInstanceID":"vm-1"})";
+  const std::string tail = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"HTTP/1.1 200 OK\r\nX-Big: " + std::string(400 * 1024, 'a') + "\r\n" + tail, "Out of memory"},
+      {std::string("HTTP/1.1 200 OK\r\nX-Nul: a\0b\r\n", 28) + tail, "Nul byte in header"},
+      {"HTTP/1.1 200 OK\r\nno colon here\r\n" + tail, "Header without colon"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n" + body, "Invalid Content-Length"},
+  };
+  for (const auto& [answer, reason] : cases) {
+    server.SetAnswer(answer);
+    SCOPED_TRACE(reason);
+    RunResult r = sb.Run({"compute", "instances", "describe", "vm-1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("/vvm-instances/vm-1\": " + reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("the connection closed before the answer's headers ended"), std::string::npos)
+        << r.err;
+  }
+}
+
+}  // namespace
