@@ -54,6 +54,7 @@ struct FakeService::Impl {
   mutable std::mutex mu;
   std::map<std::pair<std::string, std::string>, CannedAnswer> answers;
   std::map<std::pair<std::string, std::string>, std::deque<CannedAnswer>> sequences;
+  std::map<std::string, CannedAnswer> fallbacks;  // by method
   std::vector<RecordedRequest> requests;
 };
 
@@ -77,6 +78,7 @@ FakeService::FakeService(Mode mode) : impl_(std::make_unique<Impl>(mode)) {
     {
       std::lock_guard lock(impl_->mu);
       impl_->requests.push_back(rec);
+      if (auto fb = impl_->fallbacks.find(rec.method); fb != impl_->fallbacks.end()) answer = fb->second;
       auto it = impl_->answers.find({rec.method, rec.path});
       if (it != impl_->answers.end()) answer = it->second;
       if (auto seq = impl_->sequences.find({rec.method, rec.path}); seq != impl_->sequences.end()) {
@@ -122,6 +124,11 @@ std::string FakeService::HostPort() const {
 void FakeService::On(const std::string& method, const std::string& path, CannedAnswer answer) {
   std::lock_guard lock(impl_->mu);
   impl_->answers[{method, path}] = std::move(answer);
+}
+
+void FakeService::OnAnyPath(const std::string& method, CannedAnswer answer) {
+  std::lock_guard lock(impl_->mu);
+  impl_->fallbacks[method] = std::move(answer);
 }
 
 void FakeService::OnSequence(const std::string& method, const std::string& path,

@@ -60,6 +60,8 @@ class FakeService {
 
   // Answers method and path (without the query) with the answer, every time.
   void On(const std::string& method, const std::string& path, CannedAnswer answer);
+  // Answers every path of method that has no answer of its own with the answer.
+  void OnAnyPath(const std::string& method, CannedAnswer answer);
   // Requests that match no registered answer get 404 with an empty body.
 
   // Answers method and path with the answers in turn, the last one for every later request; a

@@ -77,6 +77,8 @@ std::vector<Row> Rows(const std::string& f) {
       {{"compute", "volumes", "transfer", "create", "t1", "v1"}, Formatting("transfer", f)},
       {{"compute", "volumes", "transfer", "accept", "tr-1", "key-1"}, Formatting("transfer", f)},
       {{"compute", "images", "create", "s-1"}, Bare(f)},
+      {{"compute", "images", "import", "img", "-b", "bkt", "-f", "obj.ova.gz", "-a", "AK", "-s", "SK"},
+       "[error] Error while doing 'import' on \"bkt/obj.ova.gz\" Image:\n unsupported format=" + f + "\n"},
       {{"compute", "sshkeys", "create", "k1", "--publickey", sshkey}, Trailing(f)},
       {{"compute", "sshkeys", "update", "k1", "--keyname", "k2"},
        "[error] Error while doing 'update' on \"k1\" SSHKey:\n unsupported format=" + f + "\n"},
@@ -115,6 +117,95 @@ TEST_F(Changes, AnUnknownFormatEndsTheCommandBeforeAnythingIsSent) {
       EXPECT_EQ(Targets(), std::vector<std::string>{});
       EXPECT_EQ(sb.ReadFile("quorva/credentials"), credentials);
     }
+  }
+}
+
+}  // namespace
+}  // namespace changes_e2e
+
+namespace changes_e2e {
+namespace {
+
+// Every other command that sends a change renders nothing: it ignores the format, as before, and
+// makes its change. The service answers every read with one record holding the names and IDs the
+// commands look for, and every change as accepted (202, or the success status the operation has).
+TEST_F(Changes, ACommandThatRendersNothingIgnoresTheFormatAndMakesItsChange) {
+  const std::string record = nlohmann::json({{"vvmInstanceID", "vm-1"},
+                                             {"serverName", "vm-1"},
+                                             {"imageID", "i-1"},
+                                             {"name", "x"},
+                                             {"volumeID", "v-1"},
+                                             {"networkID", "n-1"},
+                                             {"cloudInstanceID", "ci-1"},
+                                             {"region", "us-east1"},
+                                             {"snapshotID", "s-1"},
+                                             {"id", "x-1"},
+                                             {"taskID", "t-1"}})
+                                 .dump();
+  fake.OnAnyPath("GET", {200, record});
+  for (const char* method : {"POST", "PUT", "PATCH", "DELETE"}) fake.OnAnyPath(method, {202, record});
+  struct Route {
+    std::string method, path;
+    int status = 200;  // the operation's success status, where it is not 202
+  };
+  struct Quiet {
+    std::vector<std::string> words;
+    std::vector<Route> routes;
+    std::string stdinText = "";
+  };
+  const std::string images = kCloud + "/images/i-1", vm = kVMs + "/vm-1";
+  const std::vector<Quiet> rows = {
+      {{"compute", "images", "delete", "-q", "i-1"}, {{"DELETE", images}}},
+      {{"compute", "images", "export", "i-1", "-b", "bkt", "-a", "AK", "-s", "SK"}, {}},
+      {{"compute", "instances", "delete", "-q", "vm-1"}, {{"DELETE", vm}}},
+      {{"compute", "instances", "start", "vm-1"}, {{"POST", vm + "/action"}}},
+      {{"compute", "instances", "stop", "vm-1"}, {{"POST", vm + "/action"}}, "1\n"},
+      {{"compute", "instances", "reboot", "vm-1"}, {{"POST", vm + "/action"}}, "1\n"},
+      {{"compute", "instances", "shutdown", "vm-1"}, {{"POST", vm + "/action"}}, "1\n"},
+      {{"compute", "instances", "reset", "vm-1"}, {{"POST", vm + "/action"}}, "1\n"},
+      {{"compute", "instances", "dumprestart", "vm-1"}, {{"POST", vm + "/action"}}, "1\n"},
+      {{"compute", "instances", "update", "vm-1", "-n", "vm-2"}, {}},
+      {{"compute", "instances", "attach-network", "vm-1", "-n", "n-1"}, {{"POST", vm + "/networks", 201}}},
+      {{"compute", "instances", "detach-network", "vm-1", "-n", "n-1"},
+       {{"DELETE", vm + "/networks/n-1"}},
+       "1\n"},
+      {{"compute", "instances", "attach-volume", "vm-1", "-v", "v-1"}, {}},
+      {{"compute", "instances", "detach-volume", "vm-1", "-v", "v-1"}, {}},
+      {{"compute", "instances", "capture", "vm-1", "-n", "img", "-d", "image-catalog"}, {}},
+      {{"compute", "networks", "delete", "-q", "n-1"}, {{"DELETE", kCloud + "/networks/n-1"}}},
+      {{"compute", "sshkeys", "delete", "-q", "k-1"}, {{"DELETE", "/quorva/v1/tenants/t-1/sshkeys/k-1"}}},
+      {{"compute", "volumes", "delete", "-q", "v-1"}, {{"DELETE", kCloud + "/volumes/v-1"}}},
+      {{"compute", "volumes", "transfer", "delete", "t-1"}, {}},
+      {{"compute", "volumes", "replication", "enable", "v-1"}, {}},
+      {{"compute", "volumes", "replication", "disable", "v-1"}, {}},
+      {{"compute", "volumes", "clones", "delete", "c-1"},
+       {{"DELETE", "/quorva/v2/cloud-instances/ci-1/volumes-clone/c-1"}}},
+      {{"compute", "volume-groups", "delete", "g-1"}, {}},
+      {{"compute", "volume-groups", "start", "g-1", "master"}, {}},
+      {{"compute", "volume-groups", "stop", "g-1"}, {}},
+      {{"compute", "volume-groups", "reset", "g-1"}, {}, "1\n"},
+      {{"compute", "networks", "ports", "delete", "n-1", "p-1"},
+       {{"DELETE", kCloud + "/networks/n-1/ports/p-1"}},
+       "1\n"},
+      {{"compute", "clouds", "delete", "-q", "ci-1"}, {{"DELETE", kCloud}}},
+      {{"compute", "snapshots", "delete", "s-1"}, {}, "1\n"},
+      {{"compute", "snapshots", "create", "daily", "vm-1"}, {}},
+      {{"compute", "pgroups", "create", "db", "affinity"}, {{"POST", kCloud + "/placement-groups"}}},
+      {{"compute", "volumes", "clones", "create", "c", "-v", "v-1"}, {}},
+      {{"auth", "sa", "delete", "sa-1"}, {{"DELETE", "/auth/sa/sa-1"}}},
+  };
+  for (const Quiet& row : rows) {
+    std::vector<std::string> words = row.words;
+    words.insert(words.end(), {"-F", "xml"});
+    SCOPED_TRACE(::testing::PrintToString(words));
+    for (const Route& route : row.routes) fake.On(route.method, route.path, {route.status, record});
+    fake.Clear();
+    RunResult r = sb.Run(words, row.stdinText);
+    std::size_t changes = 0;
+    for (const auto& req : fake.Requests()) changes += req.method != "GET";
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(changes, 1u) << ::testing::PrintToString(Targets());
+    EXPECT_EQ(r.err.find("format"), std::string::npos) << r.err;
   }
 }
 
