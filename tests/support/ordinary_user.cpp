@@ -24,8 +24,16 @@ std::optional<std::vector<std::string>> AsOrdinaryUser(const Sandbox& sb, std::s
     why = "cannot give the sandbox to the user nobody";
     return std::nullopt;
   }
-  return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
-                                  "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+  std::vector<std::string> prefix = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
+                                     "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+  // The binary may lie in a folder that only root can enter.
+  std::vector<std::string> probe(prefix.begin() + 1, prefix.end());
+  probe.insert(probe.end(), {"/usr/bin/test", "-x", QUORVA_BINARY});
+  if (RunProcess(prefix.front(), probe, sb.Environment(), "").status != 0) {
+    why = "the user nobody cannot run " + std::string(QUORVA_BINARY);
+    return std::nullopt;
+  }
+  return prefix;
 }
 
 }  // namespace quorva::testing
