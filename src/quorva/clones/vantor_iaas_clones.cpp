@@ -48,10 +48,7 @@ std::expected<models::CloneTaskReference, Error> VantorIaasClones::Create(
   if (!*answer) return task;
   const models::Object& payload = (*answer)->Payload;
   task.CloneTaskID = util::AnswerID(payload, "cloneTaskID");
-  if (const models::Object* href = payload.AsObject() ? payload.Find("href") : nullptr;
-      href && href->AsString()) {
-    task.Href = *href->AsString();
-  }
+  task.Href = util::AnswerText(payload, "href");
   return task;
 }
 

@@ -16,11 +16,15 @@ std::optional<std::string> AnswerID(const std::optional<std::string>& id) {
   return AnswerID(std::string_view(*id));
 }
 
-std::optional<std::string> AnswerID(const platform::payload::Any& answer, std::string_view member) {
+std::optional<std::string> AnswerText(const platform::payload::Any& answer, std::string_view member) {
   const platform::payload::Any* value = answer.AsObject() ? answer.Find(member) : nullptr;
   const std::string* text = value ? value->AsString() : nullptr;
   if (!text) return std::nullopt;
-  return AnswerID(std::string_view(*text));
+  return *text;
+}
+
+std::optional<std::string> AnswerID(const platform::payload::Any& answer, std::string_view member) {
+  return AnswerID(AnswerText(answer, member));
 }
 
 }  // namespace quorva::util

@@ -18,5 +18,8 @@ std::optional<std::string> AnswerID(const std::optional<std::string>& id);
 // The member of an answer read as any JSON value; nothing as well when the answer is no object or
 // the member is no text.
 std::optional<std::string> AnswerID(const platform::payload::Any& answer, std::string_view member);
+// The text of that member as it is, blank or not; nothing when the answer is no object or the member
+// no text.
+std::optional<std::string> AnswerText(const platform::payload::Any& answer, std::string_view member);
 
 }  // namespace quorva::util
