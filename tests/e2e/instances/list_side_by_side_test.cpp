@@ -145,16 +145,17 @@ namespace instances_e2e {
 namespace {
 
 // A renewal that the service refuses is asked for once; the listing then says that the volumes
-// could not be read and fails. The token is valid for the list and the full records, and within its
-// renewal window (ten seconds before it expires) once the records have come.
+// could not be read and fails. The token is valid for the list and the full records (for three
+// seconds, ample time to start on a loaded machine), and within its renewal window (ten seconds
+// before it expires) once the records have come, half a second later.
 TEST_F(InstancesSideBySide, ARefusedRenewalIsAskedForOnce) {
   constexpr int n = 4;
   Serve(
-      n, [](int) { return milliseconds(1500); }, [](int) { return milliseconds(0); },
+      n, [](int) { return milliseconds(3500); }, [](int) { return milliseconds(0); },
       [](int) { return false; });
   sb.WriteFile("quorva/credentials",
                quorva::testing::credfile::Credentials(
-                   "at-1", "Bearer", "rt-1", std::chrono::system_clock::now() + std::chrono::seconds(11)));
+                   "at-1", "Bearer", "rt-1", std::chrono::system_clock::now() + std::chrono::seconds(13)));
   fake.On("POST", "/auth/v1/token", {500, R"({"description":"renewal down"})"});
   RunResult r = sb.Run({"compute", "instances", "list", "--long", "-F", "json"});
   std::size_t renewals = 0, volumeReads = 0;
