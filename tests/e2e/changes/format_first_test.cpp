@@ -88,6 +88,8 @@ std::vector<Row> Rows(const std::string& f) {
       {{"compute", "clouds", "create", "c1", "--region", "us-east1"}, Bare(f)},
       {{"private-connections", "update", "pc-1", "--name", "pc"}, Bare(f)},
       {{"auth", "sa", "create", "sa-1", "client-1"}, Bare(f)},
+      {{"auth", "sa", "update", "sa-1", "-n", "x"}, Bare(f)},
+      {{"compute", "volume-groups", "relationship", "g-1"}, "[error] error formatting results\n"},
       {{"compute", "networks", "ports", "create", "n1"}, Displaying(f)},
       {{"compute", "networks", "ports", "update", "n1", "p-1", "-d", "x"}, Displaying(f)},
       {{"compute", "networks", "ports", "attach", "n1", "p-1", "-i", "vm-1"}, Displaying(f)},
@@ -101,8 +103,13 @@ std::vector<Row> Rows(const std::string& f) {
 
 TEST_F(Changes, AnUnknownFormatEndsTheCommandBeforeAnythingIsSent) {
   const std::string credentials = sb.ReadFile("quorva/credentials");
+  // A service-account key file that `auth sa load` reads before it checks the format.
+  const std::string keyFile =
+      sb.WriteFile("sa-key.json", R"({"client_email":"sa@example.com","client_id":"c-1"})").string();
   for (const std::string format : {"xml", "JSON"}) {
-    for (Row row : Rows(format)) {
+    std::vector<Row> rows = Rows(format);
+    rows.push_back({{"auth", "sa", "load", keyFile}, Bare(format)});
+    for (Row row : rows) {
       row.words.insert(row.words.end(), {"-F", format});
       SCOPED_TRACE(::testing::PrintToString(row.words));
       fake.Clear();
@@ -146,7 +153,8 @@ TEST_F(Changes, ACommandThatRendersNothingIgnoresTheFormatAndMakesItsChange) {
   for (const char* method : {"POST", "PUT", "PATCH", "DELETE"}) fake.OnAnyPath(method, {202, record});
   struct Route {
     std::string method, path;
-    int status = 200;  // the operation's success status, where it is not 202
+    int status = 200;       // the operation's success status, where it is not 202
+    std::string body = "";  // empty: the record
   };
   struct Quiet {
     std::vector<std::string> words;
@@ -154,6 +162,8 @@ TEST_F(Changes, ACommandThatRendersNothingIgnoresTheFormatAndMakesItsChange) {
     std::string stdinText = "";
   };
   const std::string images = kCloud + "/images/i-1", vm = kVMs + "/vm-1";
+  sb.env["SRT_ENABLED"] = "1";
+  const std::string pathData = sb.WriteFile("paths.txt", "hdisk0 path0\n").string();
   const std::vector<Quiet> rows = {
       {{"compute", "images", "delete", "-q", "i-1"}, {{"DELETE", images}}},
       {{"compute", "images", "export", "i-1", "-b", "bkt", "-a", "AK", "-s", "SK"}, {}},
@@ -193,12 +203,27 @@ TEST_F(Changes, ACommandThatRendersNothingIgnoresTheFormatAndMakesItsChange) {
       {{"compute", "pgroups", "create", "db", "affinity"}, {{"POST", kCloud + "/placement-groups"}}},
       {{"compute", "volumes", "clones", "create", "c", "-v", "v-1"}, {}},
       {{"auth", "sa", "delete", "sa-1"}, {{"DELETE", "/auth/sa/sa-1"}}},
+      {{"compute", "volumes", "retype", "v-1", "-r", "enabled"}, {}},
+      {{"compute", "storage-migration", "path-data", "j-1", "--vvm-id", "vm-1", "--file", pathData},
+       {{"POST", kCloud + "/storage-migration/j-1/vvm-instances/vm-1/path-data"}}},
+      {{"compute", "instances", "create", "vm", "--image", "i-1", "--network", "n-1"},
+       {{"GET", "/quorva/v1/tenants/t-1", 200,
+         R"({"cloudInstances":[{"cloudInstanceID":"ci-1","name":"one","region":"us-east1"}]})"},
+        {"POST", kVMs, 202, R"([{"vvmInstanceID":"vm-9","serverName":"vm"}])"}}},
+      {{"compute", "pgroups", "delete", "pg-1"}, {{"DELETE", kCloud + "/placement-groups/x-1"}}},
+      {{"compute", "volume-groups", "add-volumes", "g-1", "-v", "v-1"}, {}},
+      {{"compute", "volume-groups", "create", "g", "--description", "d", "-v", "v-1"}, {}},
+      {{"compute", "volume-groups", "remove-volumes", "g-1", "-v", "v-1"}, {}},
+      {{"compute", "volumes", "replication", "create-aux-group", "g", "-s", "ci-0"}, {}},
+      {{"compute", "volumes", "replication", "onboard", "-n", "t", "-s", "ci-0", "-v", "a:b"}, {}},
   };
   for (const Quiet& row : rows) {
     std::vector<std::string> words = row.words;
     words.insert(words.end(), {"-F", "xml"});
     SCOPED_TRACE(::testing::PrintToString(words));
-    for (const Route& route : row.routes) fake.On(route.method, route.path, {route.status, record});
+    for (const Route& route : row.routes) {
+      fake.On(route.method, route.path, {route.status, route.body.empty() ? record : route.body});
+    }
     fake.Clear();
     RunResult r = sb.Run(words, row.stdinText);
     std::size_t changes = 0;

@@ -24,6 +24,12 @@ RunResult replicationRelationship(Command& cmd, const std::vector<std::string>& 
   const std::string cloudID = groupCommandCloudID("running replicationRelationship");
   const std::string& group = args[0];
   const bool secondary = secondaryFlag.Bool();
+  // The relationships are asked for by a POST: a format that cannot be written is refused first.
+  const auto shownAs = util::renderer::Options{.OnError = [](const Error& err) {
+    Log.Error("error formatting results");
+    return err;
+  }};
+  if (!util::renderer::CheckFormat("yaml", shownAs)) return 1;
   auto answer = quorva::replication::Service->Relationship(cloudID, group, secondary);
   if (!answer) {
     Log.Error(msgs::GetErrorWhileDoing("relationship", group, kObjType, answer.error()));
@@ -35,11 +41,7 @@ RunResult replicationRelationship(Command& cmd, const std::vector<std::string>& 
       rows.push_back(loadRelationshipDetail(rel.value_or(models::VolumeGroupRelationship{})));
     }
   }
-  if (auto shown = util::renderer::Render(rows, "yaml"); !shown) {
-    Log.Error("error formatting results");
-    return 1;
-  }
-  return 0;
+  return util::renderer::Render(rows, "yaml", shownAs) ? 0 : 1;
 }
 
 }  // namespace
