@@ -11,6 +11,14 @@ namespace {
 
 using quorva::testing::RunResult;
 
+// The address sanitizer sets aside terabytes of address space for its shadow: a binary built with it
+// cannot start under an address-space limit at all.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_SANITIZER() GTEST_SKIP() << "an address-space limit leaves the address sanitizer no room"
+#else
+#define SKIP_UNDER_SANITIZER()
+#endif
+
 class Limits : public KnownInstances {
  protected:
   void SetUp() override {
@@ -67,6 +75,7 @@ TEST_F(Limits, NoRoomForThreadsGivesTheWholeOutput) {
 }
 
 TEST_F(Limits, ASmallAddressSpaceGivesTheWholeOutputOrAMessage) {
+  SKIP_UNDER_SANITIZER();
   const std::vector<std::string> words = {"compute", "instances", "list", "--long", "-F", "json"};
   const RunResult free = sb.Run(words);
   ASSERT_EQ(free.status, 0) << free.err;
@@ -94,6 +103,7 @@ TEST_F(Limits, ASmallAddressSpaceGivesTheWholeOutputOrAMessage) {
 }
 
 TEST_F(Limits, MemoryThatRunsOutEndsWithAMessage) {
+  SKIP_UNDER_SANITIZER();
   // About 54 MB of instance references, more than the run can hold under 400 MB of address space.
   std::string refs = R"({"vvmInstances":[)";
   for (int i = 0; i < 300000; ++i) {
