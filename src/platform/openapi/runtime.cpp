@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/openapi/percent.h"
 #include "platform/openapi/secret_mask.h"
 #include "platform/values/quote.h"
 
@@ -9,19 +10,7 @@ namespace platform::openapi {
 
 namespace {
 
-constexpr char kHexUpper[] = "0123456789ABCDEF";
 constexpr std::string_view kJSONMime = "application/json";
-
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
-void PercentEncode(std::string& out, unsigned char c) {
-  out.push_back('%');
-  out.push_back(kHexUpper[c >> 4]);
-  out.push_back(kHexUpper[c & 0xF]);
-}
 
 std::string QueryEscape(std::string_view s) {
   std::string out;
@@ -32,7 +21,7 @@ std::string QueryEscape(std::string_view s) {
     } else if (c == ' ') {
       out.push_back('+');
     } else {
-      PercentEncode(out, c);
+      AppendPercentEncoded(out, c);
     }
   }
   return out;
@@ -99,7 +88,7 @@ std::string EscapePathSegment(std::string_view s) {
     if (IsUnreserved(c) || std::string_view("$&+:=@").find(static_cast<char>(c)) != std::string_view::npos) {
       out.push_back(static_cast<char>(c));
     } else {
-      PercentEncode(out, c);
+      AppendPercentEncoded(out, c);
     }
   }
   return out;

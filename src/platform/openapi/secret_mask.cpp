@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/openapi/percent.h"
 #include "platform/payload/codec.h"
 #include "platform/payload/json_scan.h"
 #include "platform/values/json_text.h"
@@ -52,25 +53,6 @@ bool ReplaceAll(std::string& text, const std::vector<std::string>& secrets) {
   return found;
 }
 
-// text with every byte but the unreserved ones (letters, digits, "-._~") written as %XX.
-std::string PercentEncoded(std::string_view text, bool upper) {
-  const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
-        b == '_' || b == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += digits[b >> 4];
-      out += digits[b & 15];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void AddSecret(std::string secret) {
@@ -95,8 +77,8 @@ std::vector<std::string> RequestSecrets(std::string_view body, std::string_view 
   // A service may echo a secret as it would stand in a query or a form: percent-encoded.
   const std::size_t spelled = secrets.size();
   for (std::size_t i = 0; i < spelled; ++i) {
-    for (const bool upper : {true, false}) {
-      std::string encoded = PercentEncoded(secrets[i], upper);
+    for (const bool lowerHex : {false, true}) {
+      std::string encoded = PercentEncoded(secrets[i], lowerHex);
       if (encoded != secrets[i] && std::ranges::find(secrets, encoded) == secrets.end()) {
         secrets.push_back(std::move(encoded));
       }

@@ -2,26 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-
 #include "platform/http/curl_transport.h"
+#include "platform/openapi/percent.h"
 #include "quorva/client/vantor_iaas_client.h"
 
 namespace quorva::cmd::auth::authsa {
 
 namespace {
-
-std::string PercentEncode(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += fmt::format("%{:02X}", c);
-    }
-  }
-  return out;
-}
 
 // text with every copy of from replaced by to.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -48,8 +35,8 @@ std::expected<std::string, std::string> FetchTokenInfo(std::string_view host, st
   const std::string scheme = client::SchemesFor(host).front();
   platform::http::Request request;
   request.method = "GET";
-  request.url =
-      fmt::format("{}://{}/oauth2/v1/tokeninfo?access_token={}", scheme, host, PercentEncode(token));
+  request.url = fmt::format("{}://{}/oauth2/v1/tokeninfo?access_token={}", scheme, host,
+                            platform::openapi::PercentEncoded(token));
   request.timeout = std::chrono::seconds(30);
   platform::http::CurlTransport transport;
   auto answer = transport.RoundTrip(request);
@@ -58,8 +45,8 @@ std::expected<std::string, std::string> FetchTokenInfo(std::string_view host, st
     // that still holds the token is not given at all.
     const std::string address = fmt::format("{}://{}/oauth2/v1/tokeninfo", scheme, host);
     std::string reason = ReplaceAll(answer.error().text, request.url, "\x01");
-    if (!token.empty() &&
-        (reason.find(token) != std::string::npos || reason.find(PercentEncode(token)) != std::string::npos)) {
+    if (!token.empty() && (reason.find(token) != std::string::npos ||
+                           reason.find(platform::openapi::PercentEncoded(token)) != std::string::npos)) {
       reason = "the request to \x01 failed";
     }
     reason = ReplaceAll(std::move(reason), "\x01", address);
