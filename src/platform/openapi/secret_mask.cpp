@@ -87,15 +87,19 @@ std::vector<std::string> RequestSecrets(std::string_view body, std::string_view 
   return secrets;
 }
 
-std::string MaskSecrets(std::string text, const std::vector<std::string>& secrets) {
-  if (secrets.empty()) return text;
-  // Longer secrets first, so that one holding another is masked whole.
+namespace {
+
+// The secrets, longer ones first, so that one holding another is masked whole.
+std::vector<std::string> LongestFirst(const std::vector<std::string>& secrets) {
   std::vector<std::string> ordered(secrets);
   std::ranges::sort(ordered, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  ReplaceAll(text, ordered);
+  return ordered;
+}
 
-  // A string literal may spell a secret with escapes (\/, \u0041); such a literal is decoded,
-  // masked and written again.
+// text with each JSON string literal that holds a secret decoded, masked and written anew, whatever
+// escapes (\/, \u0041) spell the secret there. With namesToo false, the names of object members are
+// left as they are: they are the answer's grammar, not its text.
+std::string MaskLiterals(std::string text, const std::vector<std::string>& ordered, bool namesToo) {
   std::string out;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -103,57 +107,45 @@ std::string MaskSecrets(std::string text, const std::vector<std::string>& secret
     std::size_t end = i + 1;
     bool escaped = false;
     if (payload::scan::String(text, end, escaped) != payload::scan::StringFault::kNone) continue;
-    if (escaped) {
-      std::string decoded;
-      payload::scan::Decode(std::string_view(text).substr(i + 1, end - i - 1), decoded);
-      if (ReplaceAll(decoded, ordered)) {
-        out.append(text, copied, i - copied);
-        values::AppendJSONString(out, decoded, false);
-        copied = end + 1;
-      }
-    }
+    const std::size_t literal = i;
     i = end;
+    if (!namesToo) {
+      std::size_t next = end + 1;
+      while (next < text.size() &&
+             (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r')) {
+        ++next;
+      }
+      if (next < text.size() && text[next] == ':') continue;
+    }
+    const std::string_view inside = std::string_view(text).substr(literal + 1, end - literal - 1);
+    std::string decoded;
+    if (escaped) {
+      payload::scan::Decode(inside, decoded);
+    } else {
+      decoded.assign(inside);
+    }
+    if (!ReplaceAll(decoded, ordered)) continue;
+    out.append(text, copied, literal - copied);
+    values::AppendJSONString(out, decoded, false);
+    copied = end + 1;
   }
   if (copied == 0) return text;
   out.append(text, copied, std::string::npos);
   return out;
 }
 
+}  // namespace
+
+std::string MaskSecrets(std::string text, const std::vector<std::string>& secrets) {
+  if (secrets.empty()) return text;
+  const std::vector<std::string> ordered = LongestFirst(secrets);
+  ReplaceAll(text, ordered);
+  return MaskLiterals(std::move(text), ordered, /*namesToo=*/true);
+}
+
 std::string MaskSecretsInJSON(std::string json, const std::vector<std::string>& secrets) {
   if (secrets.empty()) return json;
-  std::vector<std::string> ordered(secrets);
-  std::ranges::sort(ordered, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  std::string out;
-  std::size_t copied = 0;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    if (json[i] != '"') continue;
-    std::size_t end = i + 1;
-    bool escaped = false;
-    if (payload::scan::String(json, end, escaped) != payload::scan::StringFault::kNone) break;
-    const std::size_t literal = i;
-    i = end;
-    // A member's name is the answer's grammar, not its text.
-    std::size_t next = end + 1;
-    while (next < json.size() &&
-           (json[next] == ' ' || json[next] == '\t' || json[next] == '\n' || json[next] == '\r')) {
-      ++next;
-    }
-    if (next < json.size() && json[next] == ':') continue;
-    std::string text;
-    const std::string_view inside = std::string_view(json).substr(literal + 1, end - literal - 1);
-    if (escaped) {
-      payload::scan::Decode(inside, text);
-    } else {
-      text.assign(inside);
-    }
-    if (!ReplaceAll(text, ordered)) continue;
-    out.append(json, copied, literal - copied);
-    values::AppendJSONString(out, text, false);
-    copied = end + 1;
-  }
-  if (copied == 0) return json;
-  out.append(json, copied, std::string::npos);
-  return out;
+  return MaskLiterals(std::move(json), LongestFirst(secrets), /*namesToo=*/false);
 }
 
 }  // namespace platform::openapi
