@@ -145,6 +145,17 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
+namespace {
+
+// Whether a character is a control that text shown on a terminal escapes: C0 (save the line feeds
+// and tabs kept), DEL and C1.
+bool IsEscapedControl(int32_t r, bool keepLineBreaks) {
+  if (r < 0x20) return !(keepLineBreaks && (r == '\n' || r == '\t'));
+  return r >= 0x7F && r < 0xA0;
+}
+
+}  // namespace
+
 bool HasControls(std::string_view s, bool keepLineBreaks) {
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -152,33 +163,24 @@ bool HasControls(std::string_view s, bool keepLineBreaks) {
       ++i;
       continue;
     }
-    if (c < 0x80) {
-      if (!(keepLineBreaks && (c == '\n' || c == '\t'))) return true;
-      ++i;
-      continue;
-    }
     size_t len;
     const int32_t r = DecodeUTF8(s, i, len);
-    if (r < 0 || (r >= 0x7F && r < 0xA0)) return true;
+    if (r < 0 || IsEscapedControl(r, keepLineBreaks)) return true;
     i += len;
   }
   return false;
 }
 
 std::string EscapeControls(std::string s, bool keepLineBreaks) {
-  auto plain = [keepLineBreaks](char c) {
-    return (c >= 0x20 && c < 0x7F) || (keepLineBreaks && (c == '\n' || c == '\t'));
-  };
-  size_t i = 0;
-  while (i < s.size() && plain(s[i])) ++i;
-  if (i == s.size()) return s;
-  std::string out(s, 0, i);
-  while (i < s.size()) {
+  if (!HasControls(s, keepLineBreaks)) return s;
+  std::string out;
+  out.reserve(s.size() + 16);
+  for (size_t i = 0; i < s.size();) {
     size_t len;
-    int32_t r = DecodeUTF8(s, i, len);
+    const int32_t r = DecodeUTF8(s, i, len);
     if (r < 0)
       AppendHex(out, "\\x", static_cast<unsigned char>(s[i]), 2);
-    else if ((r < 0x20 && !(keepLineBreaks && (r == '\n' || r == '\t'))) || (r >= 0x7F && r < 0xA0))
+    else if (IsEscapedControl(r, keepLineBreaks))
       AppendEscaped(out, static_cast<char32_t>(r), '"');
     else
       out.append(s, i, len);
