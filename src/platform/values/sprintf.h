@@ -26,26 +26,28 @@ inline constexpr std::string_view kSecretMask = "********";
 // textsOnOneLine, the texts of the arguments themselves too.
 std::string Sprintf(std::string_view format, std::span<const Value> args, bool textsOnOneLine = false);
 
+namespace detail {
 template <class... A>
-std::string Sprintf(FormatText<A...> format, const A&... args) {
+std::string SprintfValues(bool textsOnOneLine, FormatText<A...> format, const A&... args) {
   if constexpr (sizeof...(A) == 0) {
     return Sprintf(format.Text(), std::span<const Value>());
   } else {
     const Value values[] = {From(args)...};
-    return Sprintf(format.Text(), std::span<const Value>(values));
+    return Sprintf(format.Text(), std::span<const Value>(values), textsOnOneLine);
   }
+}
+}  // namespace detail
+
+template <class... A>
+std::string Sprintf(FormatText<A...> format, const A&... args) {
+  return detail::SprintfValues(false, format, args...);
 }
 
 // As Sprintf, every text of the arguments printed with its control characters escaped, line breaks
 // included: entries whose arguments are values, none of which may start a line of its own.
 template <class... A>
 std::string SprintfOneLine(FormatText<A...> format, const A&... args) {
-  if constexpr (sizeof...(A) == 0) {
-    return Sprintf(format.Text(), std::span<const Value>());
-  } else {
-    const Value values[] = {From(args)...};
-    return Sprintf(format.Text(), std::span<const Value>(values), true);
-  }
+  return detail::SprintfValues(true, format, args...);
 }
 
 // The plain form of a value (%v). Output meant for the user (rendered results) shows secrets.
