@@ -12,22 +12,13 @@
 #include <string_view>
 
 #include "fake_service.h"
+#include "loopback_socket.h"
 
 namespace quorva::testing {
 
 RawServer::RawServer(std::string answer) : answer_(std::make_shared<const std::string>(std::move(answer))) {
   ClearProxyEnvironment();
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    throw std::runtime_error("raw server: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(addr.sin_port);
+  listener_ = ListenOnLoopback(port_);
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -90,13 +81,7 @@ void RawServer::Answer(int fd) {
     std::lock_guard lock(mu_);
     answer = answer_;
   }
-  std::string_view rest = *answer;
-  while (!rest.empty()) {
-    ssize_t n = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  SendAll(fd, *answer);
 }
 
 }  // namespace quorva::testing

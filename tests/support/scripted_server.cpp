@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "fake_service.h"
+#include "loopback_socket.h"
 
 namespace quorva::testing {
 
@@ -30,16 +31,6 @@ bool ReadUntil(int fd, std::string& more, std::size_t n, const std::atomic<bool>
     more.append(buf, static_cast<std::size_t>(got));
   }
   return more.size() >= n;
-}
-
-bool SendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // The Content-Length of a header block (names compared without regard to case), 0 when absent.
@@ -62,17 +53,7 @@ std::size_t ContentLength(std::string_view head) {
 
 ScriptedServer::ScriptedServer(Script script) : script_(std::move(script)) {
   ClearProxyEnvironment();
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    throw std::runtime_error("scripted server: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(addr.sin_port);
+  listener_ = ListenOnLoopback(port_);
   thread_ = std::thread([this] { Serve(); });
 }
 
