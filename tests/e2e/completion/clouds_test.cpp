@@ -38,6 +38,19 @@ TEST_F(CloudCompletion, DescribeAndDeleteOfferTheAccountsCloudInstances) {
   }
 }
 
+// The shell gets no control character from the service: an ID that holds one is left out (a tab
+// or line break would split the line, an escaped one would insert another text than the ID), and a
+// description has its control characters escaped, tabs included.
+TEST_F(CloudCompletion, ControlCharactersFromTheServiceAreNeverOffered) {
+  fake.On("GET", "/quorva/v1/tenants/t-1",
+          {200, R"({"cloudInstances":[{"cloudInstanceID":"c-1","name":"o\tne\u001b[2J\r\nx"},)"
+                R"({"cloudInstanceID":"c\t2","name":"two"},{"cloudInstanceID":"c-3\n:0"},)"
+                R"({"cloudInstanceID":"c-\u009b4"},{"cloudInstanceID":"c-5"}]})"});
+  RunResult r = sb.Run({"__complete", "compute", "clouds", "describe", ""});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "c-1\to\\tne\\x1b[2J\\r\\nx\nc-5\n:4\n");
+}
+
 TEST_F(CloudCompletion, FailuresOfferNothingAndNoFileNames) {
   fake.On("GET", "/quorva/v1/tenants/t-1", {500, R"({"description":"tenant store down"})"});
   EXPECT_EQ(sb.Run({"__complete", "compute", "clouds", "describe", ""}).out, ":4\n");

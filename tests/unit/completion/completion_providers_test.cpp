@@ -153,12 +153,12 @@ TEST(CompletionCache, TheStorageTypeProviderReusesAnEmptyAnswer) {
 
 TEST(CompletionCache, OneCallerAtATime) {
   std::atomic<int> inside = 0, most = 0, calls = 0;
-  CachedList cache([&]() -> std::optional<std::vector<std::string>> {
+  CachedList cache([&]() -> std::optional<std::vector<quorva::util::completion::Candidate>> {
     most = std::max(most.load(), ++inside);
     std::this_thread::sleep_for(5ms);
     --inside;
     ++calls;
-    return std::vector<std::string>{"x"};
+    return std::vector<quorva::util::completion::Candidate>{{"x"}};
   });
   std::vector<std::thread> threads;
   for (int i = 0; i < 4; ++i)

@@ -29,7 +29,7 @@ TEST(ValidArgsImages, NamesOfTheConfiguredCloudInstance) {
           {200, R"({"images":[{"name":"a"},{"imageID":"no-name"},null,{"name":""},{"name":"b"}]})"});
   auto names = ImagesFetch(configure, service)();
   ASSERT_TRUE(names);
-  EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(*names, (std::vector<Candidate>{{"a"}, {"b"}}));
 
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/images", {500, "{}"});
   EXPECT_FALSE(ImagesFetch(configure, service)());

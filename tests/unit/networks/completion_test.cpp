@@ -29,7 +29,7 @@ TEST(ValidArgsNetworks, NamesOfTheConfiguredCloudInstance) {
           {200, R"({"networks":[{"name":"a"},{"networkID":"no-name"},null,{"name":""},{"name":"b"}]})"});
   auto names = NetworksFetch(configure, service)();
   ASSERT_TRUE(names);
-  EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(*names, (std::vector<Candidate>{{"a"}, {"b"}}));
 
   fake.On("GET", "/quorva/v1/cloud-instances/ci-1/networks", {500, "{}"});
   EXPECT_FALSE(NetworksFetch(configure, service)());

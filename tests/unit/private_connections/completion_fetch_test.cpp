@@ -26,14 +26,14 @@ TEST(PrivateConnectionNames, EveryNameInTheServicesOrderAndNothingOnFailure) {
   ListingService service;
   Fetch fetch = PrivateConnectionsFetch(service);
   service.answer = std::vector<svc::PrivateConnection>{};
-  EXPECT_EQ(fetch(), std::vector<std::string>{});
+  EXPECT_EQ(fetch(), std::vector<Candidate>{});
   for (const char* name : {"b", "", "a c"}) {
     svc::PrivateConnection c;
     c.ID = std::string("id-") + name;
     c.Name = name;
     service.answer->push_back(std::move(c));
   }
-  EXPECT_EQ(fetch(), (std::vector<std::string>{"b", "", "a c"}));
+  EXPECT_EQ(fetch(), (std::vector<Candidate>{{"b"}, {""}, {"a c"}}));
   service.answer = std::unexpected(Error("down"));
   EXPECT_EQ(fetch(), std::nullopt);
 }

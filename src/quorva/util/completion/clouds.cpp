@@ -5,15 +5,13 @@
 namespace quorva::util::completion {
 
 Fetch CloudsFetch(std::function<std::string()> accountID, clouds::Clouds& service) {
-  return [accountID = std::move(accountID), &service]() -> std::optional<std::vector<std::string>> {
+  return [accountID = std::move(accountID), &service]() -> std::optional<std::vector<Candidate>> {
     auto refs = service.List(accountID());
     if (!refs) return std::nullopt;
-    std::vector<std::string> out;
+    std::vector<Candidate> out;
     for (const auto& ref : *refs) {
       if (!ref.CloudInstanceID || ref.CloudInstanceID->empty()) continue;
-      std::string candidate = *ref.CloudInstanceID;
-      if (ref.Name && !ref.Name->empty()) candidate += "\t" + *ref.Name;
-      out.push_back(std::move(candidate));
+      out.emplace_back(*ref.CloudInstanceID, ref.Name.value_or(""));
     }
     return out;
   };

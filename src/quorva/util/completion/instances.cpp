@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch InstancesFetch(config::Configure& configure, instances::Instances& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto refs = service.List(cloudID);
                        if (!refs) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& ref : *refs) {
                          if (ref && ref->ServerName && !ref->ServerName->empty())
                            names.push_back(*ref->ServerName);

@@ -4,7 +4,7 @@ namespace quorva::util::completion {
 
 Fetch NetworksFetch(config::Configure& configure, networks::Networks& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto refs = service.List(cloudID);
                        if (!refs) return std::nullopt;
                        return NamesOf(*refs);

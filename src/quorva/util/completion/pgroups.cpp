@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch PlacementGroupsFetch(config::Configure& configure, pgroups::PGroups& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto groups = service.List(cloudID);
                        if (!groups) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& group : *groups) {
                          if (group.Name && !group.Name->empty()) names.push_back(*group.Name);
                        }

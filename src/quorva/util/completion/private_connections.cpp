@@ -3,10 +3,10 @@
 namespace quorva::util::completion {
 
 Fetch PrivateConnectionsFetch(private_connections::PrivateConnections& service) {
-  return [&service]() -> std::optional<std::vector<std::string>> {
+  return [&service]() -> std::optional<std::vector<Candidate>> {
     auto connections = service.List();
     if (!connections) return std::nullopt;
-    std::vector<std::string> out;
+    std::vector<Candidate> out;
     for (const auto& c : *connections) out.push_back(c.Name);
     return out;
   };

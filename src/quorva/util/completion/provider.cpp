@@ -7,8 +7,8 @@ platform::cli::Completions Offer(CachedList& list) {
 }
 
 Fetch WithCloudID(config::Configure& configure,
-                  std::function<std::optional<std::vector<std::string>>(const std::string& cloudID)> fetch) {
-  return [&configure, fetch = std::move(fetch)]() -> std::optional<std::vector<std::string>> {
+                  std::function<std::optional<std::vector<Candidate>>(const std::string& cloudID)> fetch) {
+  return [&configure, fetch = std::move(fetch)]() -> std::optional<std::vector<Candidate>> {
     auto cloudID = configure.GetCloudID();
     if (!cloudID) return std::nullopt;
     return fetch(*cloudID);

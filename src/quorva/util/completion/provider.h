@@ -26,8 +26,8 @@ namespace quorva::util::completion {
 
 // The names of a listing's references in their order, those without a name left out.
 template <class Ref>
-std::vector<std::string> NamesOf(const std::vector<Ref>& refs) {
-  std::vector<std::string> names;
+std::vector<Candidate> NamesOf(const std::vector<Ref>& refs) {
+  std::vector<Candidate> names;
   for (const Ref& ref : refs) {
     if (ref.Name && !ref.Name->empty()) names.push_back(*ref.Name);
   }
@@ -40,6 +40,6 @@ platform::cli::Completions Offer(CachedList& list);
 // A fetch of the configured cloud instance's resources: without a configured cloud instance it
 // gives nothing (and nothing is cached); otherwise what fetch gives for the cloud-instance ID.
 Fetch WithCloudID(config::Configure& configure,
-                  std::function<std::optional<std::vector<std::string>>(const std::string& cloudID)> fetch);
+                  std::function<std::optional<std::vector<Candidate>>(const std::string& cloudID)> fetch);
 
 }  // namespace quorva::util::completion

@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch SnapshotsFetch(config::Configure& configure, snapshots::Snapshots& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto listed = service.List(cloudID);
                        if (!listed) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& snapshot : *listed) {
                          if (snapshot.Name && !snapshot.Name->empty()) names.push_back(*snapshot.Name);
                        }

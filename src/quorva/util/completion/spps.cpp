@@ -5,9 +5,9 @@ namespace quorva::util::completion {
 namespace {
 
 template <class T>
-std::optional<std::vector<std::string>> Names(const std::expected<std::vector<T>, Error>& list) {
+std::optional<std::vector<Candidate>> Names(const std::expected<std::vector<T>, Error>& list) {
   if (!list) return std::nullopt;
-  std::vector<std::string> out;
+  std::vector<Candidate> out;
   for (const T& item : *list) out.push_back(item.Name);
   return out;
 }

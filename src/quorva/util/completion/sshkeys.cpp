@@ -5,10 +5,10 @@
 namespace quorva::util::completion {
 
 Fetch SSHKeysFetch(std::function<std::string()> accountID, sshkeys::SSHkeys& service) {
-  return [accountID = std::move(accountID), &service]() -> std::optional<std::vector<std::string>> {
+  return [accountID = std::move(accountID), &service]() -> std::optional<std::vector<Candidate>> {
     auto keys = service.List(accountID());
     if (!keys) return std::nullopt;
-    std::vector<std::string> out;
+    std::vector<Candidate> out;
     for (const auto& key : *keys) {
       if (key.Name && !key.Name->empty()) out.push_back(*key.Name);
     }

@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch StorageMigrationsFetch(config::Configure& configure, storagemigration::StorageMigration& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto jobs = service.List(cloudID);
                        if (!jobs) return std::nullopt;
-                       std::vector<std::string> ids;
+                       std::vector<Candidate> ids;
                        for (const auto& job : *jobs) {
                          if (job && !job->MigrationID.empty()) ids.push_back(job->MigrationID);
                        }

@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch VolumeGroupsFetch(config::Configure& configure, vgroups::VolumeGroups& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto groups = service.List(cloudID);
                        if (!groups) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& group : *groups) {
                          if (group.VolumeGroupName && !group.VolumeGroupName->empty())
                            names.push_back(*group.VolumeGroupName);

@@ -4,10 +4,10 @@ namespace quorva::util::completion {
 
 Fetch VolumesFetch(config::Configure& configure, volumes::Volumes& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto refs = service.List(cloudID, "", false);
                        if (!refs) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& ref : *refs) {
                          if (ref && ref->Name && !ref->Name->empty()) names.push_back(*ref->Name);
                        }
@@ -17,10 +17,10 @@ Fetch VolumesFetch(config::Configure& configure, volumes::Volumes& service) {
 
 Fetch PoolsFetch(config::Configure& configure, volumes::Volumes& service) {
   return WithCloudID(configure,
-                     [&service](const std::string& cloudID) -> std::optional<std::vector<std::string>> {
+                     [&service](const std::string& cloudID) -> std::optional<std::vector<Candidate>> {
                        auto pools = service.Spools(cloudID);
                        if (!pools) return std::nullopt;
-                       std::vector<std::string> names;
+                       std::vector<Candidate> names;
                        for (const auto& pool : *pools) {
                          if (pool && !pool->PoolName.empty()) names.push_back(pool->PoolName);
                        }
