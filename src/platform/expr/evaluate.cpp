@@ -64,7 +64,8 @@ const char* OpText(Op op) {
 }
 
 std::string Shown(const Value& v) {
-  std::string text = values::Sprintf("%v", v);
+  // A text is quoted as it is (quoting escapes its control characters), so nothing is escaped twice.
+  std::string text = v.kind() == Kind::Text ? v.AsText() : values::Sprintf("%v", v);
   if (text.size() > 64) text = text.substr(0, 61) + "...";
   return values::TypeName(v) + " " + (v.kind() == Kind::Text ? values::Sprintf("%q", text) : text);
 }

@@ -5,7 +5,8 @@
 // std::optional, std::shared_ptr, std::unique_ptr and raw pointers (absent: null, or a nil list/map
 // when they would hold a list/map); std::vector (a list); std::map and std::unordered_map with text
 // keys (a map); and any type with a member `Value ToValue() const` or a free `ToValue(const T&)`
-// found by argument-dependent lookup (records; see schema.h).
+// found by argument-dependent lookup (records; see schema.h); OwnText and the types that print as
+// one (own_text.h) give their text.
 
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/values/own_text.h"
 #include "platform/values/value.h"
 
 namespace platform::values {
@@ -102,6 +104,10 @@ Value From(const T& x) {
     return Value::Int(static_cast<int64_t>(x));
   } else if constexpr (std::is_floating_point_v<U>) {
     return Value::Float(static_cast<double>(x));
+  } else if constexpr (std::is_same_v<U, OwnText>) {
+    return Value::Text(x.text);
+  } else if constexpr (ShowsOwnText<U>) {
+    return Value::Text(OwnTextOf(x).text);
   } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
     if constexpr (std::is_pointer_v<U>) {
       if (x == nullptr) return Value();

@@ -14,8 +14,8 @@
 //   floating-point numbers     %v %e %E %f %F %g %G                  booleans  %v %t
 // %v, %T and %w fit anything; %% takes no argument. Optional values and pointers are checked as what
 // they hold (their absence is only known at run time), lists as their entries, maps as their text
-// keys and their values. Value and the types that make their own generic value (records) can be of
-// any kind, so every verb fits them.
+// keys and their values, texts of the program's own (own_text.h) as texts. Value and the types that
+// make their own generic value (records) can be of any kind, so every verb fits them.
 
 #include <cstddef>
 #include <string_view>
@@ -75,7 +75,8 @@ consteval unsigned VerbsOf() {
     return kIntegerVerbs;
   } else if constexpr (std::is_floating_point_v<U>) {
     return kFloatVerbs;
-  } else if constexpr (std::is_convertible_v<const U&, std::string_view> || std::is_same_v<U, DateTime>) {
+  } else if constexpr (std::is_convertible_v<const U&, std::string_view> || std::is_same_v<U, DateTime> ||
+                       ShowsOwnText<U>) {
     return kTextVerbs;
   } else if constexpr (detail::IsOptional<U>::value || detail::IsSmartPtr<U>::value || std::is_pointer_v<U>) {
     return VerbsOf<typename detail::Pointee<U>::type>();

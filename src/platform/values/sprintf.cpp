@@ -64,8 +64,10 @@ bool Blank(const Value& v) {
 
 class Printer {
  public:
-  explicit Printer(std::string& out, bool mask = true, bool textsOnOneLine = false)
-      : out_(out), mask_(mask), depth_(textsOnOneLine ? 1 : 0) {}
+  explicit Printer(std::string& out, bool mask = true) : out_(out), mask_(mask) {}
+
+  // Whether the texts of the argument printed next go on one line (outside a list, map or record).
+  void ArgumentOnOneLine(bool oneLine) { argOnOneLine_ = oneLine; }
 
   void Print(const Value& v, const Spec& spec) {
     switch (v.kind()) {
@@ -186,18 +188,18 @@ class Printer {
   }
 
   void Text(const Value& v, const std::string& text, const Spec& spec) {
-    // The texts inside a list, map or record are values (a record's fields, from the service maybe):
-    // their control characters are escaped, so that none starts a line or acts on a terminal. So are
-    // the arguments themselves when the caller asks for texts on one line.
-    const std::string escaped = depth_ > 0 && HasControls(text) ? EscapeControls(text) : std::string();
+    // Values (a record's fields, a name from the service) print on one line: their control characters
+    // are escaped, so that none starts a line or acts on a terminal. A quoted text escapes them itself,
+    // from the text as it is.
+    if (spec.verb == 'q' || (spec.verb == 'v' && spec.sharpV)) {
+      Pad(out_, Quote(text), spec, false);
+      return;
+    }
+    const bool oneLine = depth_ > 0 || argOnOneLine_;
+    const std::string escaped = oneLine && HasControls(text) ? EscapeControls(text) : std::string();
     const std::string& s = escaped.empty() ? text : escaped;
     switch (spec.verb) {
       case 'v':
-        if (spec.sharpV) {
-          Pad(out_, Quote(s), spec, false);
-          return;
-        }
-        [[fallthrough]];
       case 's': {
         if (spec.prec >= 0) {
           size_t end = 0, runes = 0;
@@ -213,9 +215,6 @@ class Printer {
         }
         return;
       }
-      case 'q':
-        Pad(out_, Quote(s), spec, false);
-        return;
       default:
         BadVerb(v, spec);
         return;
@@ -295,8 +294,8 @@ class Printer {
 
   std::string& out_;
   bool mask_;
-  int depth_;  // how many lists, maps and records the value being printed is inside (one more when
-               // every text is printed on one line)
+  int depth_ = 0;  // how many lists, maps and records the value being printed is inside
+  bool argOnOneLine_ = false;
 };
 
 // Reads a number at format[i]; caps it so that no width can exhaust memory.
@@ -349,10 +348,21 @@ std::string ToText(const Value& v, bool maskSecrets) {
   return out;
 }
 
-std::string Sprintf(std::string_view format, std::span<const Value> args, bool textsOnOneLine) {
+std::string Sprintf(std::string_view format, std::span<const Value> args, std::uint64_t ownArgs) {
   std::string out;
   out.reserve(format.size() + 16 * args.size());
-  Printer printer(out, true, textsOnOneLine);
+  Printer printer(out, true);
+  // Arguments past the 64 that ownArgs can mark are values.
+  auto nextArg = [&](size_t k) -> const Value& {
+    printer.ArgumentOnOneLine(k >= 64 || ((ownArgs >> k) & 1) == 0);
+    return args[k];
+  };
+  auto plain = [&](size_t k) {
+    const Value& arg = nextArg(k);
+    out += TypeName(arg);
+    out += '=';
+    printer.Print(arg, Spec{});
+  };
   size_t argi = 0;
   size_t i = 0;
   while (i < format.size()) {
@@ -399,8 +409,13 @@ std::string Sprintf(std::string_view format, std::span<const Value> args, bool t
     if (verbRune < 0 || verbRune > 0x7F) {
       out += "%!";
       out += format.substr(i - len, len);
-      out += argi < args.size() ? "(" + TypeName(args[argi]) + "=" + ToText(args[argi]) + ")" : "(MISSING)";
-      if (argi < args.size()) ++argi;
+      if (argi < args.size()) {
+        out += '(';
+        plain(argi++);
+        out += ')';
+      } else {
+        out += "(MISSING)";
+      }
       continue;
     }
     spec.verb = static_cast<char>(verbRune);
@@ -410,7 +425,7 @@ std::string Sprintf(std::string_view format, std::span<const Value> args, bool t
       out += "(MISSING)";
       continue;
     }
-    const Value& arg = args[argi++];
+    const Value& arg = nextArg(argi++);
     if (spec.verb == 'w') spec.verb = 'v';
     if (spec.verb == 'T') {
       Pad(out, TypeName(arg), spec, false);
@@ -444,13 +459,10 @@ std::string Sprintf(std::string_view format, std::span<const Value> args, bool t
     out += "%!(EXTRA ";
     for (size_t k = argi; k < args.size(); ++k) {
       if (k > argi) out += ", ";
-      if (args[k].IsNull()) {
+      if (args[k].IsNull())
         out += "<nil>";
-      } else {
-        out += TypeName(args[k]);
-        out += '=';
-        out += ToText(args[k]);
-      }
+      else
+        plain(k);
     }
     out += ')';
   }

@@ -1,7 +1,8 @@
 #pragma once
 // printf-style formatting of generic values with the verbs of debug entries and message texts.
 //
-//   %v  the plain form: texts as they are, whole numbers in decimal, floats in their shortest form,
+//   %v  the plain form: texts (on one line, see below), whole numbers in decimal, floats in their shortest
+//   form,
 //       booleans true/false, null "<nil>", lists "[a b]", maps "map[k:v k2:v2]", records "{a b}"
 //   %+v records with field names "{Name:a Size:3}";  %#v a source-like form
 //   %s %q %d %t %e %E %f %F %g %G %T %% and %w (the text of an error, as %v)
@@ -10,44 +11,57 @@
 // "%!d(string=abc)"; a missing value "%!v(MISSING)"; values left over "%!(EXTRA int64=1)". The
 // variadic form checks a literal format against its arguments while compiling (format_string.h).
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/values/convert.h"
 #include "platform/values/format_string.h"
+#include "platform/values/own_text.h"
 #include "platform/values/value.h"
 
 namespace platform::values {
 
 inline constexpr std::string_view kSecretMask = "********";
 
-// Texts inside lists, maps and records print with their control characters escaped; with
-// textsOnOneLine, the texts of the arguments themselves too.
-std::string Sprintf(std::string_view format, std::span<const Value> args, bool textsOnOneLine = false);
+// Every text prints on one line (control characters, tabs and line breaks escaped), whether an
+// argument or inside a list, map or record, save the arguments that are texts of the program's own
+// (OwnText and the types that print as one: own_text.h), which keep their lines. %q and %#v quote
+// the text as it is, so nothing is escaped twice. Bit i of ownArgs marks the i-th argument as the
+// program's own.
+std::string Sprintf(std::string_view format, std::span<const Value> args, std::uint64_t ownArgs = 0);
 
 namespace detail {
 template <class... A>
-std::string SprintfValues(bool textsOnOneLine, FormatText<A...> format, const A&... args) {
+constexpr std::uint64_t OwnArgs() {
+  static_assert(sizeof...(A) <= 64, "too many arguments for one format");
+  std::uint64_t bits = 0, bit = 1;
+  ((bits |= ShowsOwnText<std::remove_cvref_t<A>> ? bit : 0, bit <<= 1), ...);
+  return bits;
+}
+
+template <class... A>
+std::string SprintfValues(std::uint64_t ownArgs, FormatText<A...> format, const A&... args) {
   if constexpr (sizeof...(A) == 0) {
     return Sprintf(format.Text(), std::span<const Value>());
   } else {
     const Value values[] = {From(args)...};
-    return Sprintf(format.Text(), std::span<const Value>(values), textsOnOneLine);
+    return Sprintf(format.Text(), std::span<const Value>(values), ownArgs);
   }
 }
 }  // namespace detail
 
 template <class... A>
 std::string Sprintf(FormatText<A...> format, const A&... args) {
-  return detail::SprintfValues(false, format, args...);
+  return detail::SprintfValues(detail::OwnArgs<A...>(), format, args...);
 }
 
-// As Sprintf, every text of the arguments printed with its control characters escaped, line breaks
-// included: entries whose arguments are values, none of which may start a line of its own.
+// As Sprintf, the program's own texts on one line too: entries whose every line must be whole, as
+// the debug entries that show what came and went.
 template <class... A>
 std::string SprintfOneLine(FormatText<A...> format, const A&... args) {
-  return detail::SprintfValues(true, format, args...);
+  return detail::SprintfValues(0, format, args...);
 }
 
 // The plain form of a value (%v). Output meant for the user (rendered results) shows secrets.

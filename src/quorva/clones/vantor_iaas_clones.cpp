@@ -54,7 +54,7 @@ std::expected<models::CloneTaskReference, Error> VantorIaasClones::Create(
 
 std::expected<void, Error> VantorIaasClones::Delete(std::string_view cloudID, std::string_view cloneID) {
   if (auto found = Describe(cloudID, cloneID); !found) {
-    Log.Errorf("cannot find volume clone %v: %v", cloneID, found.error().Text());
+    Log.Errorf("cannot find volume clone %v: %v", cloneID, found.error());
     util::Exit(1);
   }
   auto params = qv::NewQuorvaV2VolumescloneDeleteParams()

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/values/own_text.h"
 #include "quorva/errors/payload_text.h"
 
 namespace quorva {
@@ -35,6 +36,8 @@ class Error {
 
   // The error's own text.
   const std::string& Text() const { return text_; }
+  // Printed into a line (Sprintf, the log entries), the text is the program's own: it keeps its lines.
+  friend platform::values::OwnText OwnTextOf(const Error& e) { return {e.text_}; }
 
   // The service's own explanation, when the value behind this error is an API result carrying the
   // shared error payload with a non-empty description, message or error (see payload_text.h).

@@ -59,8 +59,10 @@ class Logger {
   // fields print masked. A literal format is checked against the arguments while compiling; a text
   // known only at run time is passed as platform::values::RuntimeFormat(text). The text is only
   // built when the level is enabled.
-  // Debug and trace entries print their arguments on one line (control characters escaped, line
-  // breaks included), as the log file holds every entry: they mostly show values from outside.
+  // Every argument prints on one line (control characters, tabs and line breaks escaped), save the
+  // texts of the program's own (platform::values::OwnText, an Error), which keep their lines in
+  // info, warning, error and fatal entries. Debug and trace entries print every argument on one line,
+  // as the log file holds every entry: they mostly show values from outside.
   template <typename... Args>
   void Tracef(platform::values::FormatText<Args...> format, const Args&... args) {
     if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::SprintfOneLine(format, args...));

@@ -28,6 +28,7 @@ class ErrArg {
   const std::string& Text() const { return text_; }
   // As a message field: the program's own text, lines kept.
   operator OwnText() const { return {text_}; }
+  friend OwnText OwnTextOf(const ErrArg& e) { return {e.text_}; }
 
  private:
   std::string text_;

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "platform/values/controls.h"
+#include "platform/values/own_text.h"
 
 namespace quorva::msgs {
 
 // A text of the program's own, lines and all: an error's text, whose parts from outside were made
 // safe where they came in.
-struct OwnText {
-  std::string text;
-};
+using OwnText = platform::values::OwnText;
 
 struct Field {
   std::string name;

@@ -44,7 +44,7 @@ std::expected<std::string, Error> InstanceID(std::string_view cloudID, std::stri
 // The instance's ID for a members request, or the end of the process.
 std::string MustFindInstance(std::string_view cloudID, std::string_view instance) {
   auto id = InstanceID(cloudID, instance);
-  if (!id) Stop(platform::values::Sprintf("cannot find instance %s: %v", instance, id.error().Text()));
+  if (!id) Stop(platform::values::Sprintf("cannot find instance %s: %v", instance, id.error()));
   return *id;
 }
 
@@ -81,7 +81,7 @@ std::expected<std::string, Error> VantorIaasPGroups::groupID(std::string_view cl
 
 std::string VantorIaasPGroups::NameToID(std::string_view cloudID, std::string_view pgroup) {
   auto id = groupID(cloudID, pgroup);
-  if (!id) Stop(platform::values::Sprintf("cannot find placement group %v: %v", pgroup, id.error().Text()));
+  if (!id) Stop(platform::values::Sprintf("cannot find placement group %v: %v", pgroup, id.error()));
   return *id;
 }
 

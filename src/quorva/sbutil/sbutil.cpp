@@ -22,7 +22,7 @@ std::expected<void, Error> InstanceNames::fill() {
 std::vector<std::string> InstanceNames::ToNames(const std::vector<std::string>& ids) {
   auto names = TryToNames(ids);
   if (!names) {
-    Log.Errorf("could not retrieve instances: %v", names.error().Text());
+    Log.Errorf("could not retrieve instances: %v", names.error());
     util::Exit(1);
   }
   return std::move(*names);
@@ -58,7 +58,7 @@ std::vector<std::string> InstanceIDsToNames(const std::vector<std::string>& ids)
 std::vector<std::string> InstanceIDsToNamesOrIDs(const std::vector<std::string>& ids) {
   auto names = Table().TryToNames(ids);
   if (names) return std::move(*names);
-  Log.Warningf("could not retrieve instances: %v", names.error().Text());
+  Log.Warningf("could not retrieve instances: %v", names.error());
   return ids;
 }
 

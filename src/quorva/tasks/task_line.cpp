@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/values/controls.h"
+#include "platform/values/sprintf.h"
 #include "quorva/logging/logger.h"
 
 namespace quorva::tasks {
@@ -13,11 +13,7 @@ std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID)
   // Neither value may break the line: the task ID comes from the service, the command line from
   // the user.
   std::string message(kTaskIDEntryStart.substr(kTaskIDEntryStart.find(' ') + 1));
-  message.append(platform::values::EscapeControls(std::string(commandLine)))
-      .append("] :  ")
-      .append(platform::values::EscapeControls(std::string(taskID)));
-  message.append(" ");
-  return message;
+  return message + platform::values::Sprintf("%s] :  %s ", commandLine, taskID);
 }
 
 void LogTaskID(std::string_view commandLine, std::string_view taskID) {

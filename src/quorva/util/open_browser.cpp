@@ -23,7 +23,7 @@ void OpenBrowser(std::string_view url, bool headless) {
   logging::Log.Debugf("Attempting to open browser for url: %s", url);
   if (auto valid = isValidURL(url); !valid) {
     logging::Log.Errorf("Invalid or potentially malicious URL detected: %v. Falling back to printing URL.",
-                        valid.error().Text());
+                        valid.error());
     PrintLink(url);
     return;
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/values/sprintf.h"
 #include "quorva/util/system_error.h"
 
 namespace quorva::util {
@@ -19,7 +20,7 @@ struct Closer {
 };
 
 Error ReadError(std::string_view path, std::string_view reason) {
-  return Error("read " + std::string(path) + ": " + std::string(reason));
+  return Error(platform::values::Sprintf("read %s: %s", path, reason));
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ void MaybeFailForValidationErrors(const std::vector<std::string>& problems,
                                   const std::vector<const platform::cli::Command*>& commands = {});
 
 class validationBasket {
-  // What an argument is formatted as: errors as their text, anything else as it is.
-  template <class T>
-  using Shown = std::conditional_t<std::is_same_v<T, Error>, std::string_view, T>;
-
  public:
   // Appends one problem, taken as it is. A message that is not text appends kCastingMessageError.
   template <class M>
@@ -44,8 +40,8 @@ class validationBasket {
   // Appends one problem made from a format whose %s and %v take the arguments in order; errors show
   // their text.
   template <class A0, class... A>
-  void Add(platform::values::FormatText<Shown<A0>, Shown<A>...> format, const A0& first, const A&... rest) {
-    problems_.push_back(platform::values::Sprintf(format, Arg(first), Arg(rest)...));
+  void Add(platform::values::FormatText<A0, A...> format, const A0& first, const A&... rest) {
+    problems_.push_back(platform::values::Sprintf(format, first, rest...));
   }
 
   // MaybeFailForValidationErrors with the problems collected and the commands given.
@@ -58,16 +54,6 @@ class validationBasket {
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
-  // Errors are shown by their text.
-  template <class T>
-  static decltype(auto) Arg(const T& v) {
-    if constexpr (std::is_same_v<T, Error>) {
-      return std::string_view(v.Text());
-    } else {
-      return (v);
-    }
-  }
-
   std::vector<std::string> problems_;
 };
 

@@ -2,6 +2,8 @@
 // lines commands write themselves, not in error texts, not in debug entries, not in JSON output.
 // Such a text could clear the screen, retitle the terminal or forge a line of the program's own.
 
+#include "hostile_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,11 +15,9 @@ namespace changes_e2e {
 namespace {
 
 using quorva::testing::CannedAnswer;
+using quorva::testing::Clean;
+using quorva::testing::kHostile;
 using quorva::testing::RunResult;
-
-// Clears the screen, sets the terminal's title, returns the cursor and forges an error line; C1 and
-// DEL too.
-const std::string kHostile = "a\x1b[2J\x1b]0;owned\x07\r\n[error] fake\xc2\x9b\x7f";
 
 std::string J(const nlohmann::json& j) {
   return j.dump();
@@ -30,18 +30,6 @@ struct HostileRow {
   std::vector<CannedAnswer> answers;
   std::string stdinText = "";
 };
-
-// Whether text holds a raw ESC, BEL, CR, DEL or C1 control, or a line that the service forged.
-::testing::AssertionResult Clean(const std::string& text) {
-  for (const char* bad : {"\x1b", "\x07", "\r", "\x7f", "\xc2\x9b"}) {
-    if (text.find(bad) != std::string::npos)
-      return ::testing::AssertionFailure() << "raw control in:\n" << text;
-  }
-  if (text.find("\n[error] fake") != std::string::npos || text.starts_with("[error] fake")) {
-    return ::testing::AssertionFailure() << "forged line in:\n" << text;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 TEST_F(Changes, HostileServiceTextReachesNoTerminalRaw) {
   const std::string images = kCloud + "/images", stock = kCloud + "/stock-images";
@@ -88,10 +76,26 @@ TEST_F(Changes, HostileServiceTextReachesNoTerminalRaw) {
        {"compute", "images", "describe", "i-1"},
        {{"GET", images + "/i-1"}},
        {{404, J({{"description", kHostile}})}}},
+      {"export task line",
+       {"compute", "images", "export", "i-1", "-b", "b", "-a", "AK", "-s", "SK"},
+       {{"POST", images + "/i-1/export"}},
+       {{202, J({{"taskID", kHostile}})}}},
       {"debug entries",
        {"-V", "debug", "compute", "images", "describe", "i-1"},
        {{"GET", images + "/i-1"}},
        {{200, J({{"imageID", "i-1"}, {"name", kHostile}})}}},
+      // Last, as they change the configured cloud instance.
+      {"numbered cloud prompt",
+       {"config", "set", "account", "t-2"},
+       {{"GET", "/quorva/v1/tenants/t-2"}},
+       {{200, J({{"cloudInstances",
+                  {{{"cloudInstanceID", "c-1"}, {"name", kHostile}}, {{"cloudInstanceID", kHostile}}}}})}},
+       "0\n"},
+      {"unknown cloud instance, as typed and as listed",
+       {"config", "set", "account", "t-2", "-c", "nosuch\r\n[error] fake"},
+       {{"GET", "/quorva/v1/tenants/t-2"}},
+       {{200, J({{"cloudInstances",
+                  {{{"cloudInstanceID", "c-1"}, {"name", kHostile}}, {{"cloudInstanceID", kHostile}}}}})}}},
   };
   for (const HostileRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -136,6 +140,24 @@ TEST_F(Changes, TaskIDShapedServiceTextMakesNoTaskRow) {
   RunResult listed = sb.Run({"tasks", "list", "-F", "csv"});
   EXPECT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out, "");  // no row at all
+}
+
+}  // namespace
+}  // namespace changes_e2e
+
+namespace changes_e2e {
+namespace {
+
+// A quoted value in a debug entry is escaped once: an escaped ESC and a backslash the service sent
+// before "x1b" read apart.
+TEST_F(Changes, DebugEntriesQuoteTheServicesTextOnce) {
+  const std::string events = kCloud + "/events";
+  fake.On("GET", events,
+          {200, J({{"events", {{{"eventID", "e-1"}, {"message", "m\x1b[2J or \\x1b x\\y\nnext"}}}}})});
+  RunResult r = sb.Run({"-V", "debug", "compute", "events", "list", "-s", "2024-05-20"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Clean(r.err));
+  EXPECT_NE(r.err.find(R"("m\x1b[2J or \\x1b x\\y\nnext")"), std::string::npos) << r.err;
 }
 
 }  // namespace

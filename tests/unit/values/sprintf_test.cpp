@@ -118,6 +118,27 @@ TEST(Sprintf, VariadicConvertsPlainValues) {
             "k=42 map[a:1 b:2] <nil> true 0.5");
 }
 
+// A failure of the test's own: it prints as a text of the program's own, as the program's errors do.
+struct Failure {
+  std::string text;
+  friend pv::OwnText OwnTextOf(const Failure& f) { return {f.text}; }
+};
+
+// Values from outside print on one line; only the program's own texts keep their lines; a quoted
+// text is escaped once, from the text as it is.
+TEST(Sprintf, OnlyTheProgramsOwnTextsKeepTheirLines) {
+  const std::string outside = "a\nb\t\x1b[2J\\x1b";
+  EXPECT_EQ(pv::Sprintf("[%s] [%v] [%5.3s]", outside, outside, outside),
+            R"([a\nb\t\x1b[2J\x1b] [a\nb\t\x1b[2J\x1b] [  a\n])");
+  EXPECT_EQ(pv::Sprintf("%q %#v", outside, outside), R"("a\nb\t\x1b[2J\\x1b" "a\nb\t\x1b[2J\\x1b")");
+  EXPECT_EQ(
+      pv::Sprintf("%v|%s|%v", pv::OwnText{"one\n\ttwo"}, Failure{"x\ny"}, std::vector<std::string>{"p\nq"}),
+      "one\n\ttwo|x\ny|[p\\nq]");
+  // Values left over, or under a verb that is no ASCII letter, are values too.
+  EXPECT_EQ(pv::Sprintf(pv::RuntimeFormat("%\xc3\xa9 %v"), "a\nb", 1, "c\rd"),
+            "%!\xc3\xa9(string=a\\nb) 1%!(EXTRA string=c\\rd)");
+}
+
 TEST(Sprintf, HugeWidthIsCapped) {
   std::string s = pv::Sprintf("%999999999d", 1);
   EXPECT_LE(s.size(), 70000u);

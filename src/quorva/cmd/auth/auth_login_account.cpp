@@ -55,9 +55,10 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
       if (id == account_) return id;
     }
     std::string list = memberOf.empty() ? "\n\t- " : "";
-    for (const std::string& id : memberOf) list += "\n\t- " + id;
-    return Failed("You specified --account of " + account_ +
-                  " but you are only a member of the following:\n" + list + "\n");
+    for (const std::string& id : memberOf) list += platform::values::Sprintf("\n\t- %s", id);
+    return Failed(platform::values::Sprintf(
+        "You specified --account of %s but you are only a member of the following:\n%s\n", account_,
+        platform::values::OwnText{list}));
   }
   Log.Debug("No --account specified, prompting user");
   if (memberOf.size() == 1) {

@@ -52,7 +52,7 @@ std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
   }
   if (probe.Type != "service_account") {
     return std::unexpected(Unusable{"Expected credential file to have type \"service_account\":",
-                                    "Instead got \"" + probe.Type + "\""});
+                                    platform::values::Sprintf("Instead got \"%s\"", probe.Type)});
   }
   auto credentials = platform::oauth::ServiceAccountCredentials::FromJSON(*bytes, kScopes);
   if (!credentials) {
@@ -78,7 +78,7 @@ Outcome authLoginHandler::withCredentialFile(const Step& fallback) {
   auto token = KeyFileToken(serviceAccountKey_);
   if (!token) {
     Log.Warning(token.error().what);
-    Log.Warning("\t" + serviceAccountKey_);
+    Log.Warningf("\t%s", serviceAccountKey_);
     Log.Warning(token.error().detail);
     Log.Warning("Falling back to prompt for authentication...");
     return fallback();

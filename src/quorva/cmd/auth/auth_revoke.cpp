@@ -18,9 +18,9 @@ namespace {
 platform::cli::RunResult revoke(platform::cli::Command&, const std::vector<std::string>&) {
   auto extra = performGetToken();
   if (!extra) {
-    Log.Errorf("unable to get authToken: %v", extra.error().Text());
+    Log.Errorf("unable to get authToken: %v", extra.error());
     if (auto r = creds::Vault->RevokeCredentials(); !r) {
-      Log.Errorf("Warning: Unable to revoke credentials: %v", r.error().Text());
+      Log.Errorf("Warning: Unable to revoke credentials: %v", r.error());
       return 1;
     }
     Log.Info("Local credentials removed.");
@@ -41,7 +41,7 @@ platform::cli::RunResult revoke(platform::cli::Command&, const std::vector<std::
     Log.Warningf(
         "Local credentials removed, but the service did not sign the token out: %v. The token stays "
         "valid until it expires.",
-        SanitizeError(signedOut.error()).Text());
+        SanitizeError(signedOut.error()));
     return 1;
   }
   Log.Info(msgs::Localize("QuorvaAuthRevokeSuccessful", "Revoke auth credentials successful"));

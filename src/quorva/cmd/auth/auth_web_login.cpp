@@ -63,7 +63,7 @@ loopback::Response Callback(HandOver& slot, int port, const loopback::Request& r
   auto refresh = quorva::auth::Authorizer->RequestRefreshToken(token);
   if (!refresh || refresh->RefreshToken.value_or("").empty()) {
     Log.Errorf("Failed to retrieve refresh token: %v",
-               refresh ? std::string("the service's answer holds no refresh token") : refresh.error().Text());
+               refresh ? Error("the service's answer holds no refresh token") : refresh.error());
     return {200, "text/plain; charset=utf-8",
             "Login failed! Could not retrieve refresh token. Please try again.",
             [&slot] { slot.Deliver(std::nullopt); }};

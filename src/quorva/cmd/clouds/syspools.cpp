@@ -20,7 +20,7 @@ RunResult listSysPools(Command&, const std::vector<std::string>&) {
   const std::string cloudID = config::Config().MustGetCloudID();
   auto names = syspools::Service->List(cloudID);
   if (!names) {
-    Log.Errorf("error listing system pools: %v", names.error().Text());
+    Log.Errorf("error listing system pools: %v", names.error());
     return 1;
   }
   Log.Info(msgs::Join(*names, ", "));

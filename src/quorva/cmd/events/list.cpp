@@ -80,7 +80,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   auto shown = details ? display(kept, [&id](const models::Event& e) { return loadEvent(e, id); })
                        : display(kept, loadEventShort);
   if (!shown) {
-    Log.Errorf("%v\n", shown.error().Text());
+    Log.Errorf("%v\n", shown.error());
     return 1;
   }
   return 0;

@@ -77,7 +77,7 @@ RunResult clone(const CloneFlags& flags, const std::vector<std::string>& args) {
 
   auto cloned = quorva::instances::Service->Clone(cloudID, source, body);
   if (!cloned) {
-    Log.Errorf("error cloning instance: %v", cloned.error().Text());
+    Log.Errorf("error cloning instance: %v", cloned.error());
     return 1;
   }
   return util::renderer::Render(loadVVMInstance(cloudID, *cloned, {}), "yaml", {.LogError = true}) ? 0 : 1;

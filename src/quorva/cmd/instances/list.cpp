@@ -104,7 +104,7 @@ std::expected<void, Error> displayRows(const std::string& cloudID,
   for (std::size_t i = 0; i < instances.size(); ++i) rows.push_back(load(cloudID, instances[i], volumes[i]));
   auto shown = util::renderer::Render(rows, "table");
   if (firstFailure) {
-    Log.Errorf("Cannot get Volumes details for %d VM Instance(s): %v", failures, firstFailure->Text());
+    Log.Errorf("Cannot get Volumes details for %d VM Instance(s): %v", failures, *firstFailure);
     unreadVolumes = true;
   }
   return shown;
@@ -149,7 +149,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   }
   if (!details && !usage) {
     if (auto shown = displayInstancesRef(*cloudID, std::move(*refs)); !shown) {
-      Log.Errorf("%v", shown.error().Text());
+      Log.Errorf("%v", shown.error());
       return 1;
     }
     return 0;

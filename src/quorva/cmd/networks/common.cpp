@@ -22,7 +22,7 @@ std::string portCommandCloudID(std::string_view handler) {
 platform::cli::RunResult displayOneNetworkPortQuick(
     const std::function<std::expected<models::NetworkPort, Error>()>& send) {
   const auto shownAs = util::renderer::Options{.OnError = [](const Error& err) {
-    Log.Errorf("error displaying results: %v", err.Text());
+    Log.Errorf("error displaying results: %v", err);
     return err;
   }};
   if (!util::renderer::CheckFormat("json", shownAs)) return 1;

@@ -65,7 +65,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   body.Type = "vlan";
   auto net = createNetwork(*cloudID, body);
   if (!net) {
-    Log.Errorf("%v\n", net.error().Text());
+    Log.Errorf("%v\n", net.error());
     return 1;
   }
   Log.Info(msgs::GetCreated(name, "Network", net->NetworkID.value_or("")));

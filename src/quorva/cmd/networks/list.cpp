@@ -81,7 +81,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   }
   if (!details) {
     if (auto shown = displayNetworkRefs(*cloudID, std::move(*refs)); !shown) {
-      Log.Errorf("%v", shown.error().Text());
+      Log.Errorf("%v", shown.error());
       return 1;
     }
     return 0;

@@ -23,7 +23,7 @@ RunResult portDelete(Command& cmd, const std::vector<std::string>& args, const F
     return 0;
   }
   if (auto gone = quorva::networks::Service->PortDelete(cloudID, args[0], port); !gone) {
-    Log.Errorf("cannot delete network port: %v", gone.error().Text());
+    Log.Errorf("cannot delete network port: %v", gone.error());
     return 3;
   }
   Log.Infof("Deleting \"%s\" network port", port);

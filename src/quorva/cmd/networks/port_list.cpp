@@ -26,7 +26,7 @@ RunResult portList(Command&, const std::vector<std::string>& args) {
   std::vector<NetworkPortsQuick> rows;
   for (const auto& port : *ports) rows.push_back(loadNetworkPortsQuick(port));
   if (auto shown = util::renderer::Render(rows, "table"); !shown) {
-    Log.Errorf("error displaying results: %v", shown.error().Text());
+    Log.Errorf("error displaying results: %v", shown.error());
     return 1;
   }
   return 0;

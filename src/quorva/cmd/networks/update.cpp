@@ -71,7 +71,7 @@ RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag&
   if (!name.empty()) body.Name = name;
   auto net = updateNetwork(*cloudID, network, body);
   if (!net) {
-    Log.Errorf("%v\n", net.error().Text());
+    Log.Errorf("%v\n", net.error());
     return 1;
   }
   Log.Info(msgs::GetUpdated(network, "Network"));

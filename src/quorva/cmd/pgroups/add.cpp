@@ -23,7 +23,7 @@ RunResult add(Command&, const std::vector<std::string>& args) {
   if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Add(cloudID, pgroup, instance);
   if (!group) {
-    Log.Errorf("could not add instance to group: %v", group.error().Text());
+    Log.Errorf("could not add instance to group: %v", group.error());
     return 1;
   }
   return showChangedGroup(*group);

@@ -45,7 +45,7 @@ RunResult create(Command&, const std::vector<std::string>& args) {
     return 1;
   }
   // An answer without a name: the one that was sent. --format changes nothing here.
-  Log.Infof("created placement group %+v", platform::values::EscapeControls(group->Name.value_or(name)));
+  Log.Infof("created placement group %+v", group->Name.value_or(name));
   return 0;
 }
 

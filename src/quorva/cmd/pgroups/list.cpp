@@ -23,7 +23,7 @@ RunResult list(Command&, const std::vector<std::string>&) {
   if (!util::renderer::CheckFormat("table", options)) return 1;
   auto groups = quorva::pgroups::Service->List(cloudID);
   if (!groups) {
-    Log.Errorf("error retrieving pgroups: %v", groups.error().Text());
+    Log.Errorf("error retrieving pgroups: %v", groups.error());
     return 1;
   }
   std::vector<PGroup> rows;

@@ -23,7 +23,7 @@ RunResult remove(Command&, const std::vector<std::string>& args) {
   if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Remove(cloudID, pgroup, instance);
   if (!group) {
-    Log.Errorf("could not remove instance from group: %v", group.error().Text());
+    Log.Errorf("could not remove instance from group: %v", group.error());
     return 1;
   }
   return showChangedGroup(*group);

@@ -52,9 +52,9 @@ RunResult createAuxGroup(Command& cmd, const std::vector<std::string>& args, con
     Log.Error("error executing dry-run");
     return 1;
   }
-  Log.Infof("would create group %v with volumes:\n", platform::values::EscapeControls((*answer)->GroupName));
+  Log.Infof("would create group %v with volumes:\n", (*answer)->GroupName);
   for (const auto& volume : (*answer)->Volumes.value_or(std::vector<std::string>{}))
-    Log.Infof("  %v", platform::values::EscapeControls(volume));
+    Log.Infof("  %v", volume);
   return 0;
 }
 

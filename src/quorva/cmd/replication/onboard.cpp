@@ -64,7 +64,7 @@ RunResult onboardVolumes(Command& cmd, const std::vector<std::string>&, const Fl
   if (name.empty()) {
     auto generated = util::GenerateCryptoRandomString(8);
     if (!generated) {
-      Log.Errorf("unable to generate a task name: %v", generated.error().Text());
+      Log.Errorf("unable to generate a task name: %v", generated.error());
       return 1;
     }
     name = std::move(*generated);

@@ -35,7 +35,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   }
   // An answer without a usable ID (an empty 202 among them) names no snapshot.
   if (const auto shown = util::AnswerID(std::string_view(*id))) {
-    Log.Infof("snapshotID %v", platform::values::EscapeControls(*shown));
+    Log.Infof("snapshotID %v", *shown);
   } else {
     Log.Info("No snapshotID available");
   }

@@ -35,13 +35,13 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& instan
   auto snapshots = instance.empty() ? quorva::snapshots::Service->List(cloudID)
                                     : quorva::snapshots::Service->ListVVM(cloudID, instance);
   if (!snapshots) {
-    Log.Errorf("error retrieving snapshots: %v", snapshots.error().Text());
+    Log.Errorf("error retrieving snapshots: %v", snapshots.error());
     return 1;
   }
   auto shown =
       longFlag.Bool() ? renderRows(*snapshots, &loadSnapshot) : renderRows(*snapshots, &SnapshotQuick::From);
   if (!shown) {
-    Log.Errorf("error formatting snapshots: %v", shown.error().Text());
+    Log.Errorf("error formatting snapshots: %v", shown.error());
     return 1;
   }
   return 0;

@@ -32,14 +32,14 @@ RunResult update(Command& cmd, const std::vector<std::string>& args, const Flag&
   const std::string& snapshotID = args[0];
   if (!snapshotFormatKnown()) return 1;
   if (auto updated = quorva::snapshots::Service->Update(cloudID, snapshotID, body); !updated) {
-    Log.Errorf("unable to update snapshot (%v): %v", snapshotID, updated.error().Text());
+    Log.Errorf("unable to update snapshot (%v): %v", snapshotID, updated.error());
     return 1;
   }
   // The change is made: a snapshot that cannot be read back is a warning, not a failed update.
   auto snapshot = quorva::snapshots::Service->Describe(cloudID, snapshotID);
   if (!snapshot) {
     Log.Info("snapshot updated");
-    Log.Warningf("error retrieving detail: %v", snapshot.error().Text());
+    Log.Warningf("error retrieving detail: %v", snapshot.error());
     return 0;
   }
   return displayChangedSnapshot(*snapshot);

@@ -64,7 +64,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   if (!keyFile.empty()) {
     auto content = util::Common().ReadFile(keyFile, util::kPublicKeyFileLimit);
     if (!content) {
-      Log.Errorf("failed to read key file %s: %v", keyFile, content.error().Text());
+      Log.Errorf("failed to read key file %s: %v", keyFile, content.error());
       return 1;
     }
     publicKey = TrimSpace(*content);
@@ -76,7 +76,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   Log.Debugf("Creating SSHKey: paramKeyName=%s, publicKey=%s\n", keyName, publicKey);
   auto created = createSSHKey(keyName, publicKey);
   if (!created) {
-    Log.Errorf("%v\n", created.error().Text());
+    Log.Errorf("%v\n", created.error());
     return 1;
   }
   Log.Info(msgs::GetCreatedNoID(*created, "SSHKey"));

@@ -33,7 +33,7 @@ RunResult displaySSHKeysLong(const std::vector<models::SSHKey>& keys) {
     rows.push_back(std::move(row));
   }
   if (auto r = util::renderer::Render(rows, "table"); !r) {
-    Log.Errorf("%v\n", r.error().Text());
+    Log.Errorf("%v\n", r.error());
     return 1;
   }
   return 0;

@@ -132,7 +132,7 @@ RunResult listRun(Command&, const std::vector<std::string>&) {
   for (const std::string& name : *names) {
     auto found = ReadLogFile(dir, name);
     if (!found) {
-      Log.Warningf("Log file skipped: %v", found.error().Text());
+      Log.Warningf("Log file skipped: %v", found.error());
       continue;
     }
     logs.insert(logs.end(), std::make_move_iterator(found->begin()), std::make_move_iterator(found->end()));
@@ -143,7 +143,7 @@ RunResult listRun(Command&, const std::vector<std::string>&) {
   list.reserve(logs.size());
   for (const TaskLog& log : logs) list.push_back(TaskList::From(log));
   if (auto shown = util::renderer::Render(list, "table"); !shown) {
-    Log.Errorf("error rendering tasks: %v", shown.error().Text());
+    Log.Errorf("error rendering tasks: %v", shown.error());
     return 1;
   }
   return 0;

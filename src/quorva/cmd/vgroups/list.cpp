@@ -28,7 +28,7 @@ RunResult list(Command&, const std::vector<std::string>&) {
   rows.reserve(groups->size());
   for (const auto& group : *groups) rows.push_back(loadVolumeGroupList(group));
   if (auto shown = util::renderer::Render(rows, "table"); !shown) {
-    Log.Errorf("error formatting groups: %v", shown.error().Text());
+    Log.Errorf("error formatting groups: %v", shown.error());
     return 1;
   }
   return 0;

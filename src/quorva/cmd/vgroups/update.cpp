@@ -52,7 +52,7 @@ RunResult updateVolumes(Command& cmd, const std::vector<std::string>& args, cons
   // The change is made: a group that cannot be read back is a warning, not a failed update.
   auto read = quorva::vgroups::Service->Describe(cloudID, name.empty() ? group : name);
   if (!read) {
-    Log.Warningf("error retrieving detail: %v", read.error().Text());
+    Log.Warningf("error retrieving detail: %v", read.error());
     return 0;
   }
   return renderGroup(*read);

@@ -16,7 +16,7 @@ bool Holds(const std::vector<std::string>& list, const std::string& value) {
 
 bool formatKnown(std::string_view defaultFormat) {
   auto known = util::renderer::CheckFormat(defaultFormat);
-  if (!known) Log.Errorf("%v\n", known.error().Text());
+  if (!known) Log.Errorf("%v\n", known.error());
   return known.has_value();
 }
 

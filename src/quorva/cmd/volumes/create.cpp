@@ -47,7 +47,7 @@ std::expected<void, std::string> checkArgs(Command& cmd, const std::vector<std::
   static const platform::cli::ArgsFunc check = util::CheckNamedParams({{"VolumeName", "one"}});
   auto checked = check(cmd, args);
   if (checked) return {};
-  Log.Errorf("Error: %v\n", checked.error());
+  Log.Errorf("Error: %v\n", platform::values::OwnText{checked.error()});
   platform::cli::StdStreams().err(cmd.UsageString());
   const auto types = activeStorageTypes();
   Log.Warning("\nRemark:");
@@ -171,7 +171,7 @@ RunResult create(const CreateFlags& flags, Command& cmd, const std::vector<std::
              o.shareable);
   auto created = multicreateVolume(*cloudID, o);
   if (!created) {
-    Log.Errorf("%v\n", created.error().Text());
+    Log.Errorf("%v\n", created.error());
     return 1;
   }
   Log.Info(msgs::GetNumberCreated(std::to_string(*created), "Volume(s)"));

@@ -136,7 +136,7 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   }
   if (!instance.empty()) {
     if (auto valid = quorva::instances::Service->Valid(*cloudID, instance); !valid) {
-      Log.Errorf("%v", valid.error().Text());
+      Log.Errorf("%v", valid.error());
       return 1;
     }
   }
@@ -153,7 +153,7 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   }
   if (!details) {
     if (auto shown = displayVolumeRefs<VolumeQuick>(*cloudID, *mode.refs); !shown) {
-      Log.Errorf("%v", shown.error().Text());
+      Log.Errorf("%v", shown.error());
       return 1;
     }
     return 0;

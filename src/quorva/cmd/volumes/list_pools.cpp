@@ -20,7 +20,7 @@ namespace {
 
 void displayPools(const std::vector<std::optional<models::StoragePoolCapacity>>& pools) {
   if (auto shown = util::renderer::Render(aggregatePools(pools), "table"); !shown) {
-    Log.Errorf("error formatting spools: %v", shown.error().Text());
+    Log.Errorf("error formatting spools: %v", shown.error());
     util::Exit(1);
   }
 }

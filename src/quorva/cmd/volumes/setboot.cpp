@@ -31,7 +31,7 @@ RunResult setBoot(const Flag& quietFlag, const Flag& instanceFlag, const std::ve
   const std::string& volume = args[0];
   const std::string instance = instanceFlag.String();
   if (auto valid = quorva::volumes::Service->Valid(*cloudID, volume, ""); !valid) {
-    Log.Errorf("%v", valid.error().Text());
+    Log.Errorf("%v", valid.error());
     return 1;
   }
   const bool confirmed =
@@ -48,7 +48,7 @@ RunResult setBoot(const Flag& quietFlag, const Flag& instanceFlag, const std::ve
   }
   Log.Debugf("Setting \"%s\" Volume as boot Volume of \"%s\" VM Instance", volume, instance);
   if (auto set = quorva::volumes::Service->SetBoot(*cloudID, instance, volume); !set) {
-    Log.Errorf("%v\n", set.error().Text());
+    Log.Errorf("%v\n", set.error());
     return 1;
   }
   Log.Info(msgs::GetSetBoot(volume, instance));

@@ -75,7 +75,7 @@ RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::
   if (!formatKnown("yaml")) return 1;
   const std::string& volume = args[0];
   if (auto valid = quorva::volumes::Service->Valid(*cloudID, volume, ""); !valid) {
-    Log.Errorf("%v", valid.error().Text());
+    Log.Errorf("%v", valid.error());
     return 1;
   }
   auto shareable = YesNo(shareableText);
@@ -106,7 +106,7 @@ RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::
     body.Bootable = *bootable;
   }
   if (auto updated = updateVolume(*cloudID, volume, body); !updated) {
-    Log.Errorf("%v\n", updated.error().Text());
+    Log.Errorf("%v\n", updated.error());
     return 1;
   }
   Log.Info(msgs::GetUpdated(volume, "Volume"));

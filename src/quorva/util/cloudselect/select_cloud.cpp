@@ -67,7 +67,7 @@ std::expected<void, Error> SelectCloudInstance(std::string_view accountID, std::
     available += platform::values::Sprintf("\n\t- %s (%s)", NameOf(ref), IDOf(ref));
   return Failed(platform::values::Sprintf(
       "You specified --cloudInstance of %s but the only ones available to you are:\n%s\n", requested,
-      available));
+      platform::values::OwnText{available}));
 }
 
 std::expected<void, Error> promptForSelectCloudInstance(

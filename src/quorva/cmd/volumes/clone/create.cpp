@@ -40,9 +40,8 @@ RunResult create(const Flag& volume, const std::vector<std::string>& args) {
     Log.Info("No cloneTaskID available");
     return 0;
   }
-  const std::string shown = platform::values::EscapeControls(*taskID);
-  Log.Infof("Initiated cloneTaskID %v", shown);
-  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", shown);
+  Log.Infof("Initiated cloneTaskID %v", *taskID);
+  Log.Infof("Check status with:\n\tquorva compute volumes clones status %v", *taskID);
   return 0;
 }
 

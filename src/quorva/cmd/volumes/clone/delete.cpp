@@ -17,7 +17,7 @@ namespace {
 RunResult v2CloneReqDelete(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = cloneCommandCloudID("v2-Clone-Request-Delete");
   if (auto deleted = clones::Service->Delete(cloudID, args[0]); !deleted) {
-    Log.Errorf("unable to delete clone: %v", deleted.error().Text());
+    Log.Errorf("unable to delete clone: %v", deleted.error());
     return 1;
   }
   return 0;

@@ -19,7 +19,7 @@ RunResult v2CloneReqDescribe(Command&, const std::vector<std::string>& args) {
   if (!formatKnown("yaml", "clone")) return 1;
   auto detail = clones::Service->Describe(cloudID, args[0]);
   if (!detail) {
-    Log.Errorf("issue retrieving request detail: %v", detail.error().Text());
+    Log.Errorf("issue retrieving request detail: %v", detail.error());
     return 1;
   }
   return displayCloneDetail(*detail);

@@ -35,7 +35,7 @@ RunResult list(const Flag& filterFlag, const Flag& longFlag) {
   if (!formatKnown("table", "clones")) return 1;
   auto listed = clones::Service->List(cloudID, filter);
   if (!listed) {
-    Log.Errorf("unable to retrieve clone list: %v", listed.error().Text());
+    Log.Errorf("unable to retrieve clone list: %v", listed.error());
     return 1;
   }
   return displayClones(*listed, longFlag.Bool());

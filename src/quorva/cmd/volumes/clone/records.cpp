@@ -134,7 +134,7 @@ std::string volumesLine(const std::vector<std::string>& volumes) {
 platform::cli::RunResult showCloneOutcome(const std::expected<models::VolumesClone, Error>& clone,
                                           std::string_view failure) {
   if (!clone) {
-    Log.Errorf("%s: %v", failure, clone.error().Text());
+    Log.Errorf("%s: %v", failure, clone.error());
     return 1;
   }
   return displayClone(*clone);

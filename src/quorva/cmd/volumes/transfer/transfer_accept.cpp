@@ -22,7 +22,7 @@ RunResult accept(Command&, const std::vector<std::string>& args) {
   if (!transferFormatKnown(false)) return 1;
   auto accepted = quorva::transfer::Service->Accept(cloudID, args[0], args[1]);
   if (!accepted) {
-    Log.Errorf("unable to accept volume transfer: %v", accepted.error().Text());
+    Log.Errorf("unable to accept volume transfer: %v", accepted.error());
     return 1;
   }
   return displayTransfer(*accepted);

@@ -2,10 +2,8 @@
 // cloud instance. The volume (an ID or a name) is read first and its ID sent; the answer is shown
 // with the command that accepts the transfer, key included, on the console only.
 
-#include <fmt/format.h>
-
 #include "platform/cli/args.h"
-#include "platform/values/controls.h"
+#include "platform/values/sprintf.h"
 #include "quorva/cmd/volumes/transfer/records.h"
 #include "quorva/cmd/volumes/transfer/verbs.h"
 #include "quorva/config/configure.h"
@@ -31,7 +29,7 @@ std::optional<std::string> mustValidateVolume(const std::string& cloudID, const 
   if (found && (!found->VolumeID || found->VolumeID->empty()))
     found = std::unexpected(Error(msgs::GetGotEmpty("Volume")));
   if (!found) {
-    Log.Errorf("invalid volume specified: %v", found.error().Text());
+    Log.Errorf("invalid volume specified: %v", found.error());
     return std::nullopt;
   }
   return *found->VolumeID;
@@ -46,7 +44,7 @@ RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& ar
   const bool noSnapshots = noSnapshotsFlag.Bool();
   auto created = quorva::transfer::Service->Create(cloudID, args[0], *volumeID, noSnapshots);
   if (!created) {
-    Log.Errorf("unable to create volume transfer: %v", created.error().Text());
+    Log.Errorf("unable to create volume transfer: %v", created.error());
     return 1;
   }
   if (RunResult shown = displayTransfer(*created); !shown || *shown != 0) return shown;
@@ -56,10 +54,9 @@ RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& ar
     Log.Info("No transfer ID available");
     return 0;
   }
-  PrintToConsole(fmt::format(
-      "Accept this transfer with the command:\n  {}\n",
-      fmt::format("quorva compute volumes transfer accept {} {}", platform::values::EscapeControls(*id),
-                  platform::values::EscapeControls(created->AuthKey.value_or("")))));
+  PrintToConsole(platform::values::Sprintf(
+      "Accept this transfer with the command:\n  quorva compute volumes transfer accept %s %s\n", *id,
+      created->AuthKey.value_or("")));
   return 0;
 }
 

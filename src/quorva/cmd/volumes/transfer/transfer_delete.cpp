@@ -18,7 +18,7 @@ RunResult deleteTransfer(Command&, const std::vector<std::string>& args) {
   Log.Debug("transfer-delete");
   const std::string cloudID = config::Config().MustGetCloudID();
   if (auto deleted = quorva::transfer::Service->Delete(cloudID, args[0]); !deleted) {
-    Log.Errorf("unable to delete volume transfer: %v", deleted.error().Text());
+    Log.Errorf("unable to delete volume transfer: %v", deleted.error());
     return 1;
   }
   Log.Info("Transfer deleted");

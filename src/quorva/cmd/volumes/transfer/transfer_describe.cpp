@@ -21,7 +21,7 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   if (!transferFormatKnown(false)) return 1;
   auto found = quorva::transfer::Service->Describe(cloudID, args[0]);
   if (!found) {
-    Log.Errorf("unable to describe volume transfer: %v", found.error().Text());
+    Log.Errorf("unable to describe volume transfer: %v", found.error());
     return 1;
   }
   return displayTransfer(*found);

@@ -22,7 +22,7 @@ RunResult list(Command&, const std::vector<std::string>&) {
   if (!transferFormatKnown(true)) return 1;
   auto transfers = quorva::transfer::Service->List(cloudID);
   if (!transfers) {
-    Log.Errorf("unable to retrieve transfer list: %v", transfers.error().Text());
+    Log.Errorf("unable to retrieve transfer list: %v", transfers.error());
     return 1;
   }
   if (transfers->empty()) {
