@@ -154,7 +154,7 @@ std::expected<void, Error> FilesystemCredentialsVault::UpdateCredentials(const m
   t.AccessToken = token.AccessToken.value_or("");
   t.TokenType = token.Type.value_or("");
   t.RefreshToken = token.RefreshToken.value_or("");
-  if (token.Expires) t.Expiry = FromDateTime(token.Expires->Value());
+  if (token.Expires) t.Expiry = ExpiryFrom(token.Expires->Value());
   return StoreToken(std::move(t));
 }
 

@@ -31,6 +31,15 @@ Time FromDateTime(const platform::values::DateTime& dt) {
   return t;
 }
 
+Time ExpiryFrom(const platform::values::DateTime& dt) {
+  Time t = FromDateTime(dt);
+  if (t.seconds < 0 || t.IsZero()) {
+    t.seconds = 0;
+    t.nanos = 1000;
+  }
+  return t;
+}
+
 platform::values::DateTime ToDateTime(const Time& t) {
   platform::values::DateTime dt;
   dt.instant = Instant(t);

@@ -12,6 +12,10 @@ using Clock = std::chrono::system_clock;
 
 // The same instant and zone offset; a date-time written with "Z" is UTC itself.
 platform::gob::Time FromDateTime(const platform::values::DateTime& dt);
+// The expiry a token record keeps for a date-time: FromDateTime, except that an instant at or before
+// the zero time, which the record reads as "no expiry", becomes the first instant after it that a
+// date-time can hold (a microsecond past it), so that it counts as long expired.
+platform::gob::Time ExpiryFrom(const platform::values::DateTime& dt);
 // The same instant (to the microsecond) and zone offset.
 platform::values::DateTime ToDateTime(const platform::gob::Time& t);
 

@@ -12,6 +12,7 @@
 
 #include "cli_runner.h"
 #include "credentials_file.h"
+#include "e2e/auth/stored_token.h"
 #include "fake_service.h"
 
 namespace {
@@ -113,6 +114,48 @@ TEST_F(Renewal, AnExpiredTokenIsRenewedAndWrittenBack) {
   std::string logs = Slurp(sb.appDir() / "logs");
   EXPECT_THAT(logs, HasSubstr("accessToken has expired"));
   for (const std::string& text : {logs, r.out, r.err}) EXPECT_THAT(text, Not(HasSubstr("secret")));
+}
+
+// An expiry that the clock correction would put at or before year 1 must not become the zero time,
+// which means "no expiry": the run that renewed the token uses it, and every later run renews it.
+TEST_F(Renewal, AnExpiryCorrectedBeforeYearOneIsRenewedByTheNextRun) {
+  const std::string inAnHour = Rfc3339(Clock::now() + std::chrono::hours(1));
+  struct Case {
+    std::string serverTime, expires;
+  } cases[] = {
+      {"4100-01-01T00:00:00Z", inAnHour},
+      {"9999-12-31T23:59:59.999999999Z", inAnHour},
+      {Rfc3339(Clock::now()), "0001-01-01T00:00:00+01:00"},  // before year 1 in UTC
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serverTime + " " + c.expires);
+    Expired();
+    fake.On("POST", "/auth/v1/token",
+            {200, nlohmann::json({{"accessToken", "at-new-secret"},
+                                  {"expires", c.expires},
+                                  {"refreshToken", "rt-other-secret"},
+                                  {"type", "Bearer"}})
+                      .dump()});
+    fake.On("GET", "/auth/v1/info/token",
+            {200, nlohmann::json({{"serverTime", c.serverTime},
+                                  {"token", {{"accessToken", "x"}, {"expires", "2026-06-01T13:00:00Z"}}}})
+                      .dump()});
+    for (int run = 1; run <= 2; ++run) {
+      fake.Clear();
+      RunResult r = sb.Run({"version"});
+      EXPECT_EQ(r.status, 0) << run << r.err;
+      auto requests = fake.Requests();
+      ASSERT_EQ(requests.size(), 3u) << run;
+      EXPECT_EQ(requests[0].target, "/auth/v1/token");
+      EXPECT_EQ(nlohmann::json::parse(requests[0].body)["refreshToken"], "rt-keep-secret");
+      EXPECT_EQ(*requests[2].Header("Authorization"), "Bearer at-new-secret");
+      // The file holds an expiry in year 1, not the zero time that a record leaves out.
+      auto stored = quorva::testing::credfile::ReadStoredToken(sb.ReadFile("quorva/credentials"));
+      ASSERT_TRUE(stored) << run;
+      EXPECT_EQ(stored->access, "at-new-secret");
+      EXPECT_EQ(stored->unixSeconds, -62135596800LL) << run;
+    }
+  }
 }
 
 TEST_F(Renewal, AFailedRenewalLeavesTheFileAsItWas) {

@@ -129,9 +129,13 @@ TEST_F(AuthService, FixTokenExpirationMovesTheExpiryToTheLocalClock) {
        9467107200},
       {"2026-06-01T12:00:00Z", "2326-06-01T12:00:00Z", "2026-06-01T13:00:00Z", "1726-06-02T13:00:00.000Z",
        -9467020800},
-      // A correction past the dates a token carries stops at their end.
+      // A correction past the dates a token carries stops at their end, or at their beginning.
       {"2026-06-01T12:00:00Z", "1726-06-01T12:00:00Z", "9900-01-01T00:00:00Z", "9999-12-31T23:59:59.999Z",
        9467107200},
+      {"2026-06-01T12:00:00Z", "4100-01-01T00:00:00Z", "2026-06-01T13:00:00Z", "0001-01-01T00:00:00.000Z",
+       -65436033600},
+      {"2026-06-01T12:00:00Z", "9999-12-31T23:59:59.999999999Z", "2026-06-01T13:00:00Z",
+       "0001-01-01T00:00:00.000Z", -251621985599},
   };
   for (const Case& c : cases) {
     now = At(c.local);

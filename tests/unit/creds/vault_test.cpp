@@ -205,6 +205,40 @@ TEST_F(VaultTest, AnExpiredTokenIsRenewedCorrectedAndStored) {
   EXPECT_EQ(auth_->refreshCalls, 2);
 }
 
+// The zero time means "no expiry": a renewal whose corrected expiry falls at or before it (a server
+// clock millennia ahead stops the correction at year 1) is stored as expired all the same, and the
+// next run renews it.
+TEST_F(VaultTest, AnExpiryAtOrBeforeTheZeroTimeIsExpired) {
+  for (const char* expires :
+       {"0001-01-01T00:00:00Z", "0001-01-01T01:00:00+01:00", "0001-01-01T00:00:00+01:00"}) {
+    SCOPED_TRACE(expires);
+    auto signedIn = NewVault();
+    ASSERT_TRUE(signedIn->initVault());
+    ASSERT_TRUE(signedIn->UpdateCredentials(PayloadToken("at-old", "2026-06-01T11:00:00Z", "rt-keep")));
+    auth_->refreshCalls = 0;
+    auth_->refresh = [](std::string_view rt) {
+      return PayloadToken("at-new", "2026-06-01T13:00:00Z", std::string(rt));
+    };
+    auth_->fix = [expires](models::Token t) {
+      t.Expires = *platform::payload::DateTime::Parse(expires);
+      return t;
+    };
+    for (int run = 1; run <= 2; ++run) {
+      auto vault = NewVault();
+      ASSERT_TRUE(vault->initVault());
+      EXPECT_EQ(vault->AccessToken().value_or(""), "at-new");
+      EXPECT_EQ(auth_->refreshCalls, run);
+      auto reread = NewVault();
+      ASSERT_TRUE(reread->initVault());
+      ASSERT_TRUE(reread->token());
+      const platform::gob::Time& expiry = reread->token()->Expiry;
+      EXPECT_FALSE(expiry.IsZero());
+      EXPECT_EQ(Instant(expiry), At("0001-01-01T00:00:00.000001Z"));
+      EXPECT_FALSE(FilesystemCredentialsVault::Valid(*reread->token(), now_));
+    }
+  }
+}
+
 TEST_F(VaultTest, AFailedRenewalChangesNothing) {
   auto vault = NewVault();
   ASSERT_TRUE(vault->initVault());
