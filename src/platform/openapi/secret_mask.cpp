@@ -40,17 +40,73 @@ void CollectTexts(const payload::Any& value, bool secret, std::vector<std::strin
   }
 }
 
-// Replaces each secret in text; true when one was found.
-bool ReplaceAll(std::string& text, const std::vector<std::string>& secrets) {
-  bool found = false;
-  for (const std::string& secret : secrets) {
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-      text.replace(at, secret.size(), values::kSecretMask);
-      at += values::kSecretMask.size();
-      found = true;
+// Where the spellings of secrets in a text end. A secret's byte may stand as it is, as a percent
+// escape with hex digits of either case, or (a blank) as the "+" of a form: a service may echo a
+// secret as any encoder of a query, a path or a form left it, or only partly encoded.
+class SpellingMatcher {
+ public:
+  // The farthest end of a spelling of secret that starts at text[at], or npos.
+  std::size_t End(std::string_view text, std::size_t at, std::string_view secret) {
+    // Only a literal "%" may also be the start of "%25": the ends reached after each byte of the
+    // secret are kept side by side, a few at most, so no text makes this slow.
+    ends_.assign(1, at);
+    for (const unsigned char c : secret) {
+      next_.clear();
+      for (const std::size_t j : ends_) {
+        if (j >= text.size()) continue;
+        const auto t = static_cast<unsigned char>(text[j]);
+        if (t == c || (c == ' ' && t == '+')) Reach(j + 1);
+        if (t == '%' && PercentEscapeAt(text, j) == c) Reach(j + 3);
+      }
+      if (next_.empty()) return std::string_view::npos;
+      ends_.swap(next_);
     }
+    return *std::ranges::max_element(ends_);
   }
-  return found;
+
+ private:
+  void Reach(std::size_t end) {
+    if (std::ranges::find(next_, end) == next_.end()) next_.push_back(end);
+  }
+  std::vector<std::size_t> ends_, next_;
+};
+
+// Replaces every spelling of each secret in text by the mask; spellings that overlap are masked as
+// one, so no part of a secret shows beside the mask of another. True when one was found.
+bool ReplaceAll(std::string& text, const std::vector<std::string>& secrets) {
+  SpellingMatcher matcher;
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t spanStart = std::string::npos, spanEnd = 0;
+  const auto flush = [&] {
+    out.append(text, copied, spanStart - copied);
+    out += values::kSecretMask;
+    copied = spanEnd;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto t = static_cast<unsigned char>(text[i]);
+    std::size_t end = std::string::npos;
+    for (const std::string& secret : secrets) {
+      if (secret.empty()) continue;
+      const auto first = static_cast<unsigned char>(secret.front());
+      if (t != first && t != '%' && !(first == ' ' && t == '+')) continue;
+      const std::size_t e = matcher.End(text, i, secret);
+      if (e != std::string::npos && (end == std::string::npos || e > end)) end = e;
+    }
+    if (end == std::string::npos) continue;
+    if (spanStart != std::string::npos && i < spanEnd) {
+      spanEnd = std::max(spanEnd, end);
+      continue;
+    }
+    if (spanStart != std::string::npos) flush();
+    spanStart = i;
+    spanEnd = end;
+  }
+  if (spanStart == std::string::npos) return false;
+  flush();
+  out.append(text, copied, std::string::npos);
+  text = std::move(out);
+  return true;
 }
 
 }  // namespace
@@ -74,32 +130,15 @@ std::vector<std::string> RequestSecrets(std::string_view body, std::string_view 
   }
   if (!authorization.empty()) secrets.emplace_back(authorization);
   secrets.insert(secrets.end(), HeldSecrets().begin(), HeldSecrets().end());
-  // A service may echo a secret as it would stand in a query or a form: percent-encoded.
-  const std::size_t spelled = secrets.size();
-  for (std::size_t i = 0; i < spelled; ++i) {
-    for (const bool lowerHex : {false, true}) {
-      std::string encoded = PercentEncoded(secrets[i], lowerHex);
-      if (encoded != secrets[i] && std::ranges::find(secrets, encoded) == secrets.end()) {
-        secrets.push_back(std::move(encoded));
-      }
-    }
-  }
   return secrets;
 }
 
 namespace {
 
-// The secrets, longer ones first, so that one holding another is masked whole.
-std::vector<std::string> LongestFirst(const std::vector<std::string>& secrets) {
-  std::vector<std::string> ordered(secrets);
-  std::ranges::sort(ordered, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  return ordered;
-}
-
 // text with each JSON string literal that holds a secret decoded, masked and written anew, whatever
 // escapes (\/, \u0041) spell the secret there. With namesToo false, the names of object members are
 // left as they are: they are the answer's grammar, not its text.
-std::string MaskLiterals(std::string text, const std::vector<std::string>& ordered, bool namesToo) {
+std::string MaskLiterals(std::string text, const std::vector<std::string>& secrets, bool namesToo) {
   std::string out;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -124,7 +163,7 @@ std::string MaskLiterals(std::string text, const std::vector<std::string>& order
     } else {
       decoded.assign(inside);
     }
-    if (!ReplaceAll(decoded, ordered)) continue;
+    if (!ReplaceAll(decoded, secrets)) continue;
     out.append(text, copied, literal - copied);
     values::AppendJSONString(out, decoded, false);
     copied = end + 1;
@@ -138,14 +177,13 @@ std::string MaskLiterals(std::string text, const std::vector<std::string>& order
 
 std::string MaskSecrets(std::string text, const std::vector<std::string>& secrets) {
   if (secrets.empty()) return text;
-  const std::vector<std::string> ordered = LongestFirst(secrets);
-  ReplaceAll(text, ordered);
-  return MaskLiterals(std::move(text), ordered, /*namesToo=*/true);
+  ReplaceAll(text, secrets);
+  return MaskLiterals(std::move(text), secrets, /*namesToo=*/true);
 }
 
 std::string MaskSecretsInJSON(std::string json, const std::vector<std::string>& secrets) {
   if (secrets.empty()) return json;
-  return MaskLiterals(std::move(json), LongestFirst(secrets), /*namesToo=*/false);
+  return MaskLiterals(std::move(json), secrets, /*namesToo=*/false);
 }
 
 }  // namespace platform::openapi

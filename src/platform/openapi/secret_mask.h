@@ -17,18 +17,20 @@ void SetSecretKeys(std::span<const std::string_view> keys);
 // request of the process counts it among its secrets from now on.
 void AddSecret(std::string secret);
 
+// The secrets a request carries: the texts at any depth under a secret key of its JSON body, the
+// credentials of its Authorization header value ("<scheme> <credentials>"), and the held ones.
 std::vector<std::string> RequestSecrets(std::string_view body, std::string_view authorization);
-
-// The secrets a request carries: the texts at any depth under a secret key of its JSON body, and
-// the credentials of its Authorization header value ("<scheme> <credentials>"); each also as it is
-// spelled percent-encoded.
 
 // text with every occurrence of each secret replaced by the mask: as it stands, and inside each
 // JSON string literal of text whatever escapes spell it there (such a literal is written anew).
+// Either way each byte of a secret may also be percent-encoded, in hex digits of either case (a
+// blank also as "+"), as an encoder of a query, a path or a form leaves it, or as a service spells
+// it half encoded.
 std::string MaskSecrets(std::string text, const std::vector<std::string>& secrets);
 
-// A JSON answer with the secrets masked in the texts it holds, whatever escapes spell them; the
-// names of its members and everything outside its texts stay as they are, so it reads as before.
+// A JSON answer with the secrets masked in the texts it holds, whatever escapes spell them (JSON
+// and percent escapes alike); the names of its members and everything outside its texts stay as
+// they are, so it reads as before.
 std::string MaskSecretsInJSON(std::string json, const std::vector<std::string>& secrets);
 
 }  // namespace platform::openapi

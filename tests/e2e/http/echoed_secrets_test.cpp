@@ -142,17 +142,27 @@ TEST_F(EchoedSecrets, AShortKeyLeavesTheServicesReasonWhole) {
   EXPECT_EQ(r.err.find("invalid JSON"), std::string::npos) << r.err;
 }
 
-// A secret echoed percent-encoded, as it would stand in a query or a form, is masked too.
+// A secret echoed percent-encoded, as it would stand in a query, a path or a form, or only partly
+// encoded, is masked too: at the default level on standard error, and in the log file.
 TEST_F(EchoedSecrets, APercentEncodedRefreshTokenIsMasked) {
   sb.WriteFile("quorva/credentials",
                credfile::Credentials("at-old-1", "Bearer", "RT/sec+ret=\u00e9x",
                                      std::chrono::system_clock::now() - std::chrono::hours(1)));
-  fake.On("POST", "/auth/v1/token",
-          {400, R"({"description":"refresh_token=RT%2Fsec%2Bret%3D%C3%A9x is revoked"})"});
-  RunResult r = sb.Run({"-V", "debug", "auth", "print-access-token"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("refresh_token=******** is revoked")) << r.err;
-  EXPECT_EQ((r.err + Logs()).find("RT%2F"), std::string::npos) << r.err;
+  for (const char* spelling :
+       {"RT%2Fsec%2Bret%3D%C3%A9x", "RT%2fsec%2bret%3d%c3%a9x", "RT%2Fsec%2bret%3D%c3%a9x",
+        "RT/sec%2Bret%3D%C3%A9x", "RT%2Fsec+ret=%C3%A9x", "RT%2Fsec+ret%3D%C3%A9x"}) {
+    SCOPED_TRACE(spelling);
+    std::filesystem::remove_all(sb.appDir() / "logs");
+    fake.On("POST", "/auth/v1/token",
+            {400, std::string(R"({"description":"refresh_token=)") + spelling + R"( is revoked"})"});
+    RunResult r = sb.Run({"auth", "print-access-token"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("refresh_token=******** is revoked")) << r.err;
+    const std::string logs = Logs();
+    EXPECT_THAT(logs, HasSubstr("refresh_token=******** is revoked"));
+    for (const std::string& text : {r.out, r.err, logs})
+      EXPECT_EQ(text.find(spelling), std::string::npos) << text;
+  }
 }
 
 // The access token that `auth sa load -` reads from standard input is a secret like the others.
