@@ -110,6 +110,19 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return 0;
 }
 
+// libcurl refuses a header line longer than it keeps (as "out of memory", or in later versions as
+// "too large", a code that the headers built against may not name yet) and a header block longer
+// than it allows in all, 300 KiB (as a receive failure, its count of the block's bytes then past
+// that limit): either is the answer's fault, neither the machine's nor a closed connection's.
+constexpr CURLcode kCurlTooLarge = static_cast<CURLcode>(100);
+constexpr long kCurlHeaderBlockLimit = 300 * 1024;
+
+bool HeadersRefusedForSize(const Exchange& ex, CURLcode rc, long headerBytes) {
+  if (ex.headersEnded || ex.outOfMemory) return false;
+  return rc == CURLE_OUT_OF_MEMORY || rc == kCurlTooLarge ||
+         (rc == CURLE_RECV_ERROR && headerBytes > kCurlHeaderBlockLimit);
+}
+
 const char* EnvOrNull(const char* name) {
   const char* v = std::getenv(name);
   return (v && *v) ? v : nullptr;
@@ -245,6 +258,13 @@ Result CurlTransport::RoundTrip(Request& req) {
     if (ex.cancelled) return fail(Error::Kind::kCancelled, "context canceled");
     if (ex.contextExpired || rc == CURLE_OPERATION_TIMEDOUT) {
       return fail(Error::Kind::kTimeout, "context deadline exceeded");
+    }
+    long headerBytes = 0;
+    api_->easy_getinfo(h, CURLINFO_HEADER_SIZE, &headerBytes);
+    if (HeadersRefusedForSize(ex, rc, headerBytes)) {
+      return fail(Error::Kind::kTransport,
+                  errbuf[0] ? fmt::format("the answer's headers were too large ({})", errbuf)
+                            : std::string("the answer's headers were too large"));
     }
     // An answer cut off: libcurl saw the end of the connection (or nothing wrong at all). A header
     // block that libcurl itself refused keeps libcurl's reason.

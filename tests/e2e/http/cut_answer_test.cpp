@@ -67,7 +67,6 @@ TEST_F(CutAnswer, AHeaderBlockThatIsRefusedGivesTheTransportsReason) {
   const std::string body = R"({"vvmInstanceID":"vm-1"})";
   const std::string tail = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"HTTP/1.1 200 OK\r\nX-Big: " + std::string(400 * 1024, 'a') + "\r\n" + tail, "Out of memory"},
       {std::string("HTTP/1.1 200 OK\r\nX-Nul: a\0b\r\n", 28) + tail, "Nul byte in header"},
       {"HTTP/1.1 200 OK\r\nno colon here\r\n" + tail, "Header without colon"},
       {"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n" + body, "Invalid Content-Length"},
@@ -80,6 +79,34 @@ TEST_F(CutAnswer, AHeaderBlockThatIsRefusedGivesTheTransportsReason) {
     EXPECT_NE(r.err.find("/vvm-instances/vm-1\": " + reason), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("the connection closed before the answer's headers ended"), std::string::npos)
         << r.err;
+  }
+}
+
+// A header block that libcurl refuses for its size (one header past its limit of a line, or all of
+// them past its limit of a block) is told as such: not as a closed connection, nor as a machine out
+// of memory.
+TEST_F(CutAnswer, HeadersTooLargeAreToldAsSuch) {
+  RawServer server("");
+  UseServer(server);
+  const std::string body = R"({"vvmInstanceID":"vm-1"})";
+  const std::string tail = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  std::string four;
+  for (int i = 1; i <= 4; ++i) four += "X-Big-" + std::to_string(i) + ": " + std::string(90000, 'a') + "\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"HTTP/1.1 200 OK\r\n" + four + tail,
+       "the answer's headers were too large (Too large response headers: "},
+      {"HTTP/1.1 200 OK\r\nX-Big: " + std::string(150 * 1024, 'a') + "\r\n" + tail,
+       "the answer's headers were too large\n"},
+  };
+  for (const auto& [answer, reason] : cases) {
+    server.SetAnswer(answer);
+    SCOPED_TRACE(reason);
+    RunResult r = sb.Run({"compute", "instances", "describe", "vm-1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("/vvm-instances/vm-1\": " + reason), std::string::npos) << r.err;
+    for (const char* wrong : {"the connection closed", "Out of memory"})
+      EXPECT_EQ(r.err.find(wrong), std::string::npos) << r.err;
   }
 }
 
