@@ -48,6 +48,7 @@ class Any {
 #include "platform/values/value.h"
 
 namespace platform::payload {
-// Any as a generic value: numbers become integers when their text is one, else floats.
+// Any as a generic value. A number becomes an integer or a float when that prints back as the text it
+// came in; any other keeps its text as a written number (Value::WrittenNumber).
 values::Value ToValue(const Any& v);
 }  // namespace platform::payload

@@ -29,6 +29,7 @@ Parameters Record() {
       {"ServerName", Value::Text("web-01")},
       {"Memory", Value::Float(4.5)},
       {"Processors", Value::Int(2)},
+      {"Measured", Value::WrittenNumber("1.5e3", 1500)},  // a number kept as the service wrote it
       {"Bootable", Value::Bool(true)},
       {"Networks", Value::MakeList({Value::Text("n1"), Value::Text("n2")})},
       {"CreationDate", Value::Time(*created)},
@@ -92,6 +93,11 @@ TEST(Expression, Table) {
       {"-Processors < 0", True},
       {"Processors == 99999999999999999999", False},
       {"Memory < 1e300", True},
+      {"Measured == 1500", True},
+      {"Measured == 1.5e3", True},
+      {"Measured > 1499.5 && Measured < 1500.5", True},
+      {"Measured in (1500)", True},
+      {"Measured > Memory", True},
       // booleans and logic
       {"Bootable", True},
       {"!Bootable", False},

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "models/error.h"
 #include "models/health.h"
 #include "models/storage_types.h"
 #include "models/version.h"
 #include "platform/payload/codec.h"
+#include "platform/values/sprintf.h"
 
 namespace {
 
@@ -155,6 +158,54 @@ TEST(AnyValue, KeepsNumberTextsAndSortsKeys) {
             R"({"a":{"b":[1e2,"s",false,null],"y":-0.50e+3},"m":12345678901234567890123,"z":1.0})");
   Any absent;
   EXPECT_EQ(*platform::payload::Encode(absent), "null");
+}
+
+// Every number of a free-form value prints as it came; only those that an integer or a float prints
+// back the same become one, the others keep their text and compare by the nearest double.
+TEST(AnyValue, NumbersPrintAsTheyCame) {
+  using platform::values::Kind;
+  struct Case {
+    std::string text;
+    Kind kind;
+    bool written;
+    double nearest;
+  };
+  const Case cases[] = {
+      {"12", Kind::Int, false, 12},
+      {"-7", Kind::Int, false, -7},
+      {"2.5", Kind::Float, false, 2.5},
+      {"0.1", Kind::Float, false, 0.1},
+      {"-0", Kind::Float, false, -0.0},
+      {"1.0", Kind::Float, true, 1},
+      {"-0.0", Kind::Float, true, -0.0},
+      {"1.0000000000000000000001", Kind::Float, true, 1},
+      {"123456789012345678901234.5", Kind::Float, true, 123456789012345678901234.5},
+      {"0.1000000000000000055511151231257827", Kind::Float, true, 0.1},
+      {"1.5e3", Kind::Float, true, 1500},
+      {"1E+2", Kind::Float, true, 100},
+      {"100000000000000000000000e-5", Kind::Float, true, 1e18},
+      {"1234567.5", Kind::Float, true, 1234567.5},
+      {"9223372036854775808", Kind::Float, true, 9223372036854775808.0},
+      {"-9223372036854775808", Kind::Int, false, -9223372036854775807.0 - 1},
+      {"1e400", Kind::Float, true, HUGE_VAL},
+      {"-1e-400", Kind::Float, true, -0.0},
+  };
+  for (const Case& c : cases) {
+    Any a;
+    ASSERT_TRUE(platform::payload::Decode(c.text, a, "Object")) << c.text;
+    const platform::values::Value v = platform::payload::ToValue(a);
+    EXPECT_EQ(platform::values::Sprintf("%v", v), c.text);
+    ASSERT_EQ(v.kind(), c.kind) << c.text;
+    EXPECT_EQ(v.WrittenForm() != nullptr, c.written) << c.text;
+    const double d = c.kind == Kind::Int ? static_cast<double>(v.AsInt()) : v.AsFloat();
+    EXPECT_EQ(d, c.nearest) << c.text;
+    EXPECT_EQ(std::signbit(d), std::signbit(c.nearest)) << c.text;
+  }
+
+  Any nested;
+  ASSERT_TRUE(platform::payload::Decode(R"({"a":[1.0,{"b":-0,"c":2}],"d":1e2})", nested, "Object"));
+  EXPECT_EQ(platform::values::Sprintf("%v", platform::payload::ToValue(nested)),
+            "map[a:[1.0 map[b:-0 c:2]] d:1e2]");
 }
 
 TEST(StorageTypesModel, EdgeCasesOfTheMapType) {
