@@ -96,25 +96,61 @@ TEST_F(EventsDescribe, TheGroupAloneShowsItsHelp) {
 namespace events_e2e {
 namespace {
 
-// Numbers in free-form metadata keep their written form where a double would change them.
+// Every number of the free-form metadata shows as it came, nested ones too, in each format.
 TEST_F(EventsDescribe, MetadataNumbersKeepTheirWrittenForm) {
   fake.On(
       "GET", kEvents + "/e-3",
-      {200,
-       R"({"eventID":"e-3","metadata":{"big":1e400,"long":12345678901234567890123,"tiny":-1e-400,"plain":2.5}})"});
+      {200, R"({"eventID":"e-3","metadata":{"one":1.0000000000000000000001,"big":123456789012345678901234.5,)"
+            R"("tenth":0.1000000000000000055511151231257827,"zero":-0,"exp":1.5e3,)"
+            R"("shifted":100000000000000000000000e-5,"huge":1e400,"tiny":-1e-400,"plain":2.5,"count":7,)"
+            R"("long":12345678901234567890123,)"
+            R"("nested":{"list":[1.0,-0.0,{"n":1E+2}]}}})"});
   RunResult yaml = sb.Run({"compute", "events", "describe", "e-3"});
   EXPECT_EQ(yaml.status, 0) << yaml.err;
-  EXPECT_THAT(
-      yaml.out,
-      HasSubstr("metadata:\n  big: 1e400\n  long: 12345678901234567890123\n  plain: 2.5\n  tiny: -1e-400\n"));
+  EXPECT_THAT(yaml.out,
+              HasSubstr("metadata:\n  big: 123456789012345678901234.5\n  count: 7\n  exp: 1.5e3\n"
+                        "  huge: 1e400\n  long: 12345678901234567890123\n  nested:\n    list:\n    - 1.0\n   "
+                        " - -0.0\n    - \"n\": 1E+2\n"
+                        "  one: 1.0000000000000000000001\n  plain: 2.5\n"
+                        "  shifted: 100000000000000000000000e-5\n"
+                        "  tenth: 0.1000000000000000055511151231257827\n  tiny: -1e-400\n  zero: -0\n"));
+
   RunResult json = sb.Run({"compute", "events", "describe", "e-3", "-F", "json"});
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_THAT(json.out, HasSubstr("\"big\": 1e400"));
-  EXPECT_THAT(json.out, HasSubstr("\"long\": 12345678901234567890123"));
+  EXPECT_THAT(json.out, HasSubstr(R"("metadata": {
+    "big": 123456789012345678901234.5,
+    "count": 7,
+    "exp": 1.5e3,
+    "huge": 1e400,
+    "long": 12345678901234567890123,
+    "nested": {
+      "list": [
+        1.0,
+        -0.0,
+        {
+          "n": 1E+2
+        }
+      ]
+    },
+    "one": 1.0000000000000000000001,
+    "plain": 2.5,
+    "shifted": 100000000000000000000000e-5,
+    "tenth": 0.1000000000000000055511151231257827,
+    "tiny": -1e-400,
+    "zero": -0
+  })"));
+
+  const std::string cell =
+      "{big: 123456789012345678901234.5, count: 7, exp: 1.5e3, huge: 1e400, long: 12345678901234567890123, "
+      "nested: map[list:[1.0 -0.0 map[n:1E+2]]], one: 1.0000000000000000000001, plain: 2.5, "
+      "shifted: 100000000000000000000000e-5, tenth: 0.1000000000000000055511151231257827, tiny: -1e-400, "
+      "zero: -0}";
+  RunResult table = sb.Run({"compute", "events", "describe", "e-3", "-F", "table"});
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_THAT(table.out, HasSubstr(cell));
   RunResult csv = sb.Run({"compute", "events", "describe", "e-3", "-F", "csv"});
   EXPECT_EQ(csv.status, 0) << csv.err;
-  EXPECT_THAT(csv.out, HasSubstr("big: 1e400"));
-  EXPECT_THAT(csv.out, HasSubstr("long: 12345678901234567890123"));
+  EXPECT_THAT(csv.out, HasSubstr(",\"" + cell + "\",ci-1\n"));
 }
 
 }  // namespace
