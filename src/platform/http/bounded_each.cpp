@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/threads/start.h"
+
 namespace platform::http {
 
 namespace {
@@ -19,21 +21,6 @@ constexpr std::size_t kReaderStack = 0;
 #else
 constexpr std::size_t kReaderStack = std::size_t{1} << 20;
 #endif
-
-void* RunWork(void* work) {
-  (*static_cast<const std::function<void()>*>(work))();
-  return nullptr;
-}
-
-// Starts a thread running work, with a small stack; false when the system refuses one more.
-bool StartThread(pthread_t& thread, const std::function<void()>& work) {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return false;
-  if (kReaderStack != 0) pthread_attr_setstacksize(&attr, kReaderStack);
-  const int rc = pthread_create(&thread, &attr, RunWork, const_cast<std::function<void()>*>(&work));
-  pthread_attr_destroy(&attr);
-  return rc == 0;
-}
 
 }  // namespace
 
@@ -75,7 +62,7 @@ void BoundedEach(std::size_t count, std::size_t bound, const std::function<void(
     threads.reserve(wanted);
     for (std::size_t w = 0; w < wanted; ++w) {
       pthread_t t;
-      if (!StartThread(t, work)) break;
+      if (!platform::threads::Start(t, work, kReaderStack)) break;
       threads.push_back(t);
     }
   }
