@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -110,7 +111,13 @@ std::vector<std::string> Sandbox::Environment() const {
 
 std::unique_ptr<Running> Sandbox::Start(const std::vector<std::string>& args,
                                         const std::string& stdinText) const {
-  static int runs = 0;
+  return StartProgram(QUORVA_BINARY, args, stdinText);
+}
+
+std::unique_ptr<Running> Sandbox::StartProgram(const std::string& program,
+                                               const std::vector<std::string>& args,
+                                               const std::string& stdinText) const {
+  static std::atomic<int> runs = 0;
   const std::string tag = std::to_string(++runs);
   const fs::path out = root_ / ("running-" + tag + ".out"), err = root_ / ("running-" + tag + ".err"),
                  in = root_ / ("running-" + tag + ".in");
@@ -118,7 +125,7 @@ std::unique_ptr<Running> Sandbox::Start(const std::vector<std::string>& args,
   const int stdio[3] = {open(in.c_str(), O_RDONLY | O_CLOEXEC),
                         open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
                         open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
-  const pid_t pid = Spawn(QUORVA_BINARY, args, Environment(), stdio, {}, workDir);
+  const pid_t pid = Spawn(program, args, Environment(), stdio, {}, workDir);
   for (int fd : stdio) {
     if (fd >= 0) close(fd);
   }
@@ -146,15 +153,17 @@ std::string Running::Out() const {
   return Slurp(out_);
 }
 
+bool Running::Ended() const {
+  siginfo_t info{};
+  return done_ || (waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_);
+}
+
 bool Running::WaitForOut(const std::string& needle, std::chrono::milliseconds timeout) const {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     if (Out().find(needle) != std::string::npos) return true;
-    // Ended (not yet collected): what it wrote is all there is.
-    siginfo_t info{};
-    if (done_ || (waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)) {
-      return Out().find(needle) != std::string::npos;
-    }
+    // Ended: what it wrote is all there is.
+    if (Ended()) return Out().find(needle) != std::string::npos;
     usleep(10000);
   }
   return false;
@@ -192,7 +201,9 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
                      const std::vector<std::string>& environment, const std::string& stdinText,
                      const fs::path& workDir) {
   int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
+  // Closed on exec: a run started from another thread meanwhile must not hold this one's pipes open.
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC))
+    throw std::runtime_error("pipe failed");
 
   const int stdio[3] = {in[0], out[1], err[1]};
   const pid_t pid =

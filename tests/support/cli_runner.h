@@ -29,11 +29,14 @@ class Running {
 
   // Standard output so far.
   std::string Out() const;
+  // Whether the process has ended (it may not have been collected yet).
+  bool Ended() const;
   // Waits until standard output holds needle (true), or the process ended or timeout passed (false).
   bool WaitForOut(const std::string& needle,
                   std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
   // Waits for the end (killed after timeout) and gives everything it wrote.
   RunResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  int Pid() const { return pid_; }
 
  private:
   int pid_;
@@ -70,6 +73,9 @@ class Sandbox {
   // Starts quorva with the arguments and standard input, without waiting for it.
   std::unique_ptr<Running> Start(const std::vector<std::string>& args,
                                  const std::string& stdinText = "") const;
+  // The same for another program.
+  std::unique_ptr<Running> StartProgram(const std::string& program, const std::vector<std::string>& args,
+                                        const std::string& stdinText = "") const;
 
   // Writes a file below the sandbox root (folders created), returns its path.
   std::filesystem::path WriteFile(const std::string& relative, const std::string& content) const;

@@ -36,4 +36,35 @@ std::optional<std::vector<std::string>> AsOrdinaryUser(const Sandbox& sb, std::s
   return prefix;
 }
 
+std::optional<std::vector<std::string>> LimitedCommand(const Sandbox& sb,
+                                                       const std::vector<std::string>& limits,
+                                                       const std::vector<std::string>& words,
+                                                       std::string& why) {
+  auto command = AsOrdinaryUser(sb, why);
+  if (!command) return std::nullopt;
+  if (::access("/usr/bin/prlimit", X_OK) != 0) {
+    why = "no prlimit on this machine";
+    return std::nullopt;
+  }
+  command->push_back("/usr/bin/prlimit");
+  command->insert(command->end(), limits.begin(), limits.end());
+  command->push_back(QUORVA_BINARY);
+  command->insert(command->end(), words.begin(), words.end());
+  return command;
+}
+
+std::optional<RunResult> RunLimited(const Sandbox& sb, const std::vector<std::string>& limits,
+                                    const std::vector<std::string>& words, std::string& why) {
+  const auto command = LimitedCommand(sb, limits, words, why);
+  if (!command) return std::nullopt;
+  return sb.RunProgram(command->front(), {command->begin() + 1, command->end()});
+}
+
+std::unique_ptr<Running> StartLimited(const Sandbox& sb, const std::vector<std::string>& limits,
+                                      const std::vector<std::string>& words, std::string& why) {
+  const auto command = LimitedCommand(sb, limits, words, why);
+  if (!command) return nullptr;
+  return sb.StartProgram(command->front(), {command->begin() + 1, command->end()});
+}
+
 }  // namespace quorva::testing

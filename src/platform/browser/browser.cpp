@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
+
+#include "platform/threads/start.h"
 
 extern char** environ;
 
@@ -15,13 +16,14 @@ namespace platform::browser {
 
 namespace {
 
-// Collects the child when it ends, so that it leaves no zombie behind while we keep running.
+// Collects the child when it ends, so that it leaves no zombie behind while we keep running. Where
+// the system refuses the thread, the child is left for the system to collect once we have ended.
 void Reap(pid_t pid) {
-  std::thread([pid] {
+  platform::threads::StartDetached([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-  }).detach();
+  });
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <mutex>
-#include <thread>
 
 #include "platform/loopback/request_head.h"
+#include "platform/threads/start.h"
 
 namespace platform::loopback {
 
@@ -154,10 +155,11 @@ Listener::~Listener() {
   for (int fd : fds_) ::close(fd);
 }
 
-void Listener::Serve(Handler handler, StopHandler onStop) {
+std::expected<void, std::string> Listener::Serve(Handler handler, StopHandler onStop) {
   // Each connection is served on a thread of its own, so that one that says nothing (a browser's
   // spare connection, or any local program's) holds up no other; the handler still takes one
-  // request at a time.
+  // request at a time. Where the system refuses that thread, the accepting thread serves the
+  // connection itself before it takes the next.
   struct Shared {
     Handler handler;
     StopHandler onStop;
@@ -171,30 +173,53 @@ void Listener::Serve(Handler handler, StopHandler onStop) {
     std::lock_guard lock(shared->handling);
     return shared->handler(request);
   };
-  for (int fd : fds_) {
-    std::thread([self = shared_from_this(), fd, shared, oneAtATime] {
-      for (;;) {
-        const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (conn < 0) {
-          // A connection that went away before it was taken is no reason to stop.
-          if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-          if (shared->onStop) shared->onStop(Reason("accept"));
-          return;
-        }
-        // Past the bound, a connection is closed at once: each held one ends within its time limit.
-        if (shared->open.fetch_add(1) >= kMaxConnections) {
-          shared->open.fetch_sub(1);
-          ::close(conn);
-          continue;
-        }
-        std::thread([self, conn, shared, oneAtATime] {
-          self->ServeConnection(conn, oneAtATime);
-          ::close(conn);
-          shared->open.fetch_sub(1);
-        }).detach();
+  // Serves and closes one connection. Whatever its serving throws (no memory left, say) ends only
+  // that connection: there is no handler for it on these threads.
+  const auto serveAndClose = [](const std::shared_ptr<Listener>& self, int conn, Shared& shared,
+                                const Handler& oneAtATime) {
+    try {
+      self->ServeConnection(conn, oneAtATime);
+    } catch (const std::exception&) {
+    }
+    ::close(conn);
+    shared.open.fetch_sub(1);
+  };
+  const auto accepting = [self = shared_from_this(), shared, oneAtATime, serveAndClose](int fd) {
+    for (;;) {
+      const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (conn < 0) {
+        // A connection that went away before it was taken is no reason to stop.
+        if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+        if (shared->onStop) shared->onStop(Reason("accept"));
+        return;
       }
-    }).detach();
+      // Past the bound, a connection is closed at once: each held one ends within its time limit.
+      if (shared->open.fetch_add(1) >= kMaxConnections) {
+        shared->open.fetch_sub(1);
+        ::close(conn);
+        continue;
+      }
+      bool started = false;
+      try {
+        started = threads::StartDetached([self, conn, shared, oneAtATime, serveAndClose] {
+          serveAndClose(self, conn, *shared, oneAtATime);
+        });
+      } catch (const std::exception&) {
+      }
+      if (!started) serveAndClose(self, conn, *shared, oneAtATime);
+    }
+  };
+  // 127.0.0.1 must be served; [::1] is dropped when no thread can be had for it, as where the system
+  // has no IPv6 loopback.
+  for (std::size_t i = 0; i < fds_.size(); ++i) {
+    const int fd = fds_[i];
+    if (threads::StartDetached([accepting, fd] { accepting(fd); })) continue;
+    if (i == 0) return std::unexpected(std::string("the system refused a thread to accept connections"));
+    for (std::size_t j = i; j < fds_.size(); ++j) ::close(fds_[j]);
+    fds_.resize(i);
+    break;
   }
+  return {};
 }
 
 void Listener::ServeConnection(int conn, const Handler& handler) {

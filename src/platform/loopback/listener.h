@@ -52,8 +52,10 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
   // Serves on background threads for the rest of the process: every request goes to handler,
   // whose answer is sent back. When accepting fails for good, onStop gets the reason and serving
-  // ends. A request that cannot be read gets 400 without reaching the handler.
-  void Serve(Handler handler, StopHandler onStop);
+  // ends. A request that cannot be read gets 400 without reaching the handler; a connection whose
+  // serving fails (no memory left, say) is closed without an answer. Fails, serving nothing, when
+  // the system refuses a thread to accept connections on 127.0.0.1.
+  std::expected<void, std::string> Serve(Handler handler, StopHandler onStop);
 
  private:
   Listener(std::vector<int> fds, int port) : fds_(std::move(fds)), port_(port) {}

@@ -2,10 +2,12 @@
 // sign-in then ends as `auth login` does.
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <regex>
 
 #include "e2e/auth/login_fixture.h"
+#include "ordinary_user.h"
 
 namespace quorva::testing {
 namespace {
@@ -38,6 +40,30 @@ class WebLogin : public LoginTest {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(10, 0);
     return client.Get(target.c_str(), {{"Host", host + ":" + std::to_string(port)}});
+  }
+
+  // A stand-in for the desktop's opener: it writes the address it is given to bin/opened, with no
+  // process of its own beyond the shell's.
+  void StandInOpener() {
+    const auto opener = sb.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" +
+                                                         (sb.root() / "bin" / "opened").string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    sb.env["PATH"] = (sb.root() / "bin").string() + ":/usr/bin:/bin";
+  }
+
+  // The port of the redirect address, from the link printed or from the address handed to the
+  // opener; 0 when the run ended, or 20 seconds passed, without either.
+  int AwaitRedirectPort(const Running& run) const {
+    const std::regex redirect("redirect_url=http://localhost:([0-9]+)/callback");
+    for (int i = 0; i < 2000; ++i) {
+      const bool ended = run.Ended();
+      for (const std::string& text : {run.Out(), sb.ReadFile("bin/opened")}) {
+        if (std::smatch m; std::regex_search(text, m, redirect)) return std::stoi(m[1]);
+      }
+      if (ended) return 0;
+      usleep(10000);
+    }
+    return 0;
   }
 
   int port = 0;
@@ -128,11 +154,7 @@ TEST_F(WebLogin, FailedCallbacksEndTheLoginAtOnce) {
 }
 
 TEST_F(WebLogin, TheBrowserIsOpenedWithTheLoginAddress) {
-  // A stand-in for the desktop's opener: it records the address it is given.
-  const auto opener =
-      sb.WriteFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n");
-  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  sb.env["PATH"] = (sb.root() / "bin").string() + ":/usr/bin:/bin";
+  StandInOpener();
   auto run = sb.Start({"auth", "web-login"});
   ASSERT_TRUE(run->WaitForOut("Your browser has been opened")) << run->Out();
   std::string opened;
@@ -151,6 +173,71 @@ TEST_F(WebLogin, TheBrowserIsOpenedWithTheLoginAddress) {
   RunResult r = run->Wait();
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.out, Not(HasSubstr("Go to the following link")));
+}
+
+// Under a limit on processes, and so on threads, the sign-in never ends by an abort. Where not even
+// a thread to accept the browser's return can be had, the run ends with a message. A connection
+// whose thread the system refuses is served on the accepting thread; an opener whose child no
+// thread can wait for is left to the system. The limit comes with the run, or is lowered once the
+// listener is up. The user's other processes count against the limit too: where they leave the
+// listener no thread, the run ends with the message.
+TEST_F(WebLogin, ALimitOnThreadsNeverEndsTheSignInByAnAbort) {
+  constexpr std::string_view kNoListener =
+      "[error] failed to start local server: the system refused a thread to accept connections\n";
+  std::string why;
+  {
+    SCOPED_TRACE("no thread besides the main one");
+    auto run = StartLimited(sb, {"--nproc=1"}, {"auth", "web-login", "--force-headless"}, why);
+    if (!run) GTEST_SKIP() << why;
+    const RunResult r = run->Wait();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(kNoListener));
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::string> limits;
+    bool lowerOnceListening;
+    bool opener;
+  } cases[] = {
+      // The main thread and the accepting ones (127.0.0.1 and [::1]).
+      {"room for the accepting threads only", {"--nproc=3"}, false, false},
+      {"limit lowered once the listener is up", {}, true, false},
+      // The opener's child as well, but not the thread that waits for it.
+      {"room for the opener but not for its waiter", {"--nproc=4"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(sb.appDir() / "credentials");
+    std::filesystem::remove(sb.root() / "bin" / "opened");
+    if (c.opener) StandInOpener();
+    std::vector<std::string> words = {"auth", "web-login"};
+    if (!c.opener) words.push_back("--force-headless");
+    auto run = StartLimited(sb, c.limits, words, why);
+    ASSERT_TRUE(run) << why;
+    port = AwaitRedirectPort(*run);
+    if (port == 0) {
+      const RunResult r = run->Wait();
+      EXPECT_EQ(r.status, 1) << r.err;
+      EXPECT_THAT(r.err, HasSubstr(kNoListener));
+      continue;
+    }
+    if (c.lowerOnceListening) {
+      // By the same user: a process limit is the user's own to lower.
+      auto prlimit = AsOrdinaryUser(sb, why);
+      ASSERT_TRUE(prlimit) << why;
+      prlimit->insert(prlimit->end(), {"/usr/bin/prlimit", "--pid", std::to_string(run->Pid()), "--nproc=1"});
+      const RunResult lowered = sb.RunProgram(prlimit->front(), {prlimit->begin() + 1, prlimit->end()});
+      ASSERT_EQ(lowered.status, 0) << lowered.err;
+    }
+    const auto page = Get(std::string("/callback?token=") + kToken);
+    EXPECT_TRUE(page) << "no answer";
+    if (page) {
+      EXPECT_THAT(page->body, HasSubstr("Login Successful!"));
+    }
+    const RunResult r = run->Wait();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Stored().access, kToken);
+  }
 }
 
 }  // namespace

@@ -48,12 +48,12 @@ TEST(Listener, AnswersThroughItsHandler) {
   const int port = (*listener)->Port();
   ASSERT_GT(port, 0);
   std::atomic<int> calls = 0;
-  (*listener)->Serve(
+  ASSERT_TRUE((*listener)->Serve(
       [&](const Request& r) {
         ++calls;
         return Response{200, "text/plain", r.method + " " + r.path + " " + QueryValue(r, "v") + " " + r.host};
       },
-      nullptr);
+      nullptr));
 
   httplib::Client client("127.0.0.1", port);
   auto answer = client.Get("/p?v=1");
@@ -78,7 +78,11 @@ TEST(Listener, IdleConnectionsDoNotDelayAnAnswer) {
   auto listener = Listener::Open();
   ASSERT_TRUE(listener) << listener.error();
   const int port = (*listener)->Port();
-  (*listener)->Serve([](const Request&) { return Response{200, "text/plain", "done"}; }, nullptr);
+  ASSERT_TRUE((*listener)->Serve(
+      [](const Request&) {
+        return Response{200, "text/plain", "done"};
+      },
+      nullptr));
 
   std::vector<int> idle;
   for (int i = 0; i < 20; ++i) {

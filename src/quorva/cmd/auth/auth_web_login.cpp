@@ -97,11 +97,16 @@ platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std
     return 1;
   }
   const int port = (*listener)->Port();
-  (*listener)->Serve([slot, port](const loopback::Request& r) { return Callback(*slot, port, r); },
-                     [slot](const std::string& err) {
-                       Log.Errorf("Failed to start local server: %v", err);
-                       slot->Deliver(std::nullopt);
-                     });
+  auto serving =
+      (*listener)->Serve([slot, port](const loopback::Request& r) { return Callback(*slot, port, r); },
+                         [slot](const std::string& err) {
+                           Log.Errorf("Failed to start local server: %v", err);
+                           slot->Deliver(std::nullopt);
+                         });
+  if (!serving) {
+    Log.Error("failed to start local server: " + serving.error());
+    return 1;
+  }
 
   auto& prefs = userprefs::Prefs();
   util::OpenBrowser(fmt::format("{}://{}/auth/v1/login?redirect_url=http://localhost:{}/callback",
