@@ -3,12 +3,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "e2e/instances/known_fixture.h"
 #include "ordinary_user.h"
 
 namespace instances_e2e {
 namespace {
 
+using quorva::testing::RunLimited;
 using quorva::testing::RunResult;
 
 // The address sanitizer sets aside terabytes of address space for its shadow: a binary built with it
@@ -32,24 +37,19 @@ class Limits : public KnownInstances {
     Known(all);
   }
 
-  // Runs quorva under prlimit with the limits, as an ordinary user (root is exempt from the process
-  // limit). Nothing, with the reason in why, when it cannot.
-  std::optional<RunResult> Limited(const std::vector<std::string>& limits,
-                                   const std::vector<std::string>& words, std::string& why) {
-    auto args = quorva::testing::AsOrdinaryUser(sb, why);
-    if (!args) return std::nullopt;
-    if (::access("/usr/bin/prlimit", X_OK) != 0) {
-      why = "no prlimit on this machine";
-      return std::nullopt;
+  // About 35 MB of instance references: 300,000 of them, answered on a connection kept alive.
+  void Large() {
+    std::string refs = R"({"vvmInstances":[)";
+    for (int i = 0; i < 300000; ++i) {
+      if (i) refs += ',';
+      refs += R"({"vvmInstanceID":"vm-)" + std::to_string(i) +
+              R"(","serverName":"instance-with-a-long-name","status":"ACTIVE","sysType":"s922","href":"/i"})";
     }
-    args->push_back("/usr/bin/prlimit");
-    args->insert(args->end(), limits.begin(), limits.end());
-    args->push_back(QUORVA_BINARY);
-    args->insert(args->end(), words.begin(), words.end());
-    const std::string program = args->front();
-    args->erase(args->begin());
-    return sb.RunProgram(program, *args);
+    refs += "]}";
+    fake.On("GET", kVMs, {200, refs});
   }
+
+  void ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to, unsigned step);
 };
 
 TEST_F(Limits, NoRoomForThreadsGivesTheWholeOutput) {
@@ -65,7 +65,7 @@ TEST_F(Limits, NoRoomForThreadsGivesTheWholeOutput) {
     for (const std::string nproc : {"1", "2", "6"}) {
       SCOPED_TRACE(::testing::PrintToString(words) + " nproc " + nproc);
       std::string why;
-      const auto r = Limited({"--nproc=" + nproc}, words, why);
+      const auto r = RunLimited(sb, {"--nproc=" + nproc}, words, why);
       if (!r) GTEST_SKIP() << why;
       EXPECT_EQ(r->status, 0) << r->err;
       EXPECT_EQ(r->out, free.out);
@@ -82,7 +82,7 @@ TEST_F(Limits, ASmallAddressSpaceGivesTheWholeOutputOrAMessage) {
   for (const std::string mb : {"60", "100", "200"}) {
     SCOPED_TRACE(mb + " MB");
     std::string why;
-    const auto r = Limited({"--as=" + std::to_string(std::stoul(mb) << 20)}, words, why);
+    const auto r = RunLimited(sb, {"--as=" + std::to_string(std::stoul(mb) << 20)}, words, why);
     if (!r) GTEST_SKIP() << why;
     EXPECT_EQ(r->status, 0) << r->err;
     EXPECT_EQ(r->out, free.out);
@@ -92,7 +92,8 @@ TEST_F(Limits, ASmallAddressSpaceGivesTheWholeOutputOrAMessage) {
   for (unsigned mb = 16; mb < 60; mb += 2) {
     SCOPED_TRACE(std::to_string(mb) + " MB");
     std::string why;
-    const auto r = Limited({"--as=" + std::to_string(std::size_t{mb} << 20)}, words, why);
+    const auto r = RunLimited(sb, {"--as=" + std::to_string(std::size_t{mb} << 20)}, words, why);
+    if (!r) GTEST_SKIP() << why;
     if (r->status == 0) {
       EXPECT_EQ(r->out, free.out);
     } else {
@@ -104,21 +105,93 @@ TEST_F(Limits, ASmallAddressSpaceGivesTheWholeOutputOrAMessage) {
 
 TEST_F(Limits, MemoryThatRunsOutEndsWithAMessage) {
   SKIP_UNDER_SANITIZER();
-  // About 54 MB of instance references, more than the run can hold under 400 MB of address space.
-  std::string refs = R"({"vvmInstances":[)";
-  for (int i = 0; i < 300000; ++i) {
-    if (i) refs += ',';
-    refs += R"({"vvmInstanceID":"vm-)" + std::to_string(i) +
-            R"(","serverName":"instance-with-a-long-name","status":"ACTIVE","sysType":"s922","href":"/i"})";
-  }
-  refs += "]}";
-  fake.On("GET", kVMs, {200, refs});
+  // More than the run can hold under 400 MB of address space.
+  Large();
   std::string why;
-  const auto r = Limited({"--as=" + std::to_string(400u << 20)}, {"compute", "instances", "list"}, why);
+  const auto r =
+      RunLimited(sb, {"--as=" + std::to_string(400u << 20)}, {"compute", "instances", "list"}, why);
   if (!r) GTEST_SKIP() << why;
   if (r->status == 0) return;  // the machine's allocator made it fit: the whole listing
   EXPECT_EQ(r->status, 1) << r->err;
   EXPECT_EQ(r->err, "[error] memory ran out while reading or rendering the answer\n");
+}
+
+// The large listing in one format under each address-space limit from `from` to `to` MB, `step` MB
+// apart (leaving out the 20 MB grid when the step is finer): a run either fits or runs out of memory
+// in whatever reading, building of records or writing was under way, and ends with the whole output,
+// or with the memory line and status 1 after part of it, never by an abort. Each run takes a few
+// seconds: they go side by side.
+void Limits::ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to, unsigned step) {
+  Large();
+  const std::vector<std::string> words = {"-F", format, "compute", "instances", "list"};
+  const RunResult free = sb.Run(words);
+  ASSERT_EQ(free.status, 0) << free.err;
+  struct Run {
+    unsigned mb = 0;
+    std::vector<std::string> command{};
+    int status = -1;
+    std::string err{};
+    bool outWhole = false, outPart = false;
+  };
+  std::vector<Run> runs;
+  for (unsigned mb = from; mb <= to; mb += step) {
+    if (step < 20 && mb % 20 == 0) continue;
+    std::string why;
+    auto command =
+        quorva::testing::LimitedCommand(sb, {"--as=" + std::to_string(std::size_t{mb} << 20)}, words, why);
+    if (!command) GTEST_SKIP() << why;
+    runs.push_back({mb, std::move(*command)});
+  }
+
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < runs.size();) {
+      Run& run = runs[i];
+      const RunResult r = sb.RunProgram(run.command.front(), {run.command.begin() + 1, run.command.end()});
+      run.status = r.status;
+      run.err = r.err;
+      run.outWhole = r.out == free.out;
+      run.outPart = free.out.starts_with(r.out);
+    }
+  };
+  std::vector<std::thread> runners;
+  for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u); ++t)
+    runners.emplace_back(work);
+  for (auto& t : runners) t.join();
+
+  for (const Run& run : runs) {
+    SCOPED_TRACE(format + " under " + std::to_string(run.mb) + " MB");
+    if (run.status == 0) {
+      EXPECT_TRUE(run.outWhole);
+      EXPECT_EQ(run.err, free.err);
+    } else {
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_EQ(run.err, "[error] memory ran out while reading or rendering the answer\n");
+      EXPECT_TRUE(run.outPart);
+    }
+  }
+}
+
+TEST_F(Limits, ALargeListingAsJsonEndsWithItsOutputOrTheMemoryLine) {
+  SKIP_UNDER_SANITIZER();
+  ExpectOutputOrMemoryLine("json", 460, 640, 20);
+}
+
+TEST_F(Limits, ALargeListingAsYamlEndsWithItsOutputOrTheMemoryLine) {
+  SKIP_UNDER_SANITIZER();
+  ExpectOutputOrMemoryLine("yaml", 460, 640, 20);
+}
+
+TEST_F(Limits, ALargeListingAsCsvEndsWithItsOutputOrTheMemoryLine) {
+  SKIP_UNDER_SANITIZER();
+  ExpectOutputOrMemoryLine("csv", 460, 640, 20);
+}
+
+// While the records are being built (below about 580 MB), in between as well: which function a failed
+// allocation passes through changes from one limit to the next.
+TEST_F(Limits, ALargeListingWhoseRecordsDoNotFitEndsWithTheMemoryLine) {
+  SKIP_UNDER_SANITIZER();
+  ExpectOutputOrMemoryLine("json", 444, 572, 8);
 }
 
 }  // namespace
