@@ -16,7 +16,8 @@ inline const std::string kHostile = "a\x1b[2J\x1b]0;owned\x07\r\n[error] fake\xc
 // "[error] fake".
 inline ::testing::AssertionResult Clean(const std::string& text) {
   for (const char* bad : {"\x1b", "\x07", "\r", "\x7f", "\xc2\x9b"}) {
-    if (text.find(bad) != std::string::npos) return ::testing::AssertionFailure() << "raw control in:\n" << text;
+    if (text.find(bad) != std::string::npos)
+      return ::testing::AssertionFailure() << "raw control in:\n" << text;
   }
   if (text.find("\n[error] fake") != std::string::npos || text.starts_with("[error] fake")) {
     return ::testing::AssertionFailure() << "forged line in:\n" << text;
