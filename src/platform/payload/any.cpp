@@ -21,7 +21,7 @@ namespace platform::payload {
 namespace {
 
 // A number of a free-form payload. It becomes an integer or a float only when every writer prints
-// that value back as the very text received; any other text (1.0, -0, 1.5e3, more digits than a
+// that value back as the very text received; any other text (1.0, -0.0, 1.5e3, more digits than a
 // double keeps, out of its range) stays as written, with the nearest double for comparisons.
 values::Value NumberValue(const std::string& t) {
   const char* end = t.data() + t.size();

@@ -1,9 +1,9 @@
 #pragma once
 // printf-style formatting of generic values with the verbs of debug entries and message texts.
 //
-//   %v  the plain form: texts (on one line, see below), whole numbers in decimal, floats in their shortest
-//   form,
-//       booleans true/false, null "<nil>", lists "[a b]", maps "map[k:v k2:v2]", records "{a b}"
+//   %v  the plain form: texts (on one line, see below), whole numbers in decimal, floats in their
+//       shortest form, booleans true/false, null "<nil>", lists "[a b]", maps "map[k:v k2:v2]",
+//       records "{a b}"
 //   %+v records with field names "{Name:a Size:3}";  %#v a source-like form
 //   %s %q %d %t %e %E %f %F %g %G %T %% and %w (the text of an error, as %v)
 //   flags - + # space 0, a width and a precision ("%-10s", "%.2d", "%6.2f")

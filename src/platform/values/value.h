@@ -56,7 +56,7 @@ class Value {
   static Value Bool(bool b);
   static Value Int(int64_t i);
   static Value Float(double f);
-  // A number as it was written, where neither Int nor Float would print it back the same (1.0, -0,
+  // A number as it was written, where neither Int nor Float would print it back the same (1.0, -0.0,
   // 1.5e3, more digits than they keep, out of their range): of kind Float, AsFloat the nearest double,
   // WrittenForm its text, which every writer prints.
   static Value WrittenNumber(std::string text, double nearest);
