@@ -88,16 +88,18 @@ bool FeatureEnabled(std::string_view feature) {
   mallopt(M_ARENA_MAX, 1);
   logging::HoldStandardDescriptors();
   // Help, usage texts and scripts go out as results do, so that a write that fails counts the same.
-  platform::cli::SetStdStreams({[](std::string_view t) { logging::WriteAll(STDOUT_FILENO, t); },
-                                [](std::string_view t) { logging::WriteAll(STDERR_FILENO, t); }});
+  platform::cli::SetStdStreams(
+      {[](const platform::values::OwnText& t) { logging::WriteConsole(STDOUT_FILENO, t); },
+       [](const platform::values::OwnText& t) { logging::WriteConsole(STDERR_FILENO, t); }});
   defaults::Init();
   logging::Init();
   msgs::Init();
   userprefs::Init();
   quorva::client::RefreshClient(userprefs::Prefs().GetServiceHost(), userprefs::Prefs().GetServiceBasePath());
   // A reader and its method that disagree on a result type is a program fault: stop like one.
+  // Its text names the program's own operation and types.
   platform::openapi::SetContractStopHandler([](const std::string& text) {
-    logging::Log.Error(text);
+    logging::Log.Error(platform::values::OwnText{text});
     util::Exit(2);
   });
   auth::Init();
@@ -183,7 +185,7 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     quorva::logging::Log.Error("memory ran out while reading or rendering the answer");
   } catch (const std::system_error& e) {
-    quorva::logging::Log.Error(std::string("the system refused a resource: ") + e.what());
+    quorva::logging::Log.Errorf("the system refused a resource: %s", e.what());
   }
   quorva::util::Exit(1);
 }

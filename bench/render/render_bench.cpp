@@ -95,7 +95,7 @@ void Format(benchmark::State& state, const char* format) {
     quorva::util::renderer::Formatter f;
     f.LoadObject(rows);
     auto text = f.FormatObject(format);
-    bytes = text->size();
+    bytes = text->text.size();
     benchmark::DoNotOptimize(text);
   }
   state.counters["bytes"] = static_cast<double>(bytes);

@@ -68,8 +68,8 @@ complete -F @FUNCTION@ @PROGRAM@
 
 }  // namespace
 
-std::string BashCompletionScript(const Command& root) {
-  return FillScript(kBashScript, root, "_");
+values::OwnText BashCompletionScript(const Command& root) {
+  return {FillScript(kBashScript, root, "_")};
 }
 
 }  // namespace platform::cli

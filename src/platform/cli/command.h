@@ -8,19 +8,23 @@
 #include <vector>
 
 #include "platform/cli/flagset.h"
+#include "platform/values/own_text.h"
 
 namespace platform::cli {
 
 class Command;
 
+// The framework's texts are the program's own (values::OwnText): its help, and its error texts,
+// which hold the words the user typed one line each (made by values::OwnTextf).
+
 // A handler returns the process's exit status, or an error text that the framework reports
 // with the command's usage.
-using RunResult = std::expected<int, std::string>;
+using RunResult = std::expected<int, values::OwnText>;
 using RunFunc = std::function<RunResult(Command&, const std::vector<std::string>& args)>;
 
 // A positional-argument check: nothing when the words are acceptable, else the error text.
-using ArgsFunc =
-    std::function<std::expected<void, std::string>(Command&, const std::vector<std::string>& args)>;
+using ArgsResult = std::expected<void, values::OwnText>;
+using ArgsFunc = std::function<ArgsResult(Command&, const std::vector<std::string>& args)>;
 
 // A step run once the positional words pass their check and before required flags are checked,
 // so that it may still mark flags required from what the command line holds.
@@ -103,9 +107,10 @@ class Command {
   void SetUsageHeadings(UsageHeadings h) { headings_ = std::make_unique<UsageHeadings>(std::move(h)); }
   const UsageHeadings& Headings() const;
 
-  // The usage text and the full help (long or short text, an empty line, the usage text).
-  std::string UsageString() const;
-  std::string HelpString() const;
+  // The usage text and the full help (long or short text, an empty line, the usage text): texts of
+  // the program's own, made of the commands' and flags' texts.
+  values::OwnText UsageString() const;
+  values::OwnText HelpString() const;
 
  private:
   FlagSet local_, persistent_;

@@ -146,7 +146,7 @@ Completions CompleteWords(Command& root, std::vector<std::string> words) {
   return Arguments(root, cmd, scan.positional, toComplete);
 }
 
-std::string FormatCompletions(const Completions& result) {
+values::OwnText FormatCompletions(const Completions& result) {
   std::string out;
   for (std::string c : result.candidates) {
     if (c.empty()) continue;
@@ -154,7 +154,7 @@ std::string FormatCompletions(const Completions& result) {
         c.begin(), c.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
     out += c + "\n";
   }
-  return out + ":" + std::to_string(result.directive) + "\n";
+  return {out + ":" + std::to_string(result.directive) + "\n"};
 }
 
 void AddCompletionRequestCommand(Command& root) {

@@ -25,6 +25,6 @@ void AddCompletionRequestCommand(Command& root);
 Completions CompleteWords(Command& root, std::vector<std::string> words);
 
 // The request command's output for a result: the candidates one a line, then the directive line.
-std::string FormatCompletions(const Completions& result);
+values::OwnText FormatCompletions(const Completions& result);
 
 }  // namespace platform::cli

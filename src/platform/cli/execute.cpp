@@ -7,7 +7,7 @@
 #include "platform/cli/args.h"
 #include "platform/cli/complete.h"
 #include "platform/cli/suggest.h"
-#include "platform/values/quote.h"
+#include "platform/values/sprintf.h"
 
 namespace platform::cli {
 
@@ -41,9 +41,9 @@ void AddHelpCommand(Command& root) {
   root.Add(std::move(help));
 }
 
-int ReportRunError(const Command& cmd, const std::string& text, const Streams& io) {
-  io.err("Error: " + text + "\n");
-  io.err(cmd.UsageString() + "\n");
+int ReportRunError(const Command& cmd, const values::OwnText& text, const Streams& io) {
+  io.err(values::OwnTextf("Error: %s\n", text));
+  io.err(values::OwnTextf("%s\n", cmd.UsageString()));
   return 1;
 }
 
@@ -51,8 +51,8 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
   Found f = FindCommand(root, topic);
   if (f.cmd == &root && !PositionalWords(root, f.rest).empty()) {
     std::string list = "[";
-    for (size_t i = 0; i < topic.size(); ++i) list += (i ? " `" : "`") + topic[i] + "`";
-    io.err("Unknown help topic " + list + "]\n");
+    for (size_t i = 0; i < topic.size(); ++i) list += values::Sprintf("%s`%s`", i ? " " : "", topic[i]);
+    io.err(values::OwnTextf("Unknown help topic %s]\n", values::OwnText{list}));
     io.err(root.UsageString());
     return 1;
   }
@@ -62,8 +62,8 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
 }
 
 Streams& InstalledStreams() {
-  static Streams io = {[](std::string_view t) { WriteAll(1, t); },
-                       [](std::string_view t) { WriteAll(2, t); }};
+  static Streams io = {[](const values::OwnText& t) { WriteAll(1, t.text); },
+                       [](const values::OwnText& t) { WriteAll(2, t.text); }};
   return io;
 }
 
@@ -91,9 +91,9 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
   if (!cmd.args && &cmd == &root && !cmd.Commands().empty()) {
     auto words = PositionalWords(cmd, found.rest);
     if (!words.empty()) {
-      io.err("Error: unknown command " + values::Quote(words[0]) + " for " +
-             values::Quote(cmd.CommandPath()) + SuggestionsText(cmd, words[0]) + "\n");
-      io.err("Run '" + cmd.CommandPath() + " --help' for usage.\n");
+      io.err(values::OwnTextf("Error: unknown command %q for %q%s\n", words[0], cmd.CommandPath(),
+                              SuggestionsText(cmd, words[0])));
+      io.err(values::OwnTextf("Run '%s --help' for usage.\n", cmd.CommandPath()));
       return 1;
     }
   }
@@ -127,7 +127,8 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
   for (Flag* f : cmd.InheritedFlags()) {
     if (f->IsRequired() && !f->Changed()) missing += (missing.empty() ? "\"" : ", \"") + f->Name() + "\"";
   }
-  if (!missing.empty()) return ReportRunError(cmd, "required flag(s) " + missing + " not set", io);
+  if (!missing.empty())
+    return ReportRunError(cmd, values::OwnTextf("required flag(s) %s not set", values::OwnText{missing}), io);
 
   RunResult result = cmd.run(cmd, positional);
   if (!result) return ReportRunError(cmd, result.error(), io);

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "platform/cli/command.h"
+#include "platform/values/own_text.h"
 
 namespace platform::cli {
 
-// Where the framework writes help (out) and its own errors (err).
+// Where the framework writes help (out) and its own errors (err). Both take only texts of the
+// program's own: the words a user typed reach them one line each, inside texts made by
+// values::OwnTextf.
 struct Streams {
-  std::function<void(std::string_view)> out;
-  std::function<void(std::string_view)> err;
+  std::function<void(const values::OwnText&)> out;
+  std::function<void(const values::OwnText&)> err;
 };
 
 // Standard output and standard error, each text written whole: plain writes to descriptors 1 and

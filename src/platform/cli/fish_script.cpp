@@ -35,8 +35,8 @@ complete -c @PROGRAM@ -f -a '(@FUNCTION@)'
 
 }  // namespace
 
-std::string FishCompletionScript(const Command& root) {
-  return FillScript(kFishScript, root, "__");
+values::OwnText FishCompletionScript(const Command& root) {
+  return {FillScript(kFishScript, root, "__")};
 }
 
 }  // namespace platform::cli

@@ -8,13 +8,14 @@
 #include "platform/cli/csv_line.h"
 #include "platform/values/float_text.h"
 #include "platform/values/quote.h"
+#include "platform/values/sprintf.h"
 
 namespace platform::cli {
 
 namespace {
 
-std::string SyntaxError(std::string_view fn, std::string_view text, std::string_view why) {
-  return "strconv." + std::string(fn) + ": parsing " + values::Quote(text) + ": " + std::string(why);
+values::OwnText SyntaxError(std::string_view fn, std::string_view text, std::string_view why) {
+  return values::OwnTextf("strconv.%s: parsing %q: %s", fn, text, why);
 }
 
 std::string JoinList(const std::vector<std::string>& items) {
@@ -28,13 +29,13 @@ std::string JoinList(const std::vector<std::string>& items) {
 
 }  // namespace
 
-std::expected<bool, std::string> ParseBool(std::string_view t) {
+std::expected<bool, values::OwnText> ParseBool(std::string_view t) {
   if (t == "1" || t == "t" || t == "T" || t == "TRUE" || t == "true" || t == "True") return true;
   if (t == "0" || t == "f" || t == "F" || t == "FALSE" || t == "false" || t == "False") return false;
   return std::unexpected(SyntaxError("ParseBool", t, "invalid syntax"));
 }
 
-std::expected<std::int64_t, std::string> ParseInt(std::string_view text) {
+std::expected<std::int64_t, values::OwnText> ParseInt(std::string_view text) {
   // Base prefixes 0x, 0o, 0b and a leading 0 (octal), an optional sign and underscores between digits.
   std::string_view s = text;
   bool negative = false;
@@ -75,7 +76,7 @@ std::expected<std::int64_t, std::string> ParseInt(std::string_view text) {
   return static_cast<std::int64_t>(magnitude);
 }
 
-std::expected<double, std::string> ParseFloat(std::string_view text) {
+std::expected<double, values::OwnText> ParseFloat(std::string_view text) {
   std::string s(text);
   bool ok = !s.empty() && s.find_first_of(" \t\n") == std::string::npos;
   if (ok) {
@@ -142,7 +143,7 @@ std::string Flag::ValueText() const {
   return {};
 }
 
-std::expected<void, std::string> Flag::Set(std::string_view text) {
+std::expected<void, values::OwnText> Flag::Set(std::string_view text) {
   switch (kind_) {
     case FlagKind::String:
       str_ = text;
@@ -174,7 +175,7 @@ std::expected<void, std::string> Flag::Set(std::string_view text) {
       } else if (auto fields = ReadCsvLine(text)) {
         items = std::move(*fields);
       } else {
-        return std::unexpected(fields.error());
+        return std::unexpected(values::OwnText{fields.error()});
       }
       if (!changed_) list_.clear();
       list_.insert(list_.end(), items.begin(), items.end());

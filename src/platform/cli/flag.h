@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/own_text.h"
+
 namespace platform::cli {
 
 enum class FlagKind { String, Bool, Int, Float, StringList };
@@ -47,7 +49,7 @@ class Flag {
   bool DefaultIsZero() const;
 
   // Sets the value from its command-line text; the error is the parser's own text.
-  std::expected<void, std::string> Set(std::string_view text);
+  std::expected<void, values::OwnText> Set(std::string_view text);
   // Whether the flag was given on the command line (also when given its default value).
   bool Changed() const { return changed_; }
 
@@ -101,8 +103,8 @@ class Flag {
 };
 
 // Go-compatible parsers behind Flag::Set, exposed for tests.
-std::expected<bool, std::string> ParseBool(std::string_view text);
-std::expected<std::int64_t, std::string> ParseInt(std::string_view text);
-std::expected<double, std::string> ParseFloat(std::string_view text);
+std::expected<bool, values::OwnText> ParseBool(std::string_view text);
+std::expected<std::int64_t, values::OwnText> ParseInt(std::string_view text);
+std::expected<double, values::OwnText> ParseFloat(std::string_view text);
 
 }  // namespace platform::cli

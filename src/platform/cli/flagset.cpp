@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/values/quote.h"
+#include "platform/values/sprintf.h"
 
 namespace platform::cli {
 
@@ -94,18 +94,18 @@ std::string FlagLabel(const Flag& f) {
   return f.Shorthand().empty() ? "--" + f.Name() : "-" + f.Shorthand() + ", --" + f.Name();
 }
 
-std::expected<void, std::string> SetFlag(Flag& f, std::string_view value) {
+std::expected<void, values::OwnText> SetFlag(Flag& f, std::string_view value) {
   if (auto r = f.Set(value); !r) {
-    return std::unexpected("invalid argument " + values::Quote(value) + " for " +
-                           values::Quote(FlagLabel(f)) + " flag: " + r.error());
+    return std::unexpected(
+        values::OwnTextf("invalid argument %q for %q flag: %s", value, FlagLabel(f), r.error()));
   }
   return {};
 }
 
 }  // namespace
 
-std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& flags,
-                                                                const std::vector<std::string>& words) {
+std::expected<std::vector<std::string>, values::OwnText> ParseFlags(const FlagView& flags,
+                                                                    const std::vector<std::string>& words) {
   std::vector<std::string> positional;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
@@ -121,9 +121,10 @@ std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& 
       std::string_view body = std::string_view(w).substr(2);
       auto eq = body.find('=');
       std::string_view name = body.substr(0, eq);
-      if (name.empty() || name[0] == '-' || name[0] == '=') return std::unexpected("bad flag syntax: " + w);
+      if (name.empty() || name[0] == '-' || name[0] == '=')
+        return std::unexpected(values::OwnTextf("bad flag syntax: %s", w));
       Flag* f = flags.Lookup(name);
-      if (!f) return std::unexpected("unknown flag: --" + std::string(name));
+      if (!f) return std::unexpected(values::OwnTextf("unknown flag: --%s", name));
       if (eq != std::string_view::npos) {
         if (auto r = SetFlag(*f, body.substr(eq + 1)); !r) return std::unexpected(r.error());
       } else if (f->Kind() == FlagKind::Bool) {
@@ -131,7 +132,7 @@ std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& 
       } else if (i + 1 < words.size()) {
         if (auto r = SetFlag(*f, words[++i]); !r) return std::unexpected(r.error());
       } else {
-        return std::unexpected("flag needs an argument: --" + std::string(name));
+        return std::unexpected(values::OwnTextf("flag needs an argument: --%s", name));
       }
       continue;
     }
@@ -141,7 +142,7 @@ std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& 
       std::string_view c = group.substr(0, 1);
       Flag* f = flags.LookupShorthand(c);
       if (!f) {
-        return std::unexpected("unknown shorthand flag: '" + std::string(c) + "' in -" + std::string(group));
+        return std::unexpected(values::OwnTextf("unknown shorthand flag: '%s' in -%s", c, group));
       }
       std::string_view after = group.substr(1);
       if (!after.empty() && after[0] == '=') {
@@ -158,7 +159,7 @@ std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& 
       } else if (i + 1 < words.size()) {
         if (auto r = SetFlag(*f, words[++i]); !r) return std::unexpected(r.error());
       } else {
-        return std::unexpected("flag needs an argument: '" + std::string(c) + "' in -" + std::string(group));
+        return std::unexpected(values::OwnTextf("flag needs an argument: '%s' in -%s", c, group));
       }
       break;
     }

@@ -45,8 +45,8 @@ class FlagView {
 
 // Parses flags anywhere among the words (GNU style): --name value, --name=value, -n value, -nvalue,
 // -n=value, grouped one-letter booleans, and "--" ending the flags. Returns the positional words.
-std::expected<std::vector<std::string>, std::string> ParseFlags(const FlagView& flags,
-                                                                const std::vector<std::string>& words);
+std::expected<std::vector<std::string>, values::OwnText> ParseFlags(const FlagView& flags,
+                                                                    const std::vector<std::string>& words);
 
 // The index of the first positional word, or -1, skipping the values that flags take.
 int FirstPositional(const FlagView& flags, const std::vector<std::string>& words);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/cli/usage.h"
+#include "platform/values/sprintf.h"
 
 namespace platform::cli {
 
@@ -57,7 +58,7 @@ std::string MarkdownPage(const Command& cmd) {
   return TrimRight(page) + "\n";
 }
 
-std::expected<void, std::string> GenMarkdownTree(const Command& cmd, const std::filesystem::path& dir) {
+std::expected<void, values::OwnText> GenMarkdownTree(const Command& cmd, const std::filesystem::path& dir) {
   for (const Command* c : cmd.Commands()) {
     if (!c->IsAvailable()) continue;
     if (auto r = GenMarkdownTree(*c, dir); !r) return r;
@@ -66,7 +67,7 @@ std::expected<void, std::string> GenMarkdownTree(const Command& cmd, const std::
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out << MarkdownPage(cmd);
   if (out) out.close();
-  if (!out) return std::unexpected("open " + path.string() + ": " + std::strerror(errno));
+  if (!out) return std::unexpected(values::OwnTextf("open %s: %s", path.string(), std::strerror(errno)));
   return {};
 }
 

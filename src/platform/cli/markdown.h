@@ -19,6 +19,6 @@ std::string MarkdownFileName(const Command& cmd);
 
 // Writes the page of cmd and of every available command below it into dir (which must exist).
 // Hidden commands and the help command get no page. The error names the file that failed.
-std::expected<void, std::string> GenMarkdownTree(const Command& cmd, const std::filesystem::path& dir);
+std::expected<void, values::OwnText> GenMarkdownTree(const Command& cmd, const std::filesystem::path& dir);
 
 }  // namespace platform::cli

@@ -48,8 +48,8 @@ Register-ArgumentCompleter -Native -CommandName '@PROGRAM@' -ScriptBlock {
 
 }  // namespace
 
-std::string PowerShellCompletionScript(const Command& root) {
-  return FillScript(kPowerShellScript, root, "");
+values::OwnText PowerShellCompletionScript(const Command& root) {
+  return {FillScript(kPowerShellScript, root, "")};
 }
 
 }  // namespace platform::cli

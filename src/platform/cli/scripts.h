@@ -10,10 +10,10 @@
 
 namespace platform::cli {
 
-std::string BashCompletionScript(const Command& root);
-std::string ZshCompletionScript(const Command& root);
-std::string FishCompletionScript(const Command& root);
-std::string PowerShellCompletionScript(const Command& root);
+values::OwnText BashCompletionScript(const Command& root);
+values::OwnText ZshCompletionScript(const Command& root);
+values::OwnText FishCompletionScript(const Command& root);
+values::OwnText PowerShellCompletionScript(const Command& root);
 
 // A script text with @PROGRAM@ replaced by the root's name, @FUNCTION@ by a function name made
 // of prefix and that name (characters other than letters, digits and "_" turned into "_"), and

@@ -44,12 +44,12 @@ std::vector<std::string> SuggestionsFor(const Command& cmd, std::string_view wor
   return out;
 }
 
-std::string SuggestionsText(const Command& cmd, std::string_view word) {
+values::OwnText SuggestionsText(const Command& cmd, std::string_view word) {
   auto list = SuggestionsFor(cmd, word);
   if (list.empty()) return {};
   std::string out = "\n\nDid you mean this?\n";
   for (const auto& s : list) out += "\t" + s + "\n";
-  return out;
+  return {out};
 }
 
 }  // namespace platform::cli

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/own_text.h"
+
 namespace platform::cli {
 
 class Command;
@@ -17,6 +19,6 @@ int Levenshtein(std::string_view a, std::string_view b, bool ignoreCase);
 std::vector<std::string> SuggestionsFor(const Command& cmd, std::string_view word);
 
 // "\n\nDid you mean this?\n\t<name>\n..." or "" when there is no suggestion.
-std::string SuggestionsText(const Command& cmd, std::string_view word);
+values::OwnText SuggestionsText(const Command& cmd, std::string_view word);
 
 }  // namespace platform::cli

@@ -79,7 +79,7 @@ std::string FlagUsages(const std::vector<Flag*>& flags) {
   return out;
 }
 
-std::string Command::UsageString() const {
+values::OwnText Command::UsageString() const {
   const UsageHeadings& h = Headings();
   std::string out = h.usage;
   if (Runnable()) out += "\n  " + UseLine();
@@ -116,15 +116,15 @@ std::string Command::UsageString() const {
   }
   if (hasSubs)
     out += "\n\nUse \"" + CommandPath() + " [command] --help\" for more information about a command.";
-  return out + "\n";
+  return {out + "\n"};
 }
 
-std::string Command::HelpString() const {
+values::OwnText Command::HelpString() const {
   std::string out;
   const std::string& text = longText.empty() ? shortText : longText;
   if (!text.empty()) out = TrimRight(text) + "\n\n";
-  if (Runnable() || !children_.empty()) out += UsageString();
-  return out;
+  if (Runnable() || !children_.empty()) out += UsageString().text;
+  return {out};
 }
 
 }  // namespace platform::cli

@@ -49,8 +49,8 @@ fi
 
 }  // namespace
 
-std::string ZshCompletionScript(const Command& root) {
-  return FillScript(kZshScript, root, "_");
+values::OwnText ZshCompletionScript(const Command& root) {
+  return {FillScript(kZshScript, root, "_")};
 }
 
 }  // namespace platform::cli

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/values/sprintf.h"
+
 namespace platform::files {
 
 std::string ErrnoText(int err, Reason form) {
@@ -12,8 +14,8 @@ std::string ErrnoText(int err, Reason form) {
   return text;
 }
 
-std::string Failure::Text(Reason form) const {
-  return op + " " + path + ": " + ErrnoText(err, form);
+values::OwnText Failure::Text(Reason form) const {
+  return values::OwnTextf("%s %s: %s", values::OwnText{op}, path, ErrnoText(err, form));
 }
 
 }  // namespace platform::files

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/values/own_text.h"
+
 namespace platform::files {
 
 // How the system's reason is written: with a small first letter, as it reads inside a sentence
@@ -19,8 +21,9 @@ struct Failure {
   std::string path;
   int err = 0;
 
-  // "<op> <path>: <reason>"
-  std::string Text(Reason form = Reason::kInSentence) const;
+  // "<op> <path>: <reason>", the path on one line (its control characters escaped) as it comes from
+  // outside: the environment, a setting or the command line.
+  values::OwnText Text(Reason form = Reason::kInSentence) const;
 };
 
 }  // namespace platform::files

@@ -57,6 +57,13 @@ std::string Sprintf(FormatText<A...> format, const A&... args) {
   return detail::SprintfValues(detail::OwnArgs<A...>(), format, args...);
 }
 
+// A text of the program's own made from parts: the format's lines are kept, and each argument prints
+// as Sprintf prints it, a value from outside on one line.
+template <class... A>
+OwnText OwnTextf(FormatText<A...> format, const A&... args) {
+  return {detail::SprintfValues(detail::OwnArgs<A...>(), format, args...)};
+}
+
 // As Sprintf, the program's own texts on one line too: entries whose every line must be whole, as
 // the debug entries that show what came and went.
 template <class... A>

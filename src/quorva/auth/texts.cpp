@@ -4,9 +4,8 @@
 
 namespace quorva::auth {
 
-std::string GetFailedToRefreshToken(std::string_view err) {
-  return msgs::Localize("FailedToRefreshToken", "Failed to refresh token: {{.Err}}",
-                        {{"Err", msgs::OwnText{std::string(err)}}});
+msgs::OwnText GetFailedToRefreshToken(const msgs::ErrArg& err) {
+  return msgs::Localize("FailedToRefreshToken", "Failed to refresh token: {{.Err}}", {{"Err", err}});
 }
 
 }  // namespace quorva::auth

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/msgs/arg_types.h"
+
 namespace quorva::auth {
 
 // FailedToRefreshToken: "Failed to refresh token: {{.Err}}", err as it is (not cleaned).
-std::string GetFailedToRefreshToken(std::string_view err);
+msgs::OwnText GetFailedToRefreshToken(const msgs::ErrArg& err);
 
 }  // namespace quorva::auth

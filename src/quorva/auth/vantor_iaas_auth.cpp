@@ -35,13 +35,13 @@ constexpr platform::values::Micros kLastInstant{std::chrono::sys_days(std::chron
 // A failed retrieval: the FailedToRetrieve text around the cleaned error, also a debug entry.
 std::unexpected<Error> Retrieval(std::string_view data, const msgs::ErrArg& err) {
   Error e(msgs::GetErrorFailedToRetrieve(data, err));
-  Log.Debug(e.Text());
+  Log.Debug(e);
   return std::unexpected(std::move(e));
 }
 
-std::unexpected<Error> RefreshFailure(std::string_view err) {
+std::unexpected<Error> RefreshFailure(const msgs::ErrArg& err) {
   Error e(GetFailedToRefreshToken(err));
-  Log.Debug(e.Text());
+  Log.Debug(e);
   return std::unexpected(std::move(e));
 }
 
@@ -93,7 +93,7 @@ std::expected<void, Error> VantorIaasAuthorize::Revoke(std::string_view accessTo
   auto res = client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthLogout,
                           authn::NewServiceBrokerAuthLogoutParams(), Bearer(accessToken));
   if (!res) {
-    Log.Debug("failed to revoke token: " + res.error().Text());
+    Log.Debugf("failed to revoke token: %v", res.error());
     return std::unexpected(std::move(res.error()));
   }
   return {};
@@ -107,7 +107,7 @@ std::expected<models::Token, Error> VantorIaasAuthorize::RefreshToken(std::strin
   params.Body = std::move(body);
   auto res =
       client::Call(vantorIaasClient->Authentication, &AuthOps::ServiceBrokerAuthTokenPost, std::move(params));
-  if (!res) return RefreshFailure(res.error().Text());
+  if (!res) return RefreshFailure(platform::values::AsOwnText(res.error()));
   // A token that cannot be used or whose end is unknown is no renewal: nothing of it is kept.
   const std::optional<models::Token>& answer = (*res)->Payload;
   if (!answer || !answer->AccessToken) return RefreshFailure("the service's answer holds no access token");

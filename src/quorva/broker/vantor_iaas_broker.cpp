@@ -22,7 +22,7 @@ std::expected<VersionAnswer, Error> VantorIaasBroker::Version() {
   auto res = client::Call(client->IaasServiceBroker, &sb::ClientService::ServiceBrokerVersion,
                           sb::NewServiceBrokerVersionParams(), creds::ServiceBearerToken);
   res = client::WhenCallFails(std::move(res), [](Error err) {
-    Log.Debug(err.Text());
+    Log.Debug(err);
     return err;
   });
   if (!res) return std::unexpected(std::move(res.error()));

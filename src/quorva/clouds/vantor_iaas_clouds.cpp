@@ -67,7 +67,7 @@ std::expected<std::optional<models::Object>, Error> VantorIaasClouds::Delete(std
 
 std::expected<models::CloudInstance, Error> VantorIaasClouds::Describe(std::string_view cloudID) {
   return client::WhenCallFails(getCloudInstance(cloudID, creds::ServiceBearerToken), [](Error err) {
-    Log.Debug(err.Text());
+    Log.Debug(err);
     return err;
   });
 }

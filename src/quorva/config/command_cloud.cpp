@@ -8,10 +8,10 @@ namespace quorva::config {
 using logging::Log;
 
 std::optional<std::string> CommandCloudID(std::string_view handler) {
-  if (!handler.empty()) Log.Debug(std::string(handler));
+  if (!handler.empty()) Log.Debugf("%s", handler);
   auto cloudID = Config().GetCloudID();
   if (!cloudID) {
-    Log.Error(cloudID.error().Text());
+    Log.Error(cloudID.error());
     return std::nullopt;
   }
   return std::move(*cloudID);

@@ -16,7 +16,8 @@ std::expected<std::string, Error> Required(std::string value, std::string_view p
   return value;
 }
 
-std::expected<std::string, Error> Stored(std::expected<void, std::string> stored, std::string_view value) {
+std::expected<std::string, Error> Stored(std::expected<void, platform::values::OwnText> stored,
+                                         std::string_view value) {
   if (!stored) {
     Log.Error(stored.error());
     return std::unexpected(Error(std::move(stored.error())));
@@ -41,7 +42,7 @@ std::expected<std::string, Error> VantorIaasConfigure::GetCloudID() {
 std::string VantorIaasConfigure::MustGetCloudID() {
   auto id = GetCloudID();
   if (!id) {
-    Log.Error(id.error().Text());
+    Log.Error(id.error());
     util::Exit(1);
   }
   return std::move(*id);

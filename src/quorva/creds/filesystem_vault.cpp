@@ -18,6 +18,7 @@
 namespace quorva::creds {
 
 using logging::Log;
+using platform::values::OwnTextf;
 namespace files = platform::files;
 namespace gob = platform::gob;
 
@@ -29,12 +30,12 @@ constexpr auto kValidityMargin = std::chrono::seconds(10);
 constexpr auto kStaleAfter = std::chrono::seconds(60);
 
 // A catalog-text error, written as a debug entry before it is returned.
-std::unexpected<Error> Failed(std::string text) {
+std::unexpected<Error> Failed(msgs::OwnText text) {
   Log.Debug(text);
   return std::unexpected(Error(std::move(text)));
 }
 
-std::unexpected<Error> FileFailed(std::string_view op, const char* fileName, const std::string& err) {
+std::unexpected<Error> FileFailed(std::string_view op, const char* fileName, const msgs::ErrArg& err) {
   return Failed(msgs::GetUnableToPerformOp(op, fileName, err));
 }
 
@@ -49,10 +50,10 @@ std::expected<R, Error> LoadRecord(const std::string& path, const char* fileName
   }
   if (!content) {
     return FileFailed(content.error().failure == Failure::kOpen ? "load" : "decode", fileName,
-                      content.error().text);
+                      OwnTextf("%s", content.error().text));
   }
   gob::Decoded decoded = gob::Decode(*content, type);
-  if (!decoded.ok()) return FileFailed("decode", fileName, decoded.error);
+  if (!decoded.ok()) return FileFailed("decode", fileName, OwnTextf("%s", decoded.error));
   return from(decoded.record);
 }
 
@@ -61,7 +62,7 @@ std::expected<void, Error> WriteRecord(const std::string& path, const char* file
   auto written = ReplaceCredentialFile(path, gob::Encode(type, record));
   if (!written) {
     return FileFailed(written.error().failure == Failure::kOpen ? "open" : "encode", fileName,
-                      written.error().text);
+                      OwnTextf("%s", written.error().text));
   }
   return {};
 }
@@ -127,7 +128,7 @@ std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
   // A renewal that failed is not asked for again in this run: the reads of a listing that all need
   // the token get one request and one failure between them.
   if (refusedRenewal_) return std::unexpected(*refusedRenewal_);
-  const auto refused = [this](std::string text) {
+  const auto refused = [this](msgs::OwnText text) {
     refusedRenewal_ = Error(text);
     return Failed(std::move(text));
   };
@@ -135,11 +136,11 @@ std::expected<std::string, Error> FilesystemCredentialsVault::AccessToken() {
   auth::Authorize* authorizer = Authorizer();
   if (!authorizer) return Failed(GetUnableToRefreshToken("the authorisation service is not set up"));
   auto renewed = authorizer->RefreshToken(token_->RefreshToken);
-  if (!renewed) return refused(GetUnableToRefreshToken(renewed.error().Text()));
+  if (!renewed) return refused(GetUnableToRefreshToken(platform::values::AsOwnText(renewed.error())));
   auto fixed = authorizer->FixTokenExpiration(std::move(*renewed));
-  if (!fixed) return refused(GetUnableToFixExpirationTime(fixed.error().Text()));
+  if (!fixed) return refused(GetUnableToFixExpirationTime(platform::values::AsOwnText(fixed.error())));
   if (auto stored = UpdateCredentials(*fixed); !stored) {
-    return FileFailed("store", kCredentials, stored.error().Text());
+    return FileFailed("store", kCredentials, platform::values::AsOwnText(stored.error()));
   }
   return token_->AccessToken;
 }

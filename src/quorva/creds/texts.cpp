@@ -6,20 +6,19 @@ namespace quorva::creds {
 
 using msgs::Localize;
 
-std::string GetCredentialsMissing() {
+msgs::OwnText GetCredentialsMissing() {
   return Localize(
       "CredentialsMissing",
       "Auth credentials are missing: try to get new credentials by performing authentication steps.");
 }
 
-std::string GetUnableToRefreshToken(std::string_view err) {
-  return Localize("UnableToRefreshToken", "Unable to refresh token: {{.Err}}",
-                  {{"Err", msgs::OwnText{std::string(err)}}});
+msgs::OwnText GetUnableToRefreshToken(const msgs::ErrArg& err) {
+  return Localize("UnableToRefreshToken", "Unable to refresh token: {{.Err}}", {{"Err", err}});
 }
 
-std::string GetUnableToFixExpirationTime(std::string_view err) {
+msgs::OwnText GetUnableToFixExpirationTime(const msgs::ErrArg& err) {
   return Localize("UnableToFixExpirationTime", "Unable to fix expiration with local time: {{.Err}}",
-                  {{"Err", msgs::OwnText{std::string(err)}}});
+                  {{"Err", err}});
 }
 
 }  // namespace quorva::creds

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/msgs/arg_types.h"
+
 namespace quorva::creds {
 
 // CredentialsMissing.
-std::string GetCredentialsMissing();
+msgs::OwnText GetCredentialsMissing();
 // UnableToRefreshToken: "Unable to refresh token: {{.Err}}", err as it is (not cleaned).
-std::string GetUnableToRefreshToken(std::string_view err);
+msgs::OwnText GetUnableToRefreshToken(const msgs::ErrArg& err);
 // UnableToFixExpirationTime: "Unable to fix expiration with local time: {{.Err}}", err as it is.
-std::string GetUnableToFixExpirationTime(std::string_view err);
+msgs::OwnText GetUnableToFixExpirationTime(const msgs::ErrArg& err);
 
 }  // namespace quorva::creds

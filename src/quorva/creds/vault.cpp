@@ -31,13 +31,13 @@ std::expected<platform::openapi::AuthInfoWriter, Error> ServiceBearerToken() {
   auto authInfo = BearerToken();
   if (authInfo) return authInfo;
   return std::unexpected(
-      msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); }));
+      msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const Error& e) { Log.Debug(e); }));
 }
 
 std::expected<platform::openapi::AuthInfoWriter, Error> DebugBearerToken() {
   auto authInfo = BearerToken();
   if (!authInfo) {
-    msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Debug(text); });
+    msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const Error& e) { Log.Debug(e); });
   }
   return authInfo;
 }
@@ -45,7 +45,7 @@ std::expected<platform::openapi::AuthInfoWriter, Error> DebugBearerToken() {
 platform::openapi::AuthInfoWriter MustBearerToken() {
   auto authInfo = BearerToken();
   if (authInfo) return std::move(*authInfo);
-  msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const std::string& text) { Log.Error(text); });
+  msgs::ErrorRetrievingBearerToken(authInfo.error(), [](const Error& e) { Log.Error(e); });
   util::Exit(2);
 }
 

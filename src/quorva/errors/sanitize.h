@@ -40,14 +40,11 @@ inline std::string ReplacePlaceholders(std::string text) {
 
 // A new error with the readable text of e.
 inline Error SanitizeError(const Error& e) {
-  return Error(ReplacePlaceholders(e.PayloadText().value_or(e.Text())));
+  return Error(platform::values::OwnText{ReplacePlaceholders(e.PayloadText().value_or(e.Text()))});
 }
-// A text stands for itself.
-inline Error SanitizeError(std::string_view text) {
-  return Error(ReplacePlaceholders(std::string(text)));
-}
-inline Error SanitizeError(const char* text) {
-  return SanitizeError(std::string_view(text ? text : "<nil>"));
+// A text of the program's own stands for itself.
+inline Error SanitizeError(platform::values::OwnArg text) {
+  return Error(platform::values::OwnText{ReplacePlaceholders(std::move(text).Take().text)});
 }
 // No error at all reads "<nil>".
 inline Error SanitizeError(std::nullptr_t) {

@@ -35,7 +35,7 @@ RegionStorage VantorIaasGlobal::GetStorageTypeFromCloudRegion(std::string_view a
   }
   auto cloudID = configure_.GetCloudID();
   if (!cloudID) {
-    Log.Error(cloudID.error().Text());
+    Log.Error(cloudID.error());
     exit_(1);
     return {};
   }

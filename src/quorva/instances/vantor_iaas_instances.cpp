@@ -287,8 +287,8 @@ InstancesRead VantorIaasInstances::GetInstances(std::string_view cloudID, const 
     // A record without its ID names no instance: what is read for it (its volumes) would be read
     // for none, that is, for the whole cloud instance.
     if (full && !util::AnswerID(full->VvmInstanceID)) {
-      return std::expected<models::VVMInstance, Error>(std::unexpected(Error(platform::values::Sprintf(
-          "the service's answer for %s %q holds no vvmInstanceID", kInstance, id))));
+      return std::expected<models::VVMInstance, Error>(
+          std::unexpected(Errorf("the service's answer for %s %q holds no vvmInstanceID", kInstance, id)));
     }
     return full;
   };

@@ -29,9 +29,9 @@ void HoldOnThisThread(std::vector<HeldEntry>* into) {
 void WriteHeld(std::vector<HeldEntry> entries) {
   for (HeldEntry& e : entries) {
     if (e.consoleOnly) {
-      Log.WriteConsoleOnly(e.level, std::move(e.message));
+      Log.WriteConsoleOnly(e.level, {std::move(e.message)});
     } else {
-      Log.Write(e.level, std::move(e.message));
+      Log.Write(e.level, {std::move(e.message)});
     }
   }
 }
@@ -41,6 +41,8 @@ LevelSet Levels(std::initializer_list<Level> levels) {
   for (Level l : levels) set[static_cast<std::size_t>(l)] = true;
   return set;
 }
+
+namespace detail {
 
 void WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -52,6 +54,33 @@ void WriteAll(int fd, std::string_view data) {
     }
     data.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+}  // namespace detail
+
+namespace {
+
+// The bytes the console gets for a text: no control character from outside acts on the terminal, so
+// every control is escaped, save the line breaks and tabs of the program's own lines. Empty when the
+// text can go as it is.
+std::string ConsoleEscaped(std::string_view bytes) {
+  return platform::values::HasControls(bytes, /*keepLineBreaks=*/true)
+             ? platform::values::EscapeControls(std::string(bytes), /*keepLineBreaks=*/true)
+             : std::string();
+}
+
+void WriteToConsole(int fd, std::string_view bytes, std::optional<std::string>& shown) {
+  if (!shown) shown = ConsoleEscaped(bytes);
+  // Text that other code left in the C streams comes first, so the console keeps its order.
+  std::fflush(fd == STDOUT_FILENO ? stdout : stderr);
+  detail::WriteAll(fd, shown->empty() ? bytes : *shown);
+}
+
+}  // namespace
+
+void WriteConsole(int fd, const platform::values::OwnText& text) {
+  std::optional<std::string> shown;
+  WriteToConsole(fd, text.text, shown);
 }
 
 Level Logger::GetLevel() const {
@@ -77,12 +106,12 @@ void Logger::ReplaceHooks(std::vector<Hook> hooks) {
   hooks_ = std::move(hooks);
 }
 
-void Logger::Write(Level level, std::string message) {
-  WriteTo(level, std::move(message), false);
+void Logger::Write(Level level, OwnText message) {
+  WriteTo(level, std::move(message.text), false);
 }
 
-void Logger::WriteConsoleOnly(Level level, std::string message) {
-  WriteTo(level, std::move(message), true);
+void Logger::WriteConsoleOnly(Level level, OwnText message) {
+  WriteTo(level, std::move(message.text), true);
 }
 
 void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
@@ -102,19 +131,10 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
         if (consoleOnly && !console) continue;
         if (!console) {
           if (!line) line = OneLine(bytes);
-          WriteAll(h.fd, *line);
+          detail::WriteAll(h.fd, *line);
           continue;
         }
-        // No control character from outside acts on the terminal: the console gets every entry with
-        // its controls escaped, save the line breaks and tabs of the program's own lines.
-        if (!shown) {
-          shown = platform::values::HasControls(bytes, /*keepLineBreaks=*/true)
-                      ? platform::values::EscapeControls(bytes, /*keepLineBreaks=*/true)
-                      : std::string();
-        }
-        // Text that other code left in the C streams comes first, so the console keeps its order.
-        std::fflush(h.fd == STDOUT_FILENO ? stdout : stderr);
-        WriteAll(h.fd, shown->empty() ? bytes : *shown);
+        WriteToConsole(h.fd, bytes, shown);
       }
     }
   }
@@ -124,8 +144,8 @@ void Logger::WriteTo(Level level, std::string message, bool consoleOnly) {
   }
 }
 
-void Logger::Fatal(std::string message) {
-  Write(Level::Fatal, std::move(message));
+void Logger::Fatal(OwnArg message) {
+  Write(Level::Fatal, std::move(message).Take());
   std::exit(1);  // not reached: Write ends the process
 }
 

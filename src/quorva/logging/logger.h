@@ -30,6 +30,9 @@ struct Hook {
 
 class Logger {
  public:
+  using OwnArg = platform::values::OwnArg;
+  using OwnText = platform::values::OwnText;
+
   constexpr Logger() = default;
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
@@ -43,17 +46,21 @@ class Logger {
 
   // Writes one entry to every hook that takes its level, with one write call per destination.
   // A fatal entry ends the process with status 1 once it is written.
-  void Write(Level level, std::string message);
+  void Write(Level level, OwnText message);
 
   // As Write, to the console only: an entry that holds a secret never reaches the log file.
-  void WriteConsoleOnly(Level level, std::string message);
+  void WriteConsoleOnly(Level level, OwnText message);
 
-  void Trace(std::string message) { Write(Level::Trace, std::move(message)); }
-  void Debug(std::string message) { Write(Level::Debug, std::move(message)); }
-  void Info(std::string message) { Write(Level::Info, std::move(message)); }
-  void Warning(std::string message) { Write(Level::Warning, std::move(message)); }
-  void Error(std::string message) { Write(Level::Error, std::move(message)); }
-  [[noreturn]] void Fatal(std::string message);
+  // Entries of the program's own text, lines and all: a literal, an OwnText, or a value whose type
+  // shows as one (an Error, a message of the catalog). A text from outside is printed through the
+  // printf-style entries below ("%s"), which put it on one line; a plain string is taken by none of
+  // these, so that every call says which of the two it prints.
+  void Trace(OwnArg message) { Write(Level::Trace, std::move(message).Take()); }
+  void Debug(OwnArg message) { Write(Level::Debug, std::move(message).Take()); }
+  void Info(OwnArg message) { Write(Level::Info, std::move(message).Take()); }
+  void Warning(OwnArg message) { Write(Level::Warning, std::move(message).Take()); }
+  void Error(OwnArg message) { Write(Level::Error, std::move(message).Take()); }
+  [[noreturn]] void Fatal(OwnArg message);
 
   // printf-style entries with the verbs of platform::values (%s %v %q %d %t ...); secret record
   // fields print masked. A literal format is checked against the arguments while compiling; a text
@@ -65,27 +72,29 @@ class Logger {
   // as the log file holds every entry: they mostly show values from outside.
   template <typename... Args>
   void Tracef(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Trace)) Write(Level::Trace, platform::values::SprintfOneLine(format, args...));
+    if (IsLevelEnabled(Level::Trace))
+      Write(Level::Trace, OwnText{platform::values::SprintfOneLine(format, args...)});
   }
   template <typename... Args>
   void Debugf(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Debug)) Write(Level::Debug, platform::values::SprintfOneLine(format, args...));
+    if (IsLevelEnabled(Level::Debug))
+      Write(Level::Debug, OwnText{platform::values::SprintfOneLine(format, args...)});
   }
   template <typename... Args>
   void Infof(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Info)) Write(Level::Info, platform::values::Sprintf(format, args...));
+    if (IsLevelEnabled(Level::Info)) Write(Level::Info, platform::values::OwnTextf(format, args...));
   }
   template <typename... Args>
   void Warningf(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, platform::values::Sprintf(format, args...));
+    if (IsLevelEnabled(Level::Warning)) Write(Level::Warning, platform::values::OwnTextf(format, args...));
   }
   template <typename... Args>
   void Errorf(platform::values::FormatText<Args...> format, const Args&... args) {
-    if (IsLevelEnabled(Level::Error)) Write(Level::Error, platform::values::Sprintf(format, args...));
+    if (IsLevelEnabled(Level::Error)) Write(Level::Error, platform::values::OwnTextf(format, args...));
   }
   template <typename... Args>
   [[noreturn]] void Fatalf(platform::values::FormatText<Args...> format, const Args&... args) {
-    Fatal(platform::values::Sprintf(format, args...));
+    Fatal(platform::values::OwnTextf(format, args...));
   }
 
   // Pushes out anything still buffered on the console streams; entries themselves are never
@@ -103,8 +112,11 @@ class Logger {
 // The one logger of the process. Until logging is set up it has no hooks and writes nothing.
 extern Logger Log;
 
-// Writes all of data to fd with as few calls as the descriptor allows (one, for regular files and
-// pipes below their buffer size). Errors are ignored: a lost log line never stops the program.
-void WriteAll(int fd, std::string_view data);
+// Writes a text of the program's own straight to standard output (fd 1) or standard error (fd 2),
+// past the hooks, so that it never reaches the log file (a token a command is asked to show, help
+// written by the command framework, a line written before the logger is set up). It keeps the
+// console's rule: control characters escaped, save the line breaks and tabs of the text's own lines.
+// What the C streams still hold goes out first.
+void WriteConsole(int fd, const platform::values::OwnText& text);
 
 }  // namespace quorva::logging

@@ -3,7 +3,16 @@
 // remembered (WriteAll notes it), since it loses what the command shows; a lost log line does not
 // count.
 
+#include <string_view>
+
 namespace quorva::logging {
+
+namespace detail {
+// Writes all of data to fd with as few calls as the descriptor allows (one, for regular files and
+// pipes below their buffer size). Errors are ignored: a lost log line never stops the program. The
+// logger's own writer: everything else reaches the console through WriteConsole (logger.h).
+void WriteAll(int fd, std::string_view data);
+}  // namespace detail
 
 // The error number of the first write to standard output that failed (a full disk, a closed
 // stream), or 0.

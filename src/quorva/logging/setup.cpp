@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "platform/files/folders.h"
+#include "platform/values/sprintf.h"
 #include "quorva/defaults/defaults.h"
+#include "quorva/logging/output.h"
 
 namespace quorva::logging {
 
@@ -26,14 +28,15 @@ std::string JoinPath(std::string_view dir, std::string_view file) {
   return clean.empty() ? "." : clean;
 }
 
-std::expected<void, std::string> TrySetUp(std::string_view dir, std::string_view file, std::string_view level,
-                                          const std::vector<std::string>& fileLevels) {
+std::expected<void, platform::values::OwnText> TrySetUp(std::string_view dir, std::string_view file,
+                                                        std::string_view level,
+                                                        const std::vector<std::string>& fileLevels) {
   std::optional<Level> parsed = ParseLevel(level);
   if (!parsed) {
-    WriteAll(STDERR_FILENO, kConfigurationError);
+    detail::WriteAll(STDERR_FILENO, kConfigurationError);
     parsed = Level::Info;
   }
-  if (*parsed < Level::Info) WriteAll(STDERR_FILENO, kConfigurationWarning);
+  if (*parsed < Level::Info) detail::WriteAll(STDERR_FILENO, kConfigurationWarning);
   Log.SetLevel(*parsed);
 
   std::vector<Hook> hooks;
@@ -47,14 +50,15 @@ std::expected<void, std::string> TrySetUp(std::string_view dir, std::string_view
   // The folder the settings name is the one the text names, whichever of its parts failed.
   if (auto made = platform::files::MakeFolders(std::string(dir), 0755); !made) {
     const platform::files::Failure failure{"mkdir", std::string(dir), made.error().err};
-    return std::unexpected("unable to create logging directory: " + failure.Text() + "\n");
+    return std::unexpected(
+        platform::values::OwnTextf("unable to create logging directory: %s\n", failure.Text()));
   }
   const std::string path = JoinPath(dir, file);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
   if (fd < 0) {
     const int err = errno;
     const platform::files::Failure failure{"open", path, err};
-    return std::unexpected("unable to open disk log file: " + failure.Text() + "\n");
+    return std::unexpected(platform::values::OwnTextf("unable to open disk log file: %s\n", failure.Text()));
   }
 
   LevelSet fileSet{};
@@ -70,7 +74,7 @@ Logger& DefaultLogging(std::string_view dir, std::string_view file, std::string_
                        const std::vector<std::string>& fileLevels) {
   if (auto ok = TrySetUp(dir, file, level, fileLevels); !ok) {
     Log.Flush();
-    WriteAll(STDERR_FILENO, ok.error());
+    WriteConsole(STDERR_FILENO, ok.error());
     std::exit(1);
   }
   return Log;

@@ -20,8 +20,9 @@ inline constexpr std::string_view kConfigurationWarning =
 // log folder and opens dir/file for appending, and routes the recognised file levels to it.
 // Returns the failure line ("unable to create logging directory: ...\n" or
 // "unable to open disk log file: ...\n") instead of ending the process.
-std::expected<void, std::string> TrySetUp(std::string_view dir, std::string_view file, std::string_view level,
-                                          const std::vector<std::string>& fileLevels);
+std::expected<void, platform::values::OwnText> TrySetUp(std::string_view dir, std::string_view file,
+                                                        std::string_view level,
+                                                        const std::vector<std::string>& fileLevels);
 
 // TrySetUp, and on failure the line on standard error and the end of the process with status 1.
 Logger& DefaultLogging(std::string_view dir, std::string_view file, std::string_view level,

@@ -13,25 +13,28 @@
 
 namespace quorva::msgs {
 
-// An error argument: the text SanitizeError gives for it. An error value, an error already turned
-// into text, or no error at all ("<nil>") are accepted.
+// An error argument: the text SanitizeError gives for it. An error value, a text of the program's
+// own (a literal, an OwnText), or no error at all ("<nil>") are accepted; a plain string is not, as
+// an error's text keeps its lines: a value from outside goes in made one line (OwnTextf, Errorf).
 class ErrArg {
  public:
   ErrArg(const Error& e) : text_(SanitizeError(e).Text()) {}
   ErrArg(const Error* e) : text_(SanitizeError(e).Text()) {}
   ErrArg(const std::optional<Error>& e) : text_(SanitizeError(e).Text()) {}
-  ErrArg(std::nullptr_t) : text_("<nil>") {}
-  ErrArg(std::string_view text) : text_(SanitizeError(text).Text()) {}
-  ErrArg(const std::string& text) : ErrArg(std::string_view(text)) {}
-  ErrArg(const char* text) : ErrArg(std::string_view(text ? text : "<nil>")) {}
+  ErrArg(std::nullptr_t) : literal_("<nil>") {}
+  ErrArg(OwnText text) : text_(SanitizeError(std::move(text)).Text()) {}
+  // A literal of the program's, cleaned as SanitizeError cleans a text when it is read.
+  template <std::size_t N>
+  consteval ErrArg(const char (&text)[N]) : literal_(text, N - 1) {}
 
-  const std::string& Text() const { return text_; }
+  std::string Text() const { return text_ ? *text_ : ReplacePlaceholders(std::string(literal_)); }
   // As a message field: the program's own text, lines kept.
-  operator OwnText() const { return {text_}; }
-  friend OwnText OwnTextOf(const ErrArg& e) { return {e.text_}; }
+  operator OwnText() const { return {Text()}; }
+  friend OwnText OwnTextOf(const ErrArg& e) { return {e.Text()}; }
 
  private:
-  std::string text_;
+  std::string_view literal_;
+  std::optional<std::string> text_;
 };
 
 // A list of texts.

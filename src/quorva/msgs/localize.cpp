@@ -34,13 +34,13 @@ void InstallLocalizer(Localizer localizer) {
   Installed().emplace(std::move(localizer));
 }
 
-std::string Localize(std::string_view id, std::string_view englishDefault) {
+OwnText Localize(std::string_view id, std::string_view englishDefault) {
   return Localize(id, englishDefault, Fields{});
 }
 
-std::string Localize(std::string_view id, std::string_view englishDefault, const Fields& fields) {
-  if (const auto& localizer = Installed()) return localizer->Localize(id, englishDefault, fields);
-  return FillDefault(englishDefault, fields);
+OwnText Localize(std::string_view id, std::string_view englishDefault, const Fields& fields) {
+  if (const auto& localizer = Installed()) return {localizer->Localize(id, englishDefault, fields)};
+  return {FillDefault(englishDefault, fields)};
 }
 
 }  // namespace quorva::msgs

@@ -11,41 +11,39 @@
 
 namespace quorva::msgs {
 
-std::string GetErrorGeneric(const ErrArg& err);
-std::string GetErrorGeneric2(std::string_view function, std::string_view step, const ErrArg& err);
-std::string GetErrorWhileDoing(std::string_view action, std::string_view obj, std::string_view objType,
-                               const ErrArg& err);
-std::string GetErrorWhileDoingFor(std::string_view action, std::string_view obj, std::string_view objType,
-                                  const ErrArg& err);
-std::string GetErrorWhileDoingOnMultiVolume(std::string_view action, const ErrArg& err);
-std::string GetErrorWhileDoingList(std::string_view action, std::string_view objType, const ErrArg& err);
-std::string GetErrorWhileDoingAdvice(std::string_view action, std::string_view obj, std::string_view objType,
-                                     const ErrArg& err, std::string_view advice);
-std::string GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj,
-                                        std::string_view objType, std::string_view forObject,
-                                        std::string_view forObjectType, const ErrArg& err,
-                                        std::string_view advice);
+OwnText GetErrorGeneric(const ErrArg& err);
+OwnText GetErrorGeneric2(std::string_view function, std::string_view step, const ErrArg& err);
+OwnText GetErrorWhileDoing(std::string_view action, std::string_view obj, std::string_view objType,
+                           const ErrArg& err);
+OwnText GetErrorWhileDoingFor(std::string_view action, std::string_view obj, std::string_view objType,
+                              const ErrArg& err);
+OwnText GetErrorWhileDoingOnMultiVolume(std::string_view action, const ErrArg& err);
+OwnText GetErrorWhileDoingList(std::string_view action, std::string_view objType, const ErrArg& err);
+OwnText GetErrorWhileDoingAdvice(std::string_view action, std::string_view obj, std::string_view objType,
+                                 const ErrArg& err, const platform::values::OwnArg& advice);
+OwnText GetErrorWhileDoingForAdvice(std::string_view action, std::string_view obj, std::string_view objType,
+                                    std::string_view forObject, std::string_view forObjectType,
+                                    const ErrArg& err, const platform::values::OwnArg& advice);
 // The commands are shown each in its own double quotes, separated by the word or.
-std::string GetVerifyAdvice(std::string_view objType, const Texts& cmds);
-std::string GetErrorFailedToRetrieve(std::string_view data, const ErrArg& err);
-std::string GetErrorFailedToRetrieveOf(std::string_view data, std::string_view context, const ErrArg& err);
-std::string GetErrorFailedToListStorageType();
-std::string GetErrorUnableToDisplay(std::string_view data, const ErrArg& err);
-std::string GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err);
-std::string GetErrorCheckingObject(std::string_view obj, std::string_view objType, const ErrArg& err);
-std::string GetErrorConfigSet(std::string_view configValue, std::string_view configType, const ErrArg& err);
-// The error text goes in as it stands.
-std::string GetErrorSettingConfig(std::string_view key, std::string_view value, std::string_view err);
-std::string GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2);
-std::string GetUnableToPerformOp(std::string_view op, std::string_view fileName, const ErrArg& err);
-std::string GetUnableToCreateDir(std::string_view obj, const ErrArg& err);
-std::string GetUnableToGetFrom(std::string_view objType, std::string_view account, std::string_view objType2,
-                               const ErrArg& err);
-std::string GetUnableToStoreInConfig(std::string_view type, std::string_view value, const ErrArg& err);
-std::string GetIdentityMissing();
-std::string GetCannotGetCreated(std::string_view obj, std::string_view objType, const ErrArg& err);
-std::string GetCannotGetClone(std::string_view obj, std::string_view objType, const ErrArg& err);
-std::string GetCannotGetList(std::string_view obj, const ErrArg& err);
+OwnText GetVerifyAdvice(std::string_view objType, const Texts& cmds);
+OwnText GetErrorFailedToRetrieve(std::string_view data, const ErrArg& err);
+OwnText GetErrorFailedToRetrieveOf(std::string_view data, std::string_view context, const ErrArg& err);
+OwnText GetErrorFailedToListStorageType();
+OwnText GetErrorUnableToDisplay(std::string_view data, const ErrArg& err);
+OwnText GetErrorUnableToRetrieve(std::string_view data, const ErrArg& err);
+OwnText GetErrorCheckingObject(std::string_view obj, std::string_view objType, const ErrArg& err);
+OwnText GetErrorConfigSet(std::string_view configValue, std::string_view configType, const ErrArg& err);
+OwnText GetErrorSettingConfig(std::string_view key, std::string_view value, const ErrArg& err);
+OwnText GetErrorPropertyNotSet(std::string_view property, std::string_view cmd1, std::string_view cmd2);
+OwnText GetUnableToPerformOp(std::string_view op, std::string_view fileName, const ErrArg& err);
+OwnText GetUnableToCreateDir(std::string_view obj, const ErrArg& err);
+OwnText GetUnableToGetFrom(std::string_view objType, std::string_view account, std::string_view objType2,
+                           const ErrArg& err);
+OwnText GetUnableToStoreInConfig(std::string_view type, std::string_view value, const ErrArg& err);
+OwnText GetIdentityMissing();
+OwnText GetCannotGetCreated(std::string_view obj, std::string_view objType, const ErrArg& err);
+OwnText GetCannotGetClone(std::string_view obj, std::string_view objType, const ErrArg& err);
+OwnText GetCannotGetList(std::string_view obj, const ErrArg& err);
 
 // The error of a failed access-token retrieval: its text is GetErrorFailedToRetrieve for "bearer
 // token". Each logging function is called once with it, in order; a function may take the error or

@@ -4,11 +4,11 @@
 
 namespace quorva::msgs {
 
-std::string GetLongHelp(std::string_view obj) {
+OwnText GetLongHelp(std::string_view obj) {
   return Localize("LongHelp", "Print detailed info of each {{.Obj}}", {{"Obj", obj}});
 }
 
-std::string GetSearchFilterHelp(std::string_view obj, std::string_view list) {
+OwnText GetSearchFilterHelp(std::string_view obj, std::string_view list) {
   return Localize(
       "SearchFilterHelp",
       "Set search filter.\nFilters can be any boolean expression built on {{.Obj}} attributes from this "
@@ -16,12 +16,12 @@ std::string GetSearchFilterHelp(std::string_view obj, std::string_view list) {
       {{"Obj", obj}, {"List", list}});
 }
 
-std::string GetFilterNotBoolean(std::string_view filter) {
+OwnText GetFilterNotBoolean(std::string_view filter) {
   return Localize("FilterNotBoolean", "Error: filter \"{{.Filter}}\" is not a boolean expression",
                   {{"Filter", filter}});
 }
 
-std::string GetErrorFilterFieldRef(std::string_view filter, std::string_view field, std::string_view ref) {
+OwnText GetErrorFilterFieldRef(std::string_view filter, std::string_view field, std::string_view ref) {
   return Localize(
       "ErrorFilterFieldRef",
       "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Ref}} "
@@ -29,12 +29,12 @@ std::string GetErrorFilterFieldRef(std::string_view filter, std::string_view fie
       {{"Filter", filter}, {"Field", field}, {"Ref", ref}});
 }
 
-std::string GetFilterFieldsUsableRef(std::string_view ref, std::string_view fields) {
+OwnText GetFilterFieldsUsableRef(std::string_view ref, std::string_view fields) {
   return Localize("FilterFieldsUsableRef", "Fields usable in search filter on {{.Ref}} refs are: {{.Fields}}",
                   {{"Ref", ref}, {"Fields", fields}});
 }
 
-std::string GetErrorFilterFieldObj(std::string_view filter, std::string_view field, std::string_view obj) {
+OwnText GetErrorFilterFieldObj(std::string_view filter, std::string_view field, std::string_view obj) {
   return Localize(
       "ErrorFilterFieldObj",
       "Error in \"{{.Filter}}\" filter: \"{{.Field}}\" field cannot be used in search filter on {{.Obj}} "
@@ -42,13 +42,13 @@ std::string GetErrorFilterFieldObj(std::string_view filter, std::string_view fie
       {{"Filter", filter}, {"Field", field}, {"Obj", obj}});
 }
 
-std::string GetFilterFieldsUsableObj(std::string_view obj, std::string_view fields) {
+OwnText GetFilterFieldsUsableObj(std::string_view obj, std::string_view fields) {
   return Localize("FilterFieldsUsableObj",
                   "Fields usable in search filter on {{.Obj}} objects are: {{.Fields}}",
                   {{"Obj", obj}, {"Fields", fields}});
 }
 
-std::string GetErrorFilter(std::string_view filter, const ErrArg& err) {
+OwnText GetErrorFilter(std::string_view filter, const ErrArg& err) {
   return Localize("ErrorFilter", "Error in \"{{.Filter}}\" filter:\n {{.Err}}\n",
                   {{"Filter", filter}, {"Err", err}});
 }

@@ -8,13 +8,13 @@
 
 namespace quorva::msgs {
 
-std::string GetLongHelp(std::string_view obj);
-std::string GetSearchFilterHelp(std::string_view obj, std::string_view list);
-std::string GetFilterNotBoolean(std::string_view filter);
-std::string GetErrorFilterFieldRef(std::string_view filter, std::string_view field, std::string_view ref);
-std::string GetFilterFieldsUsableRef(std::string_view ref, std::string_view fields);
-std::string GetErrorFilterFieldObj(std::string_view filter, std::string_view field, std::string_view obj);
-std::string GetFilterFieldsUsableObj(std::string_view obj, std::string_view fields);
-std::string GetErrorFilter(std::string_view filter, const ErrArg& err);
+OwnText GetLongHelp(std::string_view obj);
+OwnText GetSearchFilterHelp(std::string_view obj, std::string_view list);
+OwnText GetFilterNotBoolean(std::string_view filter);
+OwnText GetErrorFilterFieldRef(std::string_view filter, std::string_view field, std::string_view ref);
+OwnText GetFilterFieldsUsableRef(std::string_view ref, std::string_view fields);
+OwnText GetErrorFilterFieldObj(std::string_view filter, std::string_view field, std::string_view obj);
+OwnText GetFilterFieldsUsableObj(std::string_view obj, std::string_view fields);
+OwnText GetErrorFilter(std::string_view filter, const ErrArg& err);
 
 }  // namespace quorva::msgs

@@ -5,41 +5,41 @@
 
 namespace quorva::msgs {
 
-std::string GetErrorAtLeastOneChangeReq(const Texts& list) {
+OwnText GetErrorAtLeastOneChangeReq(const Texts& list) {
   return Localize("AtLeastOneChangeReq", "Error: at least one change required of the following: {{.List}}",
                   {{"List", "\"" + Join(list, "\", \"") + "\""}});
 }
 
-std::string GetNoneOrBothOptions(std::string_view opt1, std::string_view opt2) {
+OwnText GetNoneOrBothOptions(std::string_view opt1, std::string_view opt2) {
   return Localize("NoneOrBothOptions", " - Options \"{{.Opt1}}\" and \"{{.Opt2}}\" need to be set together",
                   {{"Opt1", opt1}, {"Opt2", opt2}});
 }
 
-std::string GetNeedOptionIfOptionDefined(std::string_view opt1, std::string_view opt2) {
+OwnText GetNeedOptionIfOptionDefined(std::string_view opt1, std::string_view opt2) {
   return Localize("NeedOptionIfOptionDefined",
                   " - If option \"{{.Opt1}}\" is defined, option \"{{.Opt2}}\" needs to be set as well",
                   {{"Opt1", opt1}, {"Opt2", opt2}});
 }
 
-std::string GetOptionIncorrectValue(std::string_view opt, std::string_view value, const ErrArg& err) {
+OwnText GetOptionIncorrectValue(std::string_view opt, std::string_view value, const ErrArg& err) {
   return Localize("OptionIncorrectValue",
                   " - Option \"{{.Opt}}\" set to incorrect \"{{.Value}}\" value:\n {{.Err}}",
                   {{"Opt", opt}, {"Value", value}, {"Err", err}});
 }
 
-std::string GetOptionMutuallyExclusive(std::string_view optOne, std::string_view optTwo) {
+OwnText GetOptionMutuallyExclusive(std::string_view optOne, std::string_view optTwo) {
   return Localize("OptionMutuallyExclusive",
                   "Options \"{{.OptOne}}\" and \"{{.OptTwo}}\" are mutually exclusive.",
                   {{"OptOne", optOne}, {"OptTwo", optTwo}});
 }
 
-std::string IncorrectOptionMustBeOneOf(std::string_view opt, std::string_view optValue, const Texts& values) {
+OwnText IncorrectOptionMustBeOneOf(std::string_view opt, std::string_view optValue, const Texts& values) {
   return Localize("IncorrectOptionMustBeOneOf",
                   " - Option \"{{.Opt}} {{.OptValue}}\" incorrect: value must be one of {{.Values}} options",
                   {{"Opt", opt}, {"OptValue", optValue}, {"Values", BuildstrParamOneof(values)}});
 }
 
-std::string OptionMustBeOneOf(std::string_view opt, const Texts& values) {
+OwnText OptionMustBeOneOf(std::string_view opt, const Texts& values) {
   return Localize("OptionMustBeOneOf", "  - Option \"{{.Opt}}\" : value must be one of {{.Values}} options",
                   {{"Opt", opt}, {"Values", BuildstrParamOneof(values)}});
 }
@@ -49,20 +49,20 @@ std::string BuildstrParamOneof(const Texts& values) {
   return "{\"" + Join(values, "\",\"") + "\"}";
 }
 
-std::string GetEitherOptionOrOption(std::string_view opt1, std::string_view opt2) {
+OwnText GetEitherOptionOrOption(std::string_view opt1, std::string_view opt2) {
   return Localize("EitherOptionOrOption",
                   "Error: either \"{{.Opt1}}\" option or \"{{.Opt2}}\" option mandatory",
                   {{"Opt1", opt1}, {"Opt2", opt2}});
 }
 
-std::string GetInvalidValue(std::string_view opt, std::string_view value) {
+OwnText GetInvalidValue(std::string_view opt, std::string_view value) {
   return Localize("InvalidValue", "Error: option \"{{.Opt}}\" set with invalid \"{{.Value}}\" value",
                   {{"Opt", opt}, {"Value", value}});
 }
 
-std::string GetInvalidValueSuggestPossible(std::string_view ctxValue, std::string_view ctxType,
-                                           std::string_view attrValue, std::string_view attrType,
-                                           std::string_view possible) {
+OwnText GetInvalidValueSuggestPossible(std::string_view ctxValue, std::string_view ctxType,
+                                       std::string_view attrValue, std::string_view attrType,
+                                       std::string_view possible) {
   return Localize(
       "InvalidValueSuggestPossible",
       "For \"{{.CtxValue}}\" {{.CtxType}}, \"{{.AttrValue}}\" {{.AttrType}} value is not valid.\n "
@@ -74,11 +74,11 @@ std::string GetInvalidValueSuggestPossible(std::string_view ctxValue, std::strin
        {"Possible", possible}});
 }
 
-std::string GetOptionRequired(std::string_view flag) {
+OwnText GetOptionRequired(std::string_view flag) {
   return Localize("GetOptionRequired", "Error: The option \"{{.Flag}}\" is required.", {{"Flag", flag}});
 }
 
-std::string GetNeedStorageTypeIfStockImage(std::string_view imageID) {
+OwnText GetNeedStorageTypeIfStockImage(std::string_view imageID) {
   return Localize(
       "NeedStorageTypeIfStockImage",
       "Error: No default storage type. Image \"{{.ImageID}}\" is a \"stock\" image, so, the option "
@@ -86,15 +86,15 @@ std::string GetNeedStorageTypeIfStockImage(std::string_view imageID) {
       {{"ImageID", imageID}});
 }
 
-std::string GetNoStockImageStorageNotRequired(std::string_view imageID) {
+OwnText GetNoStockImageStorageNotRequired(std::string_view imageID) {
   return Localize(
       "NoStockImageStorageNotRequired",
       "Image \"{{.ImageID}}\" is not a \"stock\" image, so, the option \"--storagetype\" is not required.",
       {{"ImageID", imageID}});
 }
 
-std::string GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType,
-                                        std::string_view storageType) {
+OwnText GetIncompatibleStorageTypes(std::string_view vol, std::string_view diskType,
+                                    std::string_view storageType) {
   return Localize(
       "IncompatibleStorageTypes",
       "\"{{.Vol}}\" Volume, whose type is \"{{.DiskType}}\", is not compatible with \"{{.StorageType}}\" "

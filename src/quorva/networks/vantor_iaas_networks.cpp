@@ -1,8 +1,7 @@
 #include "quorva/networks/vantor_iaas_networks.h"
 
 #include <fmt/format.h>
-
-#include <iostream>
+#include <unistd.h>
 
 #include "client/quorva_networks/quorva_networks_client.h"
 #include "quorva/client/call.h"
@@ -32,7 +31,7 @@ constexpr std::string_view kNetwork = "Network";
 // A port failure: the call's own text inside the method's message, also at debug level.
 auto PortFailure(std::string_view what) {
   return [what](const Error& err) {
-    std::string text = fmt::format("failed to {}: {}", what, err.Text());
+    platform::values::OwnText text = platform::values::OwnTextf("failed to %s: %v", what, err);
     Log.Debug(text);
     return Error(std::move(text), *err.As<client::APIFailure>());
   };
@@ -165,8 +164,10 @@ std::expected<models::NetworkPort, Error> VantorIaasNetworks::PortUpdate(
     const models::NetworkPortUpdate& body) {
   // Without a token the process ends before the body is shown.
   auto authInfo = creds::MustBearerToken();
-  std::cerr << body.MarshalBinary().value_or("") << std::flush;
-  std::cout << "\n" << std::flush;
+  // The body as JSON on standard error, then a line end on standard output, past the log file; the
+  // console's rule escapes what JSON leaves raw (DEL, C1).
+  logging::WriteConsole(STDERR_FILENO, platform::values::OwnText{body.MarshalBinary().value_or("")});
+  logging::WriteConsole(STDOUT_FILENO, {"\n"});
   auto params = qn::NewQuorvaNetworksPortsPutParams()
                     .WithCloudInstanceID(std::string(cloudID))
                     .WithNetworkID(std::string(network))

@@ -36,15 +36,15 @@ std::expected<std::string, Error> InstanceID(std::string_view cloudID, std::stri
 }
 
 // The error entry, then the end of the process with status 1.
-[[noreturn]] void Stop(const std::string& entry) {
-  Log.Error(entry);
+[[noreturn]] void Stop(platform::values::OwnArg entry) {
+  Log.Error(std::move(entry));
   util::Exit(1);
 }
 
 // The instance's ID for a members request, or the end of the process.
 std::string MustFindInstance(std::string_view cloudID, std::string_view instance) {
   auto id = InstanceID(cloudID, instance);
-  if (!id) Stop(platform::values::Sprintf("cannot find instance %s: %v", instance, id.error()));
+  if (!id) Stop(platform::values::OwnTextf("cannot find instance %s: %v", instance, id.error()));
   return *id;
 }
 
@@ -81,13 +81,13 @@ std::expected<std::string, Error> VantorIaasPGroups::groupID(std::string_view cl
 
 std::string VantorIaasPGroups::NameToID(std::string_view cloudID, std::string_view pgroup) {
   auto id = groupID(cloudID, pgroup);
-  if (!id) Stop(platform::values::Sprintf("cannot find placement group %v: %v", pgroup, id.error()));
+  if (!id) Stop(platform::values::OwnTextf("cannot find placement group %v: %v", pgroup, id.error()));
   return *id;
 }
 
 std::string VantorIaasPGroups::MustBeValid(std::string_view cloudID, std::string_view pgroup) {
   auto id = groupID(cloudID, pgroup);
-  if (!id) Stop(platform::values::Sprintf("invalid placement group %v", pgroup));
+  if (!id) Stop(platform::values::OwnTextf("invalid placement group %v", pgroup));
   return *id;
 }
 

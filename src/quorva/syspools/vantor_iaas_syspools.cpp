@@ -22,7 +22,7 @@ std::expected<std::vector<std::string>, Error> VantorIaasSysPools::List(std::str
                                    std::move(params), creds::ServiceBearerToken));
   // The operation's own text, not the service's explanation: nothing is kept behind it.
   pools = client::WhenCallFails(
-      std::move(pools), [](const Error& err) { return Error("error listing system pools: " + err.Text()); });
+      std::move(pools), [](const Error& err) { return Errorf("error listing system pools: %v", err); });
   if (!pools) return std::unexpected(std::move(pools.error()));
   std::vector<std::string> names;
   for (const auto& [name, pool] : *pools) names.push_back(name);

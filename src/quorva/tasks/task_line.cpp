@@ -17,7 +17,7 @@ std::string TaskIDMessage(std::string_view commandLine, std::string_view taskID)
 }
 
 void LogTaskID(std::string_view commandLine, std::string_view taskID) {
-  logging::Log.Debug(TaskIDMessage(commandLine, taskID));
+  logging::Log.Debugf("%s", TaskIDMessage(commandLine, taskID));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/files/paths.h"
+#include "platform/values/sprintf.h"
 #include "quorva/defaults/defaults.h"
 #include "quorva/logging/logger.h"
 #include "quorva/logging/setup.h"
@@ -85,26 +86,29 @@ bool FileUserPrefs::IsFeatureEnabled(std::string_view feature) {
   return enabled;
 }
 
-std::expected<void, std::string> FileUserPrefs::SetAndWrite(std::string_view key, Json value,
-                                                            std::string_view shown) {
+std::expected<void, platform::values::OwnText> FileUserPrefs::SetAndWrite(std::string_view key, Json value,
+                                                                          std::string_view shown) {
   store_.Set(key, std::move(value));
   if (auto written = store_.WriteConfig(); !written) {
-    std::string text = msgs::GetErrorSettingConfig(key, shown, written.error());
+    // The store's failure is one line, its parts from outside (paths, the file's content) escaped.
+    msgs::OwnText text =
+        msgs::GetErrorSettingConfig(key, shown, platform::values::OwnTextf("%s", written.error()));
     logger.Debug(text);
     return std::unexpected(std::move(text));
   }
   return {};
 }
 
-std::expected<void, std::string> FileUserPrefs::SetCloudID(std::string_view cloudID) {
+std::expected<void, platform::values::OwnText> FileUserPrefs::SetCloudID(std::string_view cloudID) {
   return SetAndWrite("core.cloudID", Json(std::string(cloudID)), cloudID);
 }
 
-std::expected<void, std::string> FileUserPrefs::SetAccountID(std::string_view accountID) {
+std::expected<void, platform::values::OwnText> FileUserPrefs::SetAccountID(std::string_view accountID) {
   return SetAndWrite("core.tenantID", Json(std::string(accountID)), accountID);
 }
 
-std::expected<void, std::string> FileUserPrefs::SetFeature(std::string_view feature, bool enabled) {
+std::expected<void, platform::values::OwnText> FileUserPrefs::SetFeature(std::string_view feature,
+                                                                         bool enabled) {
   auto result = SetAndWrite("features." + std::string(feature), Json(enabled), enabled ? "true" : "false");
   if (result) logger.Debugf("SetFeature(\"%s\", %t) successful", feature, enabled);
   return result;

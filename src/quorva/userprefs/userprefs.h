@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/own_text.h"
+
 namespace quorva::userprefs {
 
 // The store is declared apart (store.h) so that readers of the preferences do not compile the JSON
@@ -30,9 +32,10 @@ class UserPrefs {
   virtual bool IsFeatureEnabled(std::string_view feature) = 0;
   // Setters keep the value for the rest of the run and write the whole file; a failed write gives
   // the ErrorSettingConfig text.
-  virtual std::expected<void, std::string> SetAccountID(std::string_view accountID) = 0;
-  virtual std::expected<void, std::string> SetCloudID(std::string_view cloudID) = 0;
-  virtual std::expected<void, std::string> SetFeature(std::string_view feature, bool enabled) = 0;
+  virtual std::expected<void, platform::values::OwnText> SetAccountID(std::string_view accountID) = 0;
+  virtual std::expected<void, platform::values::OwnText> SetCloudID(std::string_view cloudID) = 0;
+  virtual std::expected<void, platform::values::OwnText> SetFeature(std::string_view feature,
+                                                                    bool enabled) = 0;
 };
 
 class FileUserPrefs final : public UserPrefs {
@@ -49,12 +52,13 @@ class FileUserPrefs final : public UserPrefs {
   std::string GetServiceHost() override;
   std::string GetServiceProtocol() override;
   bool IsFeatureEnabled(std::string_view feature) override;
-  std::expected<void, std::string> SetAccountID(std::string_view accountID) override;
-  std::expected<void, std::string> SetCloudID(std::string_view cloudID) override;
-  std::expected<void, std::string> SetFeature(std::string_view feature, bool enabled) override;
+  std::expected<void, platform::values::OwnText> SetAccountID(std::string_view accountID) override;
+  std::expected<void, platform::values::OwnText> SetCloudID(std::string_view cloudID) override;
+  std::expected<void, platform::values::OwnText> SetFeature(std::string_view feature, bool enabled) override;
 
  private:
-  std::expected<void, std::string> SetAndWrite(std::string_view key, Json value, std::string_view shown);
+  std::expected<void, platform::values::OwnText> SetAndWrite(std::string_view key, Json value,
+                                                             std::string_view shown);
 
   ConfigStore& store_;
 };

@@ -12,7 +12,7 @@ using logging::Log;
 
 Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const DeleteSteps& steps) {
   Deletion d;
-  std::string canceled;
+  platform::values::OwnText canceled;
   for (const std::string& name : names) {
     if (!quiet && !ConfirmActionOnResourceTypeAndResource("deletion", steps.confirmType, name)) {
       canceled += msgs::GetDeletionCanceled(name, steps.objType) + "\n";
@@ -21,7 +21,7 @@ Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const Del
     }
     Log.Debugf("Checking \"%s\" %s before deletion\n", name, steps.objType);
     if (auto valid = steps.valid(name); !valid) {
-      d.errors += valid.error().Text() + "\n";
+      d.errors += platform::values::AsOwnText(valid.error()) + "\n";
       d.notDeleted.push_back(name);
       continue;
     }
@@ -34,13 +34,13 @@ Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const Del
     Log.Info(steps.deletedText(name) + "\n");
     d.deleted.push_back(name);
   }
-  if (!canceled.empty()) Log.Warning(canceled);
+  if (!canceled.text.empty()) Log.Warning(canceled);
   return d;
 }
 
 int ReportDeletion(const Deletion& d, std::size_t named, std::string_view objTypes, std::string_view joiner,
-                   const std::string& summary) {
-  if (!d.errors.empty()) {
+                   const platform::values::OwnText& summary) {
+  if (!d.errors.text.empty()) {
     Log.Error(msgs::GetErrorWhileDoingAdvice("delete", msgs::Join(d.notDeleted, joiner), objTypes,
                                              Error(d.errors), summary));
     return 1;

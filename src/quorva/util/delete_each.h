@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/own_text.h"
 #include "quorva/errors/error.h"
 
 namespace quorva::util {
@@ -18,13 +19,13 @@ struct DeleteSteps {
   std::string_view objType;      // the object word of the texts ("Network")
   std::function<std::expected<void, Error>(const std::string& name)> valid;
   std::function<std::expected<void, Error>(const std::string& name)> remove;
-  std::function<std::string(const std::string& name)> deletedText;  // written at info level
+  std::function<platform::values::OwnText(const std::string& name)> deletedText;  // written at info level
 };
 
 struct Deletion {
   std::vector<std::string> deleted;
   std::vector<std::string> notDeleted;  // the cancelled ones included
-  std::string errors;                   // one text and a line end per failure
+  platform::values::OwnText errors;     // one text and a line end per failure
 };
 
 // Cancellations are written together as one warning entry at the end.
@@ -34,6 +35,6 @@ Deletion DeleteEach(const std::vector<std::string>& names, bool quiet, const Del
 // deleted (joined by joiner) with the summary as advice, status 1; otherwise the summary at info
 // level when several names were given, status 0.
 int ReportDeletion(const Deletion& d, std::size_t named, std::string_view objTypes, std::string_view joiner,
-                   const std::string& summary);
+                   const platform::values::OwnText& summary);
 
 }  // namespace quorva::util

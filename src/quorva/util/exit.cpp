@@ -19,7 +19,7 @@ void Exit(int status) {
   std::fflush(nullptr);
   // What the command showed did not reach its reader: that is a failure of its own.
   if (int err = logging::OutputWriteError()) {
-    logging::Log.Error(fmt::format("cannot write to standard output: {}", std::strerror(err)));
+    logging::Log.Errorf("cannot write to standard output: %s", std::strerror(err));
     if (status == 0) status = 1;
   }
   std::_Exit(status);

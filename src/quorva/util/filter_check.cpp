@@ -46,7 +46,7 @@ FilterData CheckFilter(std::string_view objType, std::string_view filter,
   FilterData data{std::string(filter), true, true, true, {}};
   auto parsed = platform::expr::Expression::Parse(filter);
   if (!parsed) {
-    Log.Error(msgs::GetErrorFilter(filter, parsed.error().message));
+    Log.Error(msgs::GetErrorFilter(filter, platform::values::OwnTextf("%s", parsed.error().message)));
     data.FilterOK = false;
   } else {
     data.FilterVars = parsed->Variables();

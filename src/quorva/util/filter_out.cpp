@@ -16,7 +16,7 @@ platform::expr::Parameters Bind(const Value& record, const std::vector<std::stri
                                 const FilterEntries& entries) {
   platform::expr::Parameters params;
   for (const std::string& name : names) {
-    if (!entries.bind.empty()) Log.Debug(std::string(entries.bind));
+    if (!entries.bind.empty()) Log.Debugf("%s", entries.bind);
     AddFilterParameter(params, name, record, entries.embedded);
   }
   return params;
@@ -77,7 +77,7 @@ std::vector<bool> KeepRecords(std::size_t count, const std::function<Value(std::
     auto params = Bind(record, names, entries);
     Log.Debugf("setting filter parameters=%v", Printable(params));
     if (Decide(*expr, params, fData, entries)) {
-      Log.Debug(std::string(entries.keep));
+      Log.Debugf("%s", entries.keep);
       keep[i] = true;
     }
   }

@@ -11,10 +11,11 @@ namespace quorva::util {
 
 namespace {
 
-// Straight to standard output, past the logger.
+// Straight to standard output, past the logger. The link holds the service's host from the settings:
+// it is one line.
 void PrintLink(std::string_view url) {
-  logging::Log.Flush();
-  logging::WriteAll(STDOUT_FILENO, fmt::format("Go to the following link in a browser:\n\n\t{}\n\n", url));
+  logging::WriteConsole(
+      STDOUT_FILENO, platform::values::OwnTextf("Go to the following link in a browser:\n\n\t%s\n\n", url));
 }
 
 }  // namespace

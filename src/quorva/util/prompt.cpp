@@ -53,20 +53,20 @@ std::expected<Answer, std::string> ReadWholeNumber(std::string_view line) {
   return answer;
 }
 
-ChoiceFailure Failed(std::string text, bool endOfInput = false) {
+ChoiceFailure Failed(msgs::OwnText text, bool endOfInput = false) {
   Log.Error(text);
   return ChoiceFailure{Error(std::move(text)), endOfInput};
 }
 
-std::string UnableToReadConsoleInput(std::string_view why) {
+msgs::OwnText UnableToReadConsoleInput(std::string_view why) {
   return msgs::Localize("UnableToReadConsoleInput", "Unable to read console input selection: {{.Err}}",
                         {{"Err", why}});
 }
 
 }  // namespace
 
-bool PromptForConfirmation(std::string_view question) {
-  Log.Warning(std::string(question));
+bool PromptForConfirmation(const platform::values::OwnArg& question) {
+  Log.Warning(question.Get());
   auto line = ReadConsoleLine();
   if (!line) return false;
   const std::string_view word = Trimmed(*line);
@@ -83,9 +83,9 @@ bool ConfirmActionOnResourceTypeAndResource(std::string_view action, std::string
       {{"ActionType", action}, {"ObjType", objType}, {"Obj", obj}}));
 }
 
-std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(std::string_view heading,
+std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(const platform::values::OwnArg& heading,
                                                              const std::vector<std::string>& entries) {
-  Log.Info(std::string(heading));
+  Log.Info(heading.Get());
   for (std::size_t i = 0; i < entries.size(); ++i) Log.Infof("  [%v]: %s", i, entries[i]);
   Log.Info("");
 
@@ -102,7 +102,7 @@ std::expected<std::size_t, ChoiceFailure> ReadNumberedChoice(std::string_view he
   return static_cast<std::size_t>(answer->number);
 }
 
-std::expected<std::size_t, Error> ChooseNumbered(std::string_view heading,
+std::expected<std::size_t, Error> ChooseNumbered(const platform::values::OwnArg& heading,
                                                  const std::vector<std::string>& entries) {
   for (;;) {
     auto choice = ReadNumberedChoice(heading, entries);

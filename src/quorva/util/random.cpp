@@ -15,7 +15,7 @@ std::expected<std::string, Error> GenerateCryptoRandomString(std::size_t n) {
     const ssize_t got = ::getrandom(bytes.data() + filled, n - filled, 0);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::unexpected(Error(std::string("getrandom: ") + std::strerror(errno)));
+      return std::unexpected(Errorf("getrandom: %s", std::strerror(errno)));
     }
     filled += static_cast<std::size_t>(got);
   }

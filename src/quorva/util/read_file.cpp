@@ -20,7 +20,7 @@ struct Closer {
 };
 
 Error ReadError(std::string_view path, std::string_view reason) {
-  return Error(platform::values::Sprintf("read %s: %s", path, reason));
+  return Errorf("read %s: %s", path, reason);
 }
 
 }  // namespace

@@ -121,10 +121,9 @@ std::expected<ParsedURL, std::string> Parse(std::string_view raw) {
 
 std::expected<void, Error> isValidURL(std::string_view url) {
   auto parsed = Parse(url);
-  if (!parsed)
-    return std::unexpected(Error(fmt::format("invalid URL format: parse \"{}\": {}", url, parsed.error())));
+  if (!parsed) return std::unexpected(Errorf("invalid URL format: parse \"%s\": %s", url, parsed.error()));
   if (parsed->scheme != "http" && parsed->scheme != "https") {
-    return std::unexpected(Error(fmt::format("unsupported URL scheme: {}", parsed->scheme)));
+    return std::unexpected(Errorf("unsupported URL scheme: %s", parsed->scheme));
   }
   if (parsed->host.find_first_of(kForbidden) != std::string::npos ||
       parsed->path.find_first_of(kForbidden) != std::string::npos) {

@@ -7,10 +7,10 @@
 
 namespace quorva::util {
 
-std::optional<Error> CheckValidationErrors(const std::vector<std::string>& problems) {
+std::optional<Error> CheckValidationErrors(const std::vector<platform::values::OwnText>& problems) {
   if (problems.empty()) return std::nullopt;
   if (problems.size() == 1) return Error("Validation error found:\n- " + problems.front() + "\n");
-  std::string text = "Multiple validation errors found:\n- ";
+  platform::values::OwnText text{"Multiple validation errors found:\n- "};
   for (size_t i = 0; i < problems.size(); ++i) {
     if (i > 0) text += "\n- ";
     text += problems[i];
@@ -18,11 +18,11 @@ std::optional<Error> CheckValidationErrors(const std::vector<std::string>& probl
   return Error(text + "\n");
 }
 
-void MaybeFailForValidationErrors(const std::vector<std::string>& problems,
+void MaybeFailForValidationErrors(const std::vector<platform::values::OwnText>& problems,
                                   const std::vector<const platform::cli::Command*>& commands) {
   const std::optional<Error> err = CheckValidationErrors(problems);
   if (!err) return;
-  logging::Log.Error(SanitizeError(*err).Text());
+  logging::Log.Error(SanitizeError(*err));
   const platform::cli::Streams io = platform::cli::StdStreams();
   for (const platform::cli::Command* cmd : commands) io.out(cmd->HelpString());
   Exit(1);

@@ -33,8 +33,8 @@ std::expected<void, Error> ValidateResourceName(std::string_view name) {
   bool words = name.size() >= 2 && name.size() <= 12;
   for (char c : name) words = words && IsWordChar(c);
   if (!words) {
-    return std::unexpected(Error(fmt::format(
-        "name \"{}\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters", name)));
+    return std::unexpected(
+        Errorf("name \"%s\" must be between 2 and 12 alphanumeric or \"_\" (underscore) characters", name));
   }
   if (name.front() == '_' && name.back() == '_') {
     return std::unexpected(Error("name may not begin and end with underscore"));
@@ -43,7 +43,7 @@ std::expected<void, Error> ValidateResourceName(std::string_view name) {
 }
 
 std::expected<void, Error> ValidateCIDR(std::string_view text) {
-  auto invalid = [text] { return std::unexpected(Error(fmt::format("invalid CIDR notation: {}", text))); };
+  auto invalid = [text] { return std::unexpected(Errorf("invalid CIDR notation: %s", text)); };
   const size_t slash = text.find('/');
   if (slash == std::string_view::npos || text.find('\0') != std::string_view::npos) return invalid();
   const std::string address(text.substr(0, slash));

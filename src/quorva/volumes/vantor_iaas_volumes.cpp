@@ -227,8 +227,7 @@ std::expected<std::vector<std::optional<models::StoragePoolCapacity>>, Error> Va
                                             &qsc::ClientService::QuorvaStoragecapacityPoolsGetall,
                                             std::move(params), creds::MustBearerToken));
   // The operation's own text, not the service's explanation: nothing is kept behind it.
-  if (!pools)
-    return std::unexpected(Error(fmt::format("unable to retrieve storage pools: {}", pools.error().Text())));
+  if (!pools) return std::unexpected(Errorf("unable to retrieve storage pools: %v", pools.error()));
   return std::move(pools->StoragePoolsCapacity)
       .value_or(std::vector<std::optional<models::StoragePoolCapacity>>{});
 }
@@ -251,7 +250,7 @@ std::expected<void, Error> VantorIaasVolumes::Valid(std::string_view cloudID, st
   if (!read) return std::unexpected(std::move(read.error()));
   if (!storageType.empty() && read->DiskType != storageType) {
     Error err(msgs::GetIncompatibleStorageTypes(volume, read->DiskType, storageType));
-    Log.Debug(err.Text());
+    Log.Debug(err);
     return std::unexpected(std::move(err));
   }
   return {};

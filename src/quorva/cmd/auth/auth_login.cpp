@@ -22,6 +22,7 @@ namespace quorva::cmd::auth {
 using logging::Log;
 using platform::cli::Command;
 using platform::cli::Flag;
+using platform::values::OwnTextf;
 using platform::values::Sprintf;
 
 namespace {
@@ -58,7 +59,7 @@ long long PollAttempts(double expiresIn, double interval) {
   return n >= static_cast<double>(kMaxPollAttempts) ? kMaxPollAttempts : static_cast<long long>(n);
 }
 
-std::unexpected<Error> Failed(std::string text) {
+std::unexpected<Error> Failed(msgs::OwnText text) {
   Log.Error(text);
   return std::unexpected(Error(std::move(text)));
 }
@@ -76,7 +77,7 @@ Outcome authLoginHandler::deviceCodeLogin() {
   auto dc = quorva::auth::Authorizer->RequestDeviceCode();
   if (!dc) return Failed(GetLoginInitFailed(dc.error()));
   if (const char* missing = MissingField(*dc)) {
-    return Failed(GetLoginInitFailed(Sprintf("the service's answer holds no %s", missing)));
+    return Failed(GetLoginInitFailed(OwnTextf("the service's answer holds no %s", missing)));
   }
   const double expiresIn = *dc->ExpiresIn, interval = *dc->Interval;
   Log.Info(GetLoginStepsDescription(Minutes(expiresIn), *dc->VerificationURL, *dc->UserCode,
@@ -111,7 +112,7 @@ Outcome authLoginHandler::updateQuorvaAuthStateWith(models::Token token, const C
                                       std::pair{!info->MemberOf, "memberOf"}}) {
     if (missing) {
       return Failed(
-          msgs::GetErrorUnableToRetrieve("User Info", Sprintf("the user information holds no %s", name)));
+          msgs::GetErrorUnableToRetrieve("User Info", OwnTextf("the user information holds no %s", name)));
     }
   }
   // The token information is asked for here and again by FixTokenExpiration: this call checks that

@@ -61,6 +61,6 @@ long long PollAttempts(double expiresIn, double interval);
 bool ConfigFormatKnown();
 
 // Logs text at error level and returns it as the error.
-std::unexpected<Error> Failed(std::string text);
+std::unexpected<Error> Failed(platform::values::OwnText text);
 
 }  // namespace quorva::cmd::auth

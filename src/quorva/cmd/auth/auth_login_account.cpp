@@ -56,7 +56,7 @@ std::expected<std::string, Error> authLoginHandler::getAccountID(const std::vect
     }
     std::string list = memberOf.empty() ? "\n\t- " : "";
     for (const std::string& id : memberOf) list += platform::values::Sprintf("\n\t- %s", id);
-    return Failed(platform::values::Sprintf(
+    return Failed(platform::values::OwnTextf(
         "You specified --account of %s but you are only a member of the following:\n%s\n", account_,
         platform::values::OwnText{list}));
   }
@@ -96,7 +96,7 @@ Outcome authLoginHandler::displayConfig() {
     config.CloudID = config.CloudName = config.Region = "<not set>";
   }
   util::renderer::Options options = ConfigShown();
-  options.OnSuccess = [](const std::string& text) {
+  options.OnSuccess = [](const platform::values::OwnText& text) {
     Log.Info(GetSuccessfullyLogged());
     Log.Info(text);
   };

@@ -13,6 +13,7 @@
 namespace quorva::cmd::auth {
 
 using logging::Log;
+using platform::values::OwnTextf;
 
 namespace {
 
@@ -35,29 +36,29 @@ models::Token StoredToken(const platform::oauth::Token& google) {
 
 // The key-file token, or the first and third warning lines of why there is none.
 struct Unusable {
-  std::string what, detail;
+  platform::values::OwnText what, detail;
 };
 
 std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
   auto bytes = util::Common().ReadFile(path, util::kKeyFileLimit);
   if (!bytes)
     return std::unexpected(
-        Unusable{"Unable to read credential file:", "Encountered error: " + bytes.error().Text()});
+        Unusable{{"Unable to read credential file:"}, OwnTextf("Encountered error: %v", bytes.error())});
   credential probe;
   if (auto type = platform::oauth::ReadCredentialType(*bytes)) {
     probe.Type = std::move(*type);
   } else {
-    return std::unexpected(
-        Unusable{"Unable to parse credential file as JSON:", "Encountered error: " + type.error()});
+    return std::unexpected(Unusable{{"Unable to parse credential file as JSON:"},
+                                    OwnTextf("Encountered error: %s", type.error())});
   }
   if (probe.Type != "service_account") {
-    return std::unexpected(Unusable{"Expected credential file to have type \"service_account\":",
-                                    platform::values::Sprintf("Instead got \"%s\"", probe.Type)});
+    return std::unexpected(Unusable{{"Expected credential file to have type \"service_account\":"},
+                                    OwnTextf("Instead got \"%s\"", probe.Type)});
   }
   auto credentials = platform::oauth::ServiceAccountCredentials::FromJSON(*bytes, kScopes);
   if (!credentials) {
-    return std::unexpected(Unusable{"Unable to extract meaningful credentials from credential file:",
-                                    "Encountered error: " + credentials.error()});
+    return std::unexpected(Unusable{{"Unable to extract meaningful credentials from credential file:"},
+                                    OwnTextf("Encountered error: %s", credentials.error())});
   }
   // Verified TLS and no redirects, with this program's user agent.
   const platform::http::Client http(std::make_shared<client::quorvaTransport>(
@@ -65,8 +66,8 @@ std::expected<models::Token, Unusable> KeyFileToken(const std::string& path) {
                                     client::kClientTimeout);
   auto google = credentials->FetchToken(http);
   if (!google) {
-    return std::unexpected(Unusable{"Unable to generate OauthToken from credential file:",
-                                    "Encountered error: " + google.error()});
+    return std::unexpected(Unusable{{"Unable to generate OauthToken from credential file:"},
+                                    OwnTextf("Encountered error: %s", google.error())});
   }
   return StoredToken(*google);
 }

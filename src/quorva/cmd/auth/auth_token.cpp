@@ -35,17 +35,17 @@ std::expected<models::TokenExtra, Error> performGetToken() {
   Log.Debug("performGetToken");
   auto token = creds::Vault->AccessToken();
   if (!token) {
-    Log.Debug(token.error().Text());
+    Log.Debug(token.error());
     return std::unexpected(Error(msgs::GetErrorFailedToRetrieve("Access Token", token.error())));
   }
   auto extra = quorva::auth::Authorizer->TokenExtraInfo(*token);
   if (!extra) {
-    Log.Debug(extra.error().Text());
+    Log.Debug(extra.error());
     return std::unexpected(std::move(extra.error()));
   }
   if (!extra->Token || !extra->Token->AccessToken) {
     Error e(msgs::GetErrorFailedToRetrieve("token info", "the token information holds no token"));
-    Log.Debug(e.Text());
+    Log.Debug(e);
     return std::unexpected(std::move(e));
   }
   return std::move(*extra);
@@ -67,18 +67,18 @@ platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std
   Log.Debug("accessToken");
   if (revokeFlag.Bool()) {
     if (auto r = creds::Vault->ExpireAccessToken(); !r) {
-      Log.Error(r.error().Text());
+      Log.Error(r.error());
       return 1;
     }
   }
   auto extra = performGetToken();
   if (!extra) {
-    Log.Error(extra.error().Text());
+    Log.Error(extra.error());
     return 1;
   }
   if (bareFlag.Bool()) {
-    Log.Flush();
-    logging::WriteAll(STDOUT_FILENO, extra->Token->AccessToken.value_or(""));
+    logging::WriteConsole(STDOUT_FILENO,
+                          platform::values::OwnTextf("%s", extra->Token->AccessToken.value_or("")));
     return 0;
   }
   Log.Debug("displayToken");
@@ -86,7 +86,7 @@ platform::cli::RunResult printAccessToken(platform::cli::Command& cmd, const std
   options.LogError = true;
   options.ExitOnError = true;
   // The token is shown on the console, never written to the log file.
-  options.OnSuccess = [](const std::string& text) {
+  options.OnSuccess = [](const platform::values::OwnText& text) {
     Log.WriteConsoleOnly(logging::Level::Info, text + "\n");
   };
   (void)util::renderer::Render(loadToken(*extra), "yaml", options);

@@ -93,7 +93,7 @@ platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std
   auto slot = std::make_shared<HandOver>();
   auto listener = loopback::Listener::Open();
   if (!listener) {
-    Log.Error("failed to start local server: " + listener.error());
+    Log.Errorf("failed to start local server: %s", listener.error());
     return 1;
   }
   const int port = (*listener)->Port();
@@ -104,7 +104,7 @@ platform::cli::RunResult webLogin(platform::cli::Command&, const std::vector<std
                            slot->Deliver(std::nullopt);
                          });
   if (!serving) {
-    Log.Error("failed to start local server: " + serving.error());
+    Log.Errorf("failed to start local server: %s", serving.error());
     return 1;
   }
 

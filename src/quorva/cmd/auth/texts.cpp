@@ -6,7 +6,7 @@ namespace quorva::cmd::auth {
 
 using msgs::Localize;
 
-std::string GetValidConfiguration(std::string_view user, std::string_view mail) {
+msgs::OwnText GetValidConfiguration(std::string_view user, std::string_view mail) {
   return Localize(
       "QuorvaAuthLoginValidConfiguration",
       "Attention: quorva currently has a valid configuration for \"{{.User}}\" user (\"{{.Mail}}\" "
@@ -15,12 +15,12 @@ std::string GetValidConfiguration(std::string_view user, std::string_view mail) 
       {{"User", user}, {"Mail", mail}});
 }
 
-std::string GetLoginInitFailed(const msgs::ErrArg& err) {
+msgs::OwnText GetLoginInitFailed(const msgs::ErrArg& err) {
   return Localize("LoginInitFailed", "Login initialize failed: {{.Err}}", {{"Err", err}});
 }
 
-std::string GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
-                                     std::string_view interval) {
+msgs::OwnText GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
+                                       std::string_view interval) {
   return Localize(
       "QuorvaAuthLoginStepsDescription",
       "To authorize quorva you will need to complete following steps (within {{.Delay}} minutes):\n 1. "
@@ -30,39 +30,39 @@ std::string GetLoginStepsDescription(std::string_view delay, std::string_view ur
       {{"Delay", delay}, {"URL", url}, {"Code", code}, {"Interval", interval}});
 }
 
-std::string GetLoginTimeout() {
+msgs::OwnText GetLoginTimeout() {
   return Localize("QuorvaAuthLoginTimeout", "Login has exceeded max timed out, please try again");
 }
 
-std::string GetUnableToUpdateAccessToken(const msgs::ErrArg& err) {
+msgs::OwnText GetUnableToUpdateAccessToken(const msgs::ErrArg& err) {
   return Localize("UnableToUpdateAccessToken",
                   "Unable to update Access Token expiration with local time: {{.Err}}", {{"Err", err}});
 }
 
-std::string GetUnableToStore(std::string_view data, const msgs::ErrArg& err) {
+msgs::OwnText GetUnableToStore(std::string_view data, const msgs::ErrArg& err) {
   return Localize("UnableToStore", "Unable to store {{.Data}}: {{.Err}}", {{"Data", data}, {"Err", err}});
 }
 
-std::string GetLoginSuccessful() {
+msgs::OwnText GetLoginSuccessful() {
   return Localize("QuorvaAuthLoginSuccessful", "\nLogin successful");
 }
 
-std::string GetNoBillingAccount() {
+msgs::OwnText GetNoBillingAccount() {
   return Localize("QuorvaAuthLoginWarning1",
                   "Warning: You are currently not a member of any billing accounts");
 }
 
-std::string GetSeveralBillingAccounts() {
+msgs::OwnText GetSeveralBillingAccounts() {
   return Localize(
       "UserSeveralBillingAccounts",
       "\nYou are a member of more than one Billing Account, which account would you like to use: ");
 }
 
-std::string GetUnableToDisplayConfig(const msgs::ErrArg& err) {
+msgs::OwnText GetUnableToDisplayConfig(const msgs::ErrArg& err) {
   return Localize("UnableToDisplayConfig", "Unable to display config: {{.Err}}", {{"Err", err}});
 }
 
-std::string GetSuccessfullyLogged() {
+msgs::OwnText GetSuccessfullyLogged() {
   return Localize("UserSuccessfullyLogged",
                   "\nYou are successfully logged with the following configuration:");
 }

@@ -8,17 +8,17 @@
 
 namespace quorva::cmd::auth {
 
-std::string GetValidConfiguration(std::string_view user, std::string_view mail);
-std::string GetLoginInitFailed(const msgs::ErrArg& err);
-std::string GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
-                                     std::string_view interval);
-std::string GetLoginTimeout();
-std::string GetUnableToUpdateAccessToken(const msgs::ErrArg& err);
-std::string GetUnableToStore(std::string_view data, const msgs::ErrArg& err);
-std::string GetLoginSuccessful();
-std::string GetNoBillingAccount();
-std::string GetSeveralBillingAccounts();
-std::string GetUnableToDisplayConfig(const msgs::ErrArg& err);
-std::string GetSuccessfullyLogged();
+msgs::OwnText GetValidConfiguration(std::string_view user, std::string_view mail);
+msgs::OwnText GetLoginInitFailed(const msgs::ErrArg& err);
+msgs::OwnText GetLoginStepsDescription(std::string_view delay, std::string_view url, std::string_view code,
+                                       std::string_view interval);
+msgs::OwnText GetLoginTimeout();
+msgs::OwnText GetUnableToUpdateAccessToken(const msgs::ErrArg& err);
+msgs::OwnText GetUnableToStore(std::string_view data, const msgs::ErrArg& err);
+msgs::OwnText GetLoginSuccessful();
+msgs::OwnText GetNoBillingAccount();
+msgs::OwnText GetSeveralBillingAccounts();
+msgs::OwnText GetUnableToDisplayConfig(const msgs::ErrArg& err);
+msgs::OwnText GetSuccessfullyLogged();
 
 }  // namespace quorva::cmd::auth

@@ -37,7 +37,7 @@ template <class Row, class Entries>
 RunResult displayCapacities(const Entries& entries) {
   Log.Debug("displayCapacities");
   if (auto r = util::renderer::Render(rowsOf<Row>(entries), "table"); !r) {
-    Log.Error(r.error().Text());
+    Log.Error(r.error());
     return 1;
   }
   return 0;

@@ -33,7 +33,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   if (name.empty()) basket.Add("no name provided");
   basket.FailWhenValidationErrors();
   if (auto known = util::renderer::CheckFormat("yaml"); !known) {
-    Log.Error(SanitizeError(known.error()).Text());
+    Log.Error(SanitizeError(known.error()));
     return 1;
   }
 
@@ -42,11 +42,11 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   body.Region = region;
   auto created = quorva::clouds::Service->Create(cloudID, body);
   if (!created) {
-    Log.Error(SanitizeError(created.error()).Text());
+    Log.Error(SanitizeError(created.error()));
     return 1;
   }
   if (auto r = util::renderer::Render(*created, "yaml"); !r) {
-    Log.Error(SanitizeError(r.error()).Text());
+    Log.Error(SanitizeError(r.error()));
     return 1;
   }
   return 0;

@@ -30,8 +30,8 @@ std::expected<int, Error> deleteCloud(const Flag& quietFlag, const std::string& 
   const std::string cloudID = config::Config().MustGetCloudID();
   const bool quiet = quietFlag.Bool();
   if (cloudIDArg != cloudID) {
-    return std::unexpected(Error(platform::values::Sprintf(
-        "Authenticated Cloud Instance (%s) different from one specified (%s)", cloudID, cloudIDArg)));
+    return std::unexpected(
+        Errorf("Authenticated Cloud Instance (%s) different from one specified (%s)", cloudID, cloudIDArg));
   }
   if (!quiet && !util::ConfirmActionOnResourceTypeAndResource("deletion", "cloud instance", cloudIDArg)) {
     Log.Infof("Skipped deleting Cloud Instance ID %v; no confirmation provided.", cloudIDArg);
@@ -54,7 +54,7 @@ std::expected<int, Error> deleteCloud(const Flag& quietFlag, const std::string& 
 RunResult deleteCmd(const Flag& quiet, const std::vector<std::string>& args) {
   auto outcome = deleteCloud(quiet, args[0]);
   if (!outcome) {
-    Log.Error(SanitizeError(outcome.error()).Text());
+    Log.Error(SanitizeError(outcome.error()));
     return 1;
   }
   return *outcome;

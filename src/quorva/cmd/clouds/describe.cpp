@@ -30,7 +30,7 @@ std::expected<models::StorageTypes, int> performListAllStorageTypeForDescribe(co
   Log.Debug("performListStorageTypeCloudsRequest");
   auto types = quorva::clouds::Service->GetStorageTypes(cloudID);
   if (!types) {
-    Log.Error(SanitizeError(types.error()).Text());
+    Log.Error(SanitizeError(types.error()));
     return std::unexpected(1);
   }
   if (!*types) {

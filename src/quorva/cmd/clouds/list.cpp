@@ -50,7 +50,7 @@ RunResult displayClouds(const std::vector<models::CloudInstanceReference>& refs,
       errors.emplace_back(msgs::GetErrorUnableToDisplay("Clouds", r.error()));
     }
   }
-  for (const Error& e : errors) Log.Error(e.Text());
+  for (const Error& e : errors) Log.Error(e);
   return errors.empty() ? 0 : 1;
 }
 

@@ -21,7 +21,7 @@ RunResult listRegions(Command&, const std::vector<std::string>&) {
   const std::string cloudID = config::Config().MustGetCloudID();
   auto regions = quorva::clouds::Service->GetRegions(cloudID);
   if (!regions) {
-    Log.Error(SanitizeError(regions.error()).Text());
+    Log.Error(SanitizeError(regions.error()));
     return 1;
   }
   std::vector<CloudRegion> rows;

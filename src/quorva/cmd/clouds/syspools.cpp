@@ -23,7 +23,8 @@ RunResult listSysPools(Command&, const std::vector<std::string>&) {
     Log.Errorf("error listing system pools: %v", names.error());
     return 1;
   }
-  Log.Info(msgs::Join(*names, ", "));
+  // The pool names are the service's: each on the line, escaped.
+  Log.Infof("%s", msgs::Join(*names, ", "));
   return 0;
 }
 

@@ -47,9 +47,8 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   const std::string since = sinceFlag.String();
   if (since.empty()) {
     Log.Error("required flag \"since\" not set");
-    Log.Flush();
-    logging::WriteAll(STDOUT_FILENO, cmd.longText + "\n");
-    logging::WriteAll(STDOUT_FILENO, cmd.UsageString());
+    logging::WriteConsole(STDOUT_FILENO, platform::values::OwnText{cmd.longText + "\n"});
+    logging::WriteConsole(STDOUT_FILENO, cmd.UsageString());
     return 1;
   }
   const std::string to = toFlag.String();

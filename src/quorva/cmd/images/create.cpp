@@ -21,8 +21,8 @@ using platform::cli::RunResult;
 namespace {
 
 RunResult failed(const Error& err) {
-  Log.Debug(err.Text());
-  Log.Error(err.Text());
+  Log.Debug(err);
+  Log.Error(err);
   return 1;
 }
 

@@ -45,8 +45,8 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
   if (!d.deleted.empty()) {
     Log.Debugf("\"%s\" %s deleted from \"%s\" Cloud\n", msgs::Join(d.deleted, " "), "Images(s)", cloud);
   }
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kImages,
-                                                       static_cast<int64_t>(args.size()));
+  const msgs::OwnText summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kImages,
+                                                         static_cast<int64_t>(args.size()));
   return util::ReportDeletion(d, args.size(), kImages, " ", summary);
 }
 

@@ -43,7 +43,7 @@ RunResult exportImage(Command& cmd, const std::vector<std::string>& args, const 
   auto answer = quorva::images::Service->Export(*cloudID, image, std::move(body));
   if (!answer) {
     // The failure's own text, not only the service's description inside it.
-    Log.Error(msgs::GetErrorWhileDoing("export", image, kImage, Error(answer.error().Text())));
+    Log.Error(msgs::GetErrorWhileDoing("export", image, kImage, answer.error().TextOnly()));
     return 1;
   }
   Log.Debugf("Export result: %v", *answer);

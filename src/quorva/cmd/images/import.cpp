@@ -100,7 +100,7 @@ RunResult importImage(const ImportFlags& flags, Command& cmd, const std::vector<
   std::optional<Error> failure;
   if (!image) {
     // The failure's own text, not only the service's description inside it.
-    failure = Error(image.error().Text());
+    failure = image.error().TextOnly();
   } else if (auto shown = renderImageToDebugLog(*image, *cloudID); !shown) {
     failure = shown.error();
   } else if (image->ImageID.value_or("").empty()) {

@@ -74,7 +74,11 @@ quorva::images::ImagesRead performGetAndFilterImages(const std::string& cloudID,
 
 std::expected<void, Error> displayImages(const std::string& cloudID, bool available,
                                          const std::vector<models::Image>& images) {
-  Log.Debug(available ? "displayAvailableImages" : "displayCloudImages");
+  if (available) {
+    Log.Debug("displayAvailableImages");
+  } else {
+    Log.Debug("displayCloudImages");
+  }
   std::vector<Image> rows;
   for (const auto& image : images) rows.push_back(loadImageInstance(image, available ? "-" : cloudID));
   return util::renderer::Render(rows, "table");
@@ -114,11 +118,10 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   auto read = performGetAndFilterImages(*cloudID, available, *refs, fData);
   auto shown = displayImages(*cloudID, available, read.images);
   if (read.errors.empty() && shown) return 0;
-  const Error cause =
-      shown ? Error(fmt::format("{} Image(s) could not be read", read.errors.size())) : shown.error();
+  const Error cause = shown ? Errorf("%d Image(s) could not be read", read.errors.size()) : shown.error();
   if (!shown) read.errors.push_back(shown.error());
   Log.Error(msgs::GetErrorWhileDoingList(action, kImagesTitle, cause));
-  for (const Error& err : read.errors) Log.Error(err.Text());
+  for (const Error& err : read.errors) Log.Error(err);
   return 1;
 }
 

@@ -25,7 +25,7 @@ constexpr std::string_view kVMInstance = "VM Instance";
 RunResult actionVVMInstances(const std::vector<std::string>& names, const std::string& action, bool quiet) {
   auto cloudID = config::CommandCloudID("actionVVMInstances");
   if (!cloudID) return 1;
-  std::string canceled, failures;
+  msgs::OwnText canceled, failures;
   models::VVMInstanceAction body;
   body.Action = action;
   for (const std::string& name : names) {
@@ -43,8 +43,8 @@ RunResult actionVVMInstances(const std::vector<std::string>& names, const std::s
     }
     Log.Info(msgs::GetLaunchingOperation(action, name, kVMInstance));
   }
-  if (!canceled.empty()) Log.Warning(canceled);
-  if (!failures.empty()) {
+  if (!canceled.text.empty()) Log.Warning(canceled);
+  if (!failures.text.empty()) {
     Log.Error(failures);
     return 1;
   }
@@ -61,7 +61,7 @@ std::unique_ptr<Command> newActionCmd(std::string use, std::string shortText, st
   const Flag* quiet =
       quietUsage.empty() ? nullptr : &cmd->Flags().Bool("quiet", "q", false, std::move(quietUsage));
   cmd->run = [action = std::move(action), quiet](Command&, const std::vector<std::string>& args) {
-    Log.Debug(action);
+    Log.Debugf("%s", action);
     return actionVVMInstances(args, action, !quiet || quiet->Bool());
   };
   return cmd;

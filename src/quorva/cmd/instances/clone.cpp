@@ -47,11 +47,11 @@ RunResult clone(const CloneFlags& flags, const std::vector<std::string>& args) {
   const std::string procType = flags.procType.String();
   const double memory = flags.memory.Float();
 
-  std::string problems;
+  msgs::OwnText problems;
   auto [keyName, keyProblem] = validateKeypair(flags.keypair);
-  if (!keyProblem.empty()) problems += keyProblem + "\n";
+  if (!keyProblem.text.empty()) problems += keyProblem + "\n";
   auto [networks, networkProblem] = validateNetworks(flags.network, cloudID);
-  if (!networkProblem.empty()) problems += networkProblem + "\n";
+  if (!networkProblem.text.empty()) problems += networkProblem + "\n";
   const std::vector<std::string>& volumeValues = flags.volume.StringList();
   for (const std::string& volume : volumeValues) {
     if (auto valid = quorva::volumes::Service->Valid(cloudID, volume, ""); !valid) {
@@ -59,7 +59,7 @@ RunResult clone(const CloneFlags& flags, const std::vector<std::string>& args) {
     }
   }
   auto [licenses, licenseValues] = validateLicenses(flags.license, flags.dwsUsers);
-  if (!problems.empty()) {
+  if (!problems.text.empty()) {
     Log.Error(msgs::GetCannotGetClone(cloneName, "VM Clone", problems));
     return 1;
   }

@@ -50,14 +50,14 @@ bool OneOf(const std::string& value, const std::vector<std::string>& words) {
 class Problems {
  public:
   // A catalog text, which gets its line break here.
-  void Add(const std::string& text) { text_ += text + "\n"; }
+  void Add(platform::values::OwnArg text) { text_ += std::move(text).Take() + "\n"; }
   // A fixed text that carries its own line break.
-  void AddLine(const std::string& text) { text_ += text; }
-  bool Empty() const { return text_.empty(); }
-  const std::string& Text() const { return text_; }
+  void AddLine(platform::values::OwnArg text) { text_ += std::move(text).Take(); }
+  bool Empty() const { return text_.text.empty(); }
+  const msgs::OwnText& Text() const { return text_; }
 
  private:
-  std::string text_;
+  msgs::OwnText text_;
 };
 
 // The flags of create, as the command defined them; spp and virtualCores only while the feature
@@ -109,14 +109,14 @@ std::expected<void, Error> createVMInstance(const std::string& cloudID,
   auto created = quorva::instances::Service->Create(cloudID, body);
   if (!created) return std::unexpected(created.error());
   if (!*created) {
-    const std::string none = msgs::GetNoCreated("VM Instance");
+    const msgs::OwnText none = msgs::GetNoCreated("VM Instance");
     Log.Debug(none);
     return std::unexpected(Error(none));
   }
   const models::VVMInstanceList& list = **created;
-  std::string failures;
+  msgs::OwnText failures;
   auto failed = [&] {
-    const std::string empty = msgs::GetEmptyCreated("VM Instance");
+    const msgs::OwnText empty = msgs::GetEmptyCreated("VM Instance");
     Log.Error(empty);
     failures += empty + "\n";
   };
@@ -136,7 +136,7 @@ std::expected<void, Error> createVMInstance(const std::string& cloudID,
       }
     }
   }
-  if (!failures.empty()) return std::unexpected(Error(failures));
+  if (!failures.text.empty()) return std::unexpected(Error(failures));
   return {};
 }
 
@@ -162,8 +162,8 @@ void processorPool(const CreateFlags& flags, double cores, models::VVMInstanceCr
     const std::string& spp = sppFlag->String();
     if (spp.empty()) problems.AddLine("Option \"--spp\" specified but no value given\n");
     if (platform::http::EqualFoldAscii(spp, kDefaultPool)) {
-      problems.AddLine(platform::values::Sprintf("name \"%s\" may not case-insensitive match \"%s\"\n", spp,
-                                                 kDefaultPool));
+      problems.AddLine(platform::values::OwnTextf("name \"%s\" may not case-insensitive match \"%s\"\n", spp,
+                                                  kDefaultPool));
     }
     if (!flags.procType.Changed()) body.ProcType = "shared";
     if (!spp.empty()) body.SppNameOrID = spp;
@@ -173,7 +173,7 @@ void processorPool(const CreateFlags& flags, double cores, models::VVMInstanceCr
     if (!sppGiven)
       problems.AddLine("Option \"--virtualCores\" may only be specified when \"--spp\" is specified.\n");
     if (cores > static_cast<double>(virtualCores)) {
-      problems.AddLine(platform::values::Sprintf(
+      problems.AddLine(platform::values::OwnTextf(
           "Option \"--virtualCores\" must be greater or equal to than \"--cores %v\"\n", cores));
     }
     body.VirtualCores = models::VirtualCores{};

@@ -56,7 +56,7 @@ RunResult deleteRun(Command& cmd, const std::vector<std::string>& args, const Fl
     Log.Debugf("\"%s\" %s deletion launched (deletions are not immediate)", msgs::Join(d.deleted, " "),
                kInstances);
   }
-  const std::string summary =
+  const msgs::OwnText summary =
       d.deleted.empty()
           ? Localize("NoDeletionLaunched", "No deletion of VM Instances has been launched")
           : Localize("DeletionsLaunched",

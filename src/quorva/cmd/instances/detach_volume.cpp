@@ -25,7 +25,7 @@ namespace {
 struct Detached {
   std::vector<std::string> detached;
   std::vector<std::string> notDetached;
-  std::string failures;  // one entry and a line break per volume not detached
+  msgs::OwnText failures;  // one entry and a line break per volume not detached
 };
 
 Detached detachMultiVolumes(const std::string& cloudID, const std::string& instance,
@@ -61,7 +61,7 @@ RunResult detachVolume(Command& cmd, const std::vector<std::string>& args, const
 
   const Detached d = detachMultiVolumes(*cloudID, instance, volumes);
   if (!d.detached.empty()) Log.Debugf("\"%s\" %s detach launched.", msgs::Join(d.detached, " "), "Volume(s)");
-  const std::string summary =
+  const msgs::OwnText summary =
       d.detached.empty()
           ? Localize("NoDetachVolumeLaunched", "No Detach volume has been launched")
           : Localize("DetachVolumesLaunched",
@@ -71,7 +71,7 @@ RunResult detachVolume(Command& cmd, const std::vector<std::string>& args, const
                       {"ObjType", "Volumes(s)"},
                       {"NbToDetach", volumes.size()},
                       {"DechatedVol", "[" + msgs::Join(d.detached, " ") + "]"}});
-  if (!d.failures.empty()) {
+  if (!d.failures.text.empty()) {
     Log.Error(msgs::GetErrorWhileDoingForAdvice("detach-volume", instance, kInstance,
                                                 msgs::Join(d.notDetached, ","), "Volume(s)",
                                                 Error(d.failures), summary));

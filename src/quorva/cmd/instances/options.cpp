@@ -102,16 +102,16 @@ Flag& flagDwsUsers(Command& cmd) {
                "Number of TarsiDWS license users (Required if \"TarsiDWS\" license is specified)"));
 }
 
-std::pair<std::string, std::string> validateKeypair(const Flag& keypair) {
+std::pair<std::string, platform::values::OwnText> validateKeypair(const Flag& keypair) {
   const std::string key = keypair.String();
-  if (key.empty()) return {"", ""};
+  if (key.empty()) return {"", {}};
   if (auto valid = sshkeys::Service->Valid(key); !valid) {
     return {"", msgs::GetOptionIncorrectValue("--keypair", key, valid.error())};
   }
-  return {key, ""};
+  return {key, {}};
 }
 
-std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
+std::pair<std::vector<models::VVMInstanceAddNetwork>, platform::values::OwnText> validateNetworks(
     const Flag& network, const std::string& cloudID) {
   const auto& values = network.StringList();
   for (const auto& value : values) {
@@ -119,7 +119,7 @@ std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetwo
       return {{}, msgs::GetOptionIncorrectValue("--network", value, valid.error())};
     }
   }
-  return {buildNetworks(values), ""};
+  return {buildNetworks(values), {}};
 }
 
 std::pair<models::SoftwareLicenses, std::vector<std::string>> validateLicenses(const Flag& license,

@@ -11,6 +11,7 @@
 #include "models/software_licenses.h"
 #include "models/v_vm_instance_add_network.h"
 #include "platform/cli/command.h"
+#include "platform/values/own_text.h"
 
 namespace quorva::cmd::instances {
 
@@ -25,7 +26,7 @@ platform::cli::Flag& flagDwsUsers(platform::cli::Command& cmd);
 
 // --keypair checked against the account's keys: the key name (empty on a problem or when none is
 // given) and the problem text.
-std::pair<std::string, std::string> validateKeypair(const platform::cli::Flag& keypair);
+std::pair<std::string, platform::values::OwnText> validateKeypair(const platform::cli::Flag& keypair);
 
 // The network part of a --network value "network[:ip]": the text before the first colon.
 std::string networkOf(std::string_view value);
@@ -36,7 +37,7 @@ std::vector<models::VVMInstanceAddNetwork> buildNetworks(const std::vector<std::
 // One network element per --network value "network[:ip]" (the address is what stands between the
 // first and a second colon); the first value whose network cannot be read gives no list and its
 // problem text, and later values are not tested.
-std::pair<std::vector<models::VVMInstanceAddNetwork>, std::string> validateNetworks(
+std::pair<std::vector<models::VVMInstanceAddNetwork>, platform::values::OwnText> validateNetworks(
     const platform::cli::Flag& network, const std::string& cloudID);
 
 // The licence record of --license (words matched without regard to case; unknown words ignored;

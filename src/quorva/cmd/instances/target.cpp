@@ -12,11 +12,12 @@ namespace quorva::cmd::instances {
 using logging::Log;
 
 std::optional<std::string> cloudOfReadableInstance(std::string_view action, const std::string& instance,
-                                                   std::string_view lineEnd) {
+                                                   platform::values::OwnArg lineEnd) {
   auto cloudID = config::CommandCloudID();
   if (!cloudID) return std::nullopt;
   if (auto valid = quorva::instances::Service->Valid(*cloudID, instance); !valid) {
-    Log.Error(msgs::GetErrorWhileDoing(action, instance, kInstance, valid.error()) + std::string(lineEnd));
+    Log.Error(msgs::GetErrorWhileDoing(action, instance, kInstance, valid.error()) +
+              std::move(lineEnd).Take());
     return std::nullopt;
   }
   return *cloudID;

@@ -19,7 +19,7 @@ inline constexpr std::string_view kInstance = "VM Instance";
 // The configured cloud instance, once the instance can be read; otherwise the failure is written at
 // error level (as the GetErrorWhileDoing text of action, with lineEnd after it) and nothing is given.
 std::optional<std::string> cloudOfReadableInstance(std::string_view action, const std::string& instance,
-                                                   std::string_view lineEnd = "");
+                                                   platform::values::OwnArg lineEnd = "");
 
 // An attachment request's answer: the instance it names, where an empty one is a failure too.
 std::expected<void, Error> changedInstance(const std::expected<std::string, Error>& answer);

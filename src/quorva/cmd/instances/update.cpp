@@ -79,7 +79,7 @@ RunResult update(const UpdateFlags& flags, Command& cmd, const std::vector<std::
     }
   }
   auto cloudID = config::Config().GetCloudID();
-  if (!cloudID) problems.Add(cloudID.error().Text());
+  if (!cloudID) problems.Add(cloudID.error());
   if (!pinPolicy.empty()) {
     if (validPinPolicy(pinPolicy)) {
       body.PinPolicy = pinPolicy;

@@ -15,7 +15,7 @@ std::expected<void, Error> renderNetworkToDebugLog(const models::Network& networ
 }
 
 std::string portCommandCloudID(std::string_view handler) {
-  Log.Debug(std::string(handler));
+  Log.Debugf("%s", handler);
   return config::Config().MustGetCloudID();
 }
 
@@ -28,7 +28,7 @@ platform::cli::RunResult displayOneNetworkPortQuick(
   if (!util::renderer::CheckFormat("json", shownAs)) return 1;
   const auto port = send();
   if (!port) {
-    Log.Error(port.error().Text());
+    Log.Error(port.error());
     return 2;
   }
   return util::renderer::Render(loadNetworkPortsQuick(*port), "json", shownAs) ? 0 : 1;

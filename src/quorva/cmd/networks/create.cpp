@@ -31,7 +31,7 @@ std::expected<models::Network, Error> createNetwork(const std::string& cloudID,
   if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto net = quorva::networks::Service->Create(cloudID, body);
   if (!net) {
-    Log.Debug(net.error().Text());
+    Log.Debug(net.error());
     return net;
   }
   Log.Debugf("%s created with ID: %v\n", "Network", net->NetworkID.value_or(""));
@@ -48,7 +48,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   const std::string& name = args[0];
   const std::string cidr = cidrFlag.String();
   if (auto valid = util::ValidateCIDR(cidr); !valid) {
-    Log.Error(valid.error().Text());
+    Log.Error(valid.error());
     return 1;
   }
   auto ranges = ParseRanges(rangeFlag.String(), /*skipEmpty=*/false);

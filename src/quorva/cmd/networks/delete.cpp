@@ -37,8 +37,8 @@ RunResult deleteNetworks(const std::string& cloudID, const std::vector<std::stri
            [&cloudID](const std::string& name) { return quorva::networks::Service->Delete(cloudID, name); },
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Network"); }});
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), kNetworks);
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kNetworks,
-                                                       static_cast<int64_t>(names.size()));
+  const msgs::OwnText summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kNetworks,
+                                                         static_cast<int64_t>(names.size()));
   return util::ReportDeletion(d, names.size(), kNetworks, " ", summary);
 }
 

@@ -92,7 +92,7 @@ RunResult list(Command& cmd, const std::vector<std::string>&, const Flag& longFl
   if (!read.errors.empty()) {
     // The heading names the rendering failure, or else the first read that failed.
     Log.Error(msgs::GetErrorWhileDoingList("list", "Networks", shown ? read.errors.front() : shown.error()));
-    for (const Error& err : read.errors) Log.Error(err.Text());
+    for (const Error& err : read.errors) Log.Error(err);
     return 1;
   }
   return 0;

@@ -20,7 +20,7 @@ RunResult portList(Command&, const std::vector<std::string>& args) {
   const std::string cloudID = portCommandCloudID("list ports");
   auto ports = quorva::networks::Service->PortList(cloudID, args[0]);
   if (!ports) {
-    Log.Error(ports.error().Text());
+    Log.Error(ports.error());
     return 2;
   }
   std::vector<NetworkPortsQuick> rows;

@@ -19,13 +19,14 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 
 }  // namespace
 
-std::expected<std::vector<std::optional<models::IPAddressRange>>, std::string> ParseRanges(
+std::expected<std::vector<std::optional<models::IPAddressRange>>, platform::values::OwnText> ParseRanges(
     std::string_view text, bool skipEmpty) {
   std::vector<std::optional<models::IPAddressRange>> ranges;
   for (std::string_view item : Split(text, ',')) {
     if (item.empty() && skipEmpty) continue;
     auto parts = Split(item, '-');
-    if (parts.size() != 2) return std::unexpected("provide a range of IP addresses \"startIP-endIP\"");
+    if (parts.size() != 2)
+      return std::unexpected(platform::values::OwnText{"provide a range of IP addresses \"startIP-endIP\""});
     models::IPAddressRange r;
     r.StartingIPAddress = std::string(parts[0]);
     r.EndingIPAddress = std::string(parts[1]);

@@ -33,7 +33,7 @@ std::expected<models::Network, Error> updateNetwork(const std::string& cloudID, 
   if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto net = quorva::networks::Service->Update(cloudID, network, body);
   if (!net) {
-    Log.Debug(net.error().Text());
+    Log.Debug(net.error());
     return net;
   }
   Log.Debugf("%s updated ID: %v\n", "Network", net->NetworkID.value_or(""));

@@ -41,7 +41,7 @@ RunResult create(Command&, const std::vector<std::string>& args) {
   body.Policy = *policy;
   auto group = quorva::pgroups::Service->Create(cloudID, body);
   if (!group) {
-    Log.Error(group.error().Text());
+    Log.Error(group.error());
     return 1;
   }
   // An answer without a name: the one that was sent. --format changes nothing here.

@@ -20,7 +20,7 @@ RunResult deleteGroup(Command&, const std::vector<std::string>& args) {
   Log.Debugf("deleting pgroup %s", pgroup);
   const std::string cloudID = config::Config().MustGetCloudID();
   if (auto deleted = quorva::pgroups::Service->Delete(cloudID, pgroup); !deleted) {
-    Log.Error(deleted.error().Text());
+    Log.Error(deleted.error());
     return 1;
   }
   // The group as the user named it, although the request went out with its ID.

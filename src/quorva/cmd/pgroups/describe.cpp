@@ -23,7 +23,7 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   if (!groupFormatKnown()) return 1;
   auto group = quorva::pgroups::Service->Describe(cloudID, pgroup);
   if (!group) {
-    Log.Error(group.error().Text());
+    Log.Error(group.error());
     return 1;
   }
   return showGroup(*group);

@@ -10,7 +10,7 @@ namespace quorva::cmd::private_connections {
 
 platform::cli::RunResult Finish(const std::expected<void, Error>& done) {
   if (done) return 0;
-  logging::Log.Error(SanitizeError(done.error()).Text());
+  logging::Log.Error(SanitizeError(done.error()));
   return 1;
 }
 

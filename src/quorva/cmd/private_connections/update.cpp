@@ -32,15 +32,15 @@ struct UpdateFlags {
 };
 
 // The problems of the flags, in the order they are reported.
-std::vector<std::string> Problems(const std::string& bandwidth, bool enable, bool disable) {
-  std::vector<std::string> problems;
+std::vector<platform::values::OwnText> Problems(const std::string& bandwidth, bool enable, bool disable) {
+  std::vector<platform::values::OwnText> problems;
   if (!bandwidth.empty() && !models::Bandwidth(bandwidth).Validate()) {
-    problems.push_back(
-        fmt::format("expected bandwidth to be one of {}, but got {}", BracketedBandwidths(), bandwidth));
+    problems.push_back(platform::values::OwnTextf("expected bandwidth to be one of %s, but got %s",
+                                                  BracketedBandwidths(), bandwidth));
   }
-  if (enable && disable) problems.emplace_back("you cannot specify both --enable and --disable");
+  if (enable && disable) problems.push_back({"you cannot specify both --enable and --disable"});
   if (disable && !bandwidth.empty())
-    problems.emplace_back("you cannot specify --disable and a --bandwidth value");
+    problems.push_back({"you cannot specify --disable and a --bandwidth value"});
   return problems;
 }
 

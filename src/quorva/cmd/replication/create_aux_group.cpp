@@ -39,7 +39,7 @@ RunResult createAuxGroup(Command& cmd, const std::vector<std::string>& args, con
   body.Volumes = volumes;
   auto answer = quorva::replication::Service->CreateAuxGroup(cloudID, body);
   if (!answer) {
-    Log.Error(answer.error().Text());
+    Log.Error(answer.error());
     Log.Error(msgs::GetErrorWhileDoing("create-aux-group", group, "volume group", answer.error()));
     return 1;
   }

@@ -77,7 +77,7 @@ RunResult onboardVolumes(Command& cmd, const std::vector<std::string>&, const Fl
   body.Name = name;
   body.Volumes = std::vector<std::optional<models::VolumeOnboardingVolumes>>{std::move(fromSource)};
   if (auto sent = quorva::replication::Service->Onboard(cloudID, body); !sent) {
-    Log.Error(sent.error().Text());
+    Log.Error(sent.error());
     Log.Error(msgs::GetErrorWhileDoing("onboard", name, "volume", sent.error()));
     return 1;
   }

@@ -11,7 +11,7 @@ namespace quorva::cmd::replication {
 using logging::Log;
 
 platform::cli::RunResult toggleReplication(const Toggle& how, const std::vector<std::string>& args) {
-  Log.Debug(std::string(how.debugEntry));
+  Log.Debugf("%s", how.debugEntry);
   const std::string cloudID = config::Config().MustGetCloudID();
   const std::string& volume = args[0];
   models::VolumeAction body;
@@ -20,7 +20,7 @@ platform::cli::RunResult toggleReplication(const Toggle& how, const std::vector<
     Log.Error(msgs::GetErrorWhileDoing(how.action, volume, "Volume", retyped.error()));
     return 1;
   }
-  Log.Info(std::string(how.outcome));
+  Log.Infof("%s", how.outcome);
   return 0;
 }
 

@@ -59,7 +59,7 @@ constexpr const char* kCompletionLong =
 platform::cli::RunResult completionRun(Command& cmd, const std::vector<std::string>& args) {
   const Command& root = cmd.Root();
   const std::string& shell = args.at(0);
-  std::string script;
+  platform::values::OwnText script;
   if (shell == "bash")
     script = platform::cli::BashCompletionScript(root);
   else if (shell == "zsh")

@@ -42,7 +42,7 @@ RunResult setAccountID(Command& cmd, const std::vector<std::string>& args, const
   // The selection writes its own failure; it is repeated as the command's outcome.
   auto selected = util::cloudselect::SelectCloudInstance(accountID, cloudInstanceFlag.String());
   if (!selected) {
-    Log.Error(selected.error().Text());
+    Log.Error(selected.error());
     return 1;
   }
   return 0;

@@ -20,7 +20,7 @@ using platform::cli::RunResult;
 namespace {
 
 // Why the ID cannot be set: the account's cloud-instance IDs, or why they cannot be listed.
-std::string InvalidCloudText(const std::string& cloudID) {
+msgs::OwnText InvalidCloudText(const std::string& cloudID) {
   const std::string accountID = userprefs::Prefs().GetAccountID();
   auto refs = clouds::Service->List(accountID);
   if (!refs) return msgs::GetErrorConfigSet(cloudID, "Cloud ID", refs.error());

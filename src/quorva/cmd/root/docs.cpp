@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using logging::Log;
 using msgs::Localize;
 using platform::cli::Command;
+using platform::values::OwnTextf;
 
 namespace {
 
@@ -113,7 +114,7 @@ void WriteContents(MainPage& main, const fs::path& dir, const std::vector<std::s
       continue;  // an empty page gives no line
     }
     if (first.size() > kMaxFirstLine)
-      Fail("Copy Table Of Content", "the first line of " + name + " is longer than 64 KiB");
+      Fail("Copy Table Of Content", OwnTextf("the first line of %s is longer than 64 KiB", name));
     if (!first.empty() && first.back() == '\r') first.pop_back();
     main.Write(ContentsLine(first));
     main.Flush();
@@ -146,12 +147,13 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
 
   std::error_code ec;
   if (fs::exists(fs::symlink_status(dir, ec)) || (ec && ec != std::errc::no_such_file_or_directory)) {
-    Log.Warning(platform::values::Sprintf(
+    Log.Warningf(
         platform::values::RuntimeFormat(
             Localize("QuorvaDocsWarning1",
-                     "Warning: \"%s\" output directory already exists.\n Remove it before generating quorva "
-                     "documentation or set output directory with --dir option.")),
-        dirText));
+                     "Warning: \"%s\" output directory already exists.\n Remove it before generating "
+                     "quorva documentation or set output directory with --dir option.")
+                .text),
+        dirText);
     util::Exit(1);
   }
   // The folder and its missing parents, each rwxr-x---.
@@ -175,10 +177,11 @@ platform::cli::RunResult generate(Command& cmd, const std::vector<std::string>&)
   while (base.ends_with('/')) base.pop_back();
   const std::string page =
       dir.is_absolute() ? std::string(kMainPage) : "./" + (dir / kMainPage).generic_string();
-  Log.Info(platform::values::Sprintf(
+  Log.Infof(
       platform::values::RuntimeFormat(
-          Localize("QuorvaDocsInfo1", "quorva documentation successfully generated.\n See file:///%s/%s\n ")),
-      base, page));
+          Localize("QuorvaDocsInfo1", "quorva documentation successfully generated.\n See file:///%s/%s\n ")
+              .text),
+      base, page);
   util::Exit(0);
 }
 

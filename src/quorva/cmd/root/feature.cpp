@@ -63,7 +63,7 @@ RunResult listFeatures(Command&, const std::vector<std::string>&) {
   formatter.LoadObject(list);
   auto text = formatter.FormatObject(util::GetFormat("table"));
   if (!text) {
-    Log.Error(text.error().Text());
+    Log.Error(text.error());
     return 1;
   }
   Log.Info(*text);

@@ -30,7 +30,7 @@ RunResult create(Command& cmd, const std::vector<std::string>& args, const Flag&
   body.VolumeIDs = volumeFlag.StringList();
   auto id = quorva::snapshots::Service->Create(cloudID, args[1], body);
   if (!id) {
-    Log.Error(id.error().Text());
+    Log.Error(id.error());
     return 1;
   }
   // An answer without a usable ID (an empty 202 among them) names no snapshot.

@@ -19,7 +19,7 @@ RunResult deleteSnapshot(Command&, const std::vector<std::string>& args) {
   Log.Debug("snapshots delete");
   const std::string cloudID = config::Config().MustGetCloudID();
   if (auto deleted = quorva::snapshots::Service->Delete(cloudID, args[0]); !deleted) {
-    Log.Error(deleted.error().Text());
+    Log.Error(deleted.error());
     return 1;
   }
   Log.Infof("deleted snapshot %s", args[0]);

@@ -22,7 +22,7 @@ RunResult describe(Command&, const std::vector<std::string>& args) {
   if (!snapshotFormatKnown()) return 1;
   auto snapshot = quorva::snapshots::Service->Describe(cloudID, args[0]);
   if (!snapshot) {
-    Log.Error(snapshot.error().Text());
+    Log.Error(snapshot.error());
     return 1;
   }
   return displaySnapshot(*snapshot);

@@ -23,7 +23,7 @@ RunResult restore(Command& cmd, const std::vector<std::string>& args, const Flag
   if (!snapshotFormatKnown()) return 1;
   auto restored = quorva::snapshots::Service->Restore(cloudID, args[0], args[1], force);
   if (!restored) {
-    Log.Error(restored.error().Text());
+    Log.Error(restored.error());
     return 1;
   }
   return displayChangedSnapshot(*restored);

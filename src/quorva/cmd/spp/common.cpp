@@ -16,7 +16,7 @@ bool IsDefaultPool(std::string_view name) {
 }
 
 platform::cli::RunResult APIFailure(const Error& err) {
-  Log.Error(SanitizeError(err).Text());
+  Log.Error(SanitizeError(err));
   return 1;
 }
 

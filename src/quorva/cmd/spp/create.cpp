@@ -21,7 +21,7 @@ platform::cli::RunResult createPoolRun(Command& cmd, const std::vector<std::stri
   auto basket = util::NewValidationBasket();
   if (hostGroup.String().empty()) basket.Add("Option --hostGroup may not be blank");
   if (name.empty()) basket.Add("--name may not be blank");
-  if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error().Text());
+  if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error());
   if (IsDefaultPool(name))
     basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name, kDefaultPool);
   if (!reservedCores.Changed()) {

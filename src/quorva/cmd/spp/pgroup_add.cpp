@@ -22,7 +22,7 @@ std::unique_ptr<Command> NewPGroupAddCmd() {
                         .Complete(util::completion::ValidArgsSPPs);
   cmd->run = [&spp](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const auto& pools = spp.StringList();
-    if (pools.empty()) util::MaybeFailForValidationErrors({"you must provide one or more --spp flags"});
+    if (pools.empty()) util::MaybeFailForValidationErrors({{"you must provide one or more --spp flags"}});
     if (!FormatKnown("yaml")) return 1;
     auto added = spps::Handler->AddMembersToPlacementGroup(args[0], pools);
     if (!added) return APIFailure(added.error());

@@ -23,7 +23,7 @@ platform::cli::RunResult createPgroupRun(Command& cmd, const std::vector<std::st
   const std::string& policy = affinityPolicyFlag.String();
 
   auto basket = util::NewValidationBasket();
-  if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error().Text());
+  if (auto valid = util::ValidateResourceName(name); !valid) basket.Add(valid.error());
   if (policy.empty()) basket.Add("Option --affinityPolicy may not be blank");
   if (policy != kAffinity && policy != kAntiAffinity) {
     basket.Add("%s", msgs::IncorrectOptionMustBeOneOf("--affinityPolicy", policy,

@@ -23,7 +23,7 @@ std::unique_ptr<Command> NewPGroupRemoveCmd() {
   cmd->run = [&spp](Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     const std::string& group = args[0];
     const std::string& pool = spp.String();
-    if (pool.empty()) util::MaybeFailForValidationErrors({"Option --spp may not be blank/empty"});
+    if (pool.empty()) util::MaybeFailForValidationErrors({{"Option --spp may not be blank/empty"}});
     if (!FormatKnown("yaml")) return 1;
     if (auto removed = spps::Handler->RemoveMemberFromPlacementGroup(group, pool); !removed) {
       return APIFailure(removed.error());

@@ -17,14 +17,14 @@ namespace {
 platform::cli::RunResult updateRun(Command& cmd, const std::vector<std::string>& args, const Flag& name,
                                    const Flag& reservedCores) {
   if (!name.Changed() && !reservedCores.Changed()) {
-    util::MaybeFailForValidationErrors({"you must specify either --name or --reservedCores"});
+    util::MaybeFailForValidationErrors({{"you must specify either --name or --reservedCores"}});
   }
 
   models::SppUpdate body;
   auto basket = util::NewValidationBasket();
   if (name.Changed()) {
     body.Name = name.String();
-    if (auto valid = util::ValidateResourceName(name.String()); !valid) basket.Add(valid.error().Text());
+    if (auto valid = util::ValidateResourceName(name.String()); !valid) basket.Add(valid.error());
     if (IsDefaultPool(name.String())) {
       basket.Add("--name \"%s\" may not case-insensitive match \"%s\"", name.String(), kDefaultPool);
     }

@@ -41,8 +41,8 @@ std::expected<std::string, Error> createSSHKey(const std::string& keyName, const
   if (auto known = util::renderer::CheckFormat("yaml"); !known) return std::unexpected(known.error());
   auto created = quorva::sshkeys::Service->Create(key, accountID);
   if (!created) {
-    Log.Debug(created.error().Text());
-    return std::unexpected(Error(created.error().Text()));
+    Log.Debug(created.error());
+    return std::unexpected(created.error().TextOnly());
   }
   Log.Debugf("%s created: %v", "SSHKey", *created);
   auto rendered = util::renderer::Render(loadSSHKey(*created), "yaml", util::renderer::DebugOnly());

@@ -39,8 +39,8 @@ RunResult deleteCmd(Command& cmd, const std::vector<std::string>& args, const Fl
   const bool quiet = quietFlag.Bool();
   util::Deletion d = deleteSSHKeys(args, quiet);
   if (!d.deleted.empty()) Log.Debugf("\"%s\" %s deleted", msgs::Join(d.deleted, " "), "SSHKey(s)");
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), "SSHKey(s)",
-                                                       static_cast<int64_t>(args.size()));
+  const msgs::OwnText summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), "SSHKey(s)",
+                                                         static_cast<int64_t>(args.size()));
   return util::ReportDeletion(d, args.size(), "SSHKey(s)", ",", summary);
 }
 

@@ -45,8 +45,8 @@ bool HoldsPrivateKey(std::string_view text) {
   return false;
 }
 
-std::string PrivateKeyRefused() {
-  return "The key text holds a private key, which is not accepted: give the public key only";
+platform::values::OwnText PrivateKeyRefused() {
+  return {"The key text holds a private key, which is not accepted: give the public key only"};
 }
 
 }  // namespace quorva::cmd::sshkeys

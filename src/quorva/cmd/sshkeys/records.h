@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "models/ssh_key.h"
+#include "platform/values/own_text.h"
 #include "platform/values/value.h"
 
 namespace quorva::cmd::sshkeys {
@@ -33,6 +34,6 @@ SSHKey loadSSHKey(const models::SSHKey& key);
 bool HoldsPrivateKey(std::string_view text);
 
 // The one error line that refuses such a text.
-std::string PrivateKeyRefused();
+platform::values::OwnText PrivateKeyRefused();
 
 }  // namespace quorva::cmd::sshkeys

@@ -36,8 +36,8 @@ std::expected<std::string, Error> updateSSHKey(const std::string& name, const st
   key.SSHKey = publicKey;
   auto updated = quorva::sshkeys::Service->Update(name, key, accountID);
   if (!updated) {
-    Log.Debug(updated.error().Text());
-    return std::unexpected(Error(updated.error().Text()));
+    Log.Debug(updated.error());
+    return std::unexpected(updated.error().TextOnly());
   }
   Log.Debugf("%s update: %v", kObjType, *updated);
   SSHKeyUpdated record{updated->Name.value_or(""), updated->SSHKey.value_or("")};

@@ -28,10 +28,10 @@ std::expected<void, Error> describe(const std::string& migrationID) {
   if (!format.empty()) return util::renderer::Render(*job, format);
 
   const auto err = platform::cli::StdStreams().err;
-  err("Migration Job Details:\n");
+  err({"Migration Job Details:\n"});
   if (auto r = util::renderer::Render(StorageMigrationDescribe::From(*job), "yaml"); !r) return r;
   if (!job->VolumeDetails || job->VolumeDetails->empty()) return {};
-  err("\nVolume Migrations:\n");
+  err({"\nVolume Migrations:\n"});
   std::vector<VolumeMigrationDetail> rows;
   for (const auto& volume : *job->VolumeDetails) {
     rows.push_back(VolumeMigrationDetail::From(volume.value_or(models::StorageMigrationVolumeDetail{})));

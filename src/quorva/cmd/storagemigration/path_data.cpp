@@ -35,7 +35,7 @@ std::expected<void, Error> pathData(const Flag& vvmIDFlag, const Flag& file, con
   auto sent =
       quorva::storagemigration::Service->PathData(cloudID, migrationID, vvmID, PathDataBody(*content));
   if (!sent) return sent;
-  platform::cli::StdStreams().err("Path data uploaded successfully\n");
+  platform::cli::StdStreams().err({"Path data uploaded successfully\n"});
   return {};
 }
 

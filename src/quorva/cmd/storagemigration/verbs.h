@@ -32,7 +32,7 @@ std::unique_ptr<platform::cli::Command> NewActionCmd(const ActionTexts& texts);
 
 // The outcome of a command that hands its failure back to the framework.
 inline platform::cli::RunResult Outcome(const std::expected<void, Error>& done) {
-  if (!done) return std::unexpected(done.error().Text());
+  if (!done) return std::unexpected(platform::values::AsOwnText(done.error()));
   return 0;
 }
 

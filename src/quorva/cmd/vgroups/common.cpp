@@ -12,7 +12,7 @@ namespace quorva::cmd::vgroups {
 using logging::Log;
 
 std::string groupCommandCloudID(std::string_view debugEntry) {
-  if (!debugEntry.empty()) Log.Debug(std::string(debugEntry));
+  if (!debugEntry.empty()) Log.Debugf("%s", debugEntry);
   return config::Config().MustGetCloudID();
 }
 
@@ -41,7 +41,7 @@ platform::cli::RunResult requestOutcome(const std::expected<void, Error>& sent, 
     Log.Error(msgs::GetErrorWhileDoing(action, group, kObjType, sent.error()));
     return 1;
   }
-  Log.Info(std::string(outcome));
+  Log.Infof("%s", outcome);
   return 0;
 }
 

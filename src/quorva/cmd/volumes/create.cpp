@@ -43,11 +43,11 @@ std::vector<std::string> activeStorageTypes() {
 
 // The positional check, reported here rather than by the framework: the check's text, the usage
 // and the valid storage types, then status 1.
-std::expected<void, std::string> checkArgs(Command& cmd, const std::vector<std::string>& args) {
+platform::cli::ArgsResult checkArgs(Command& cmd, const std::vector<std::string>& args) {
   static const platform::cli::ArgsFunc check = util::CheckNamedParams({{"VolumeName", "one"}});
   auto checked = check(cmd, args);
   if (checked) return {};
-  Log.Errorf("Error: %v\n", platform::values::OwnText{checked.error()});
+  Log.Errorf("Error: %v\n", checked.error());
   platform::cli::StdStreams().err(cmd.UsageString());
   const auto types = activeStorageTypes();
   Log.Warning("\nRemark:");
@@ -83,8 +83,8 @@ std::expected<std::int64_t, Error> multicreateVolume(const std::string& cloudID,
   Log.Debug("multicreateVolume");
   auto created = quorva::volumes::Service->MultiCreate(cloudID, body);
   if (!created) {
-    Log.Debug(created.error().Text());
-    return std::unexpected(Error(created.error().Text()));
+    Log.Debug(created.error());
+    return std::unexpected(created.error().TextOnly());
   }
   if (!*created) return std::unexpected(Error(msgs::GetEmptyCreated("Multi volumes")));
   const auto& refs = **created;
@@ -99,9 +99,9 @@ std::expected<std::int64_t, Error> multicreateVolume(const std::string& cloudID,
 
 // Every option problem, each on a line of its own; typeRequired when neither a type nor a policy
 // was given. The affinity volume is looked up whatever else was found.
-std::string gatherProblems(const std::string& cloudID, const CreateOptions& o,
-                           const std::vector<std::string>& active, bool& typeRequired) {
-  std::string report;
+msgs::OwnText gatherProblems(const std::string& cloudID, const CreateOptions& o,
+                             const std::vector<std::string>& active, bool& typeRequired) {
+  msgs::OwnText report;
   typeRequired = o.type.empty() && o.affinityPolicy.empty();
   if (typeRequired) report += msgs::GetOptionRequired("--type") + "\n";
   if (!o.affinityPolicy.empty()) {
@@ -151,20 +151,20 @@ RunResult create(const CreateFlags& flags, Command& cmd, const std::vector<std::
                   flags.number.Int(),
                   flags.pool.String()};
   bool typeRequired = false;
-  if (const std::string report = gatherProblems(*cloudID, o, active, typeRequired); !report.empty()) {
+  if (const msgs::OwnText report = gatherProblems(*cloudID, o, active, typeRequired); !report.text.empty()) {
     Log.Error(msgs::GetCannotGetCreated(o.name, "Volume", report));
     if (typeRequired) Log.Warning(msgs::OptionMustBeOneOf("--type", active));
     Log.Warning("\n");
     platform::cli::StdStreams().out(cmd.HelpString());
     if (!typeRequired) {
       Log.Warning("\n");
-      Log.Warning(msgs::RemarkMsg);
+      Log.Warning(msgs::OwnText{msgs::RemarkMsg});
       Log.Warning(msgs::OptionMustBeOneOf("--type", active));
     }
     return 1;
   }
   if (!o.affinityPolicy.empty() && !o.type.empty()) {
-    Log.Warning(msgs::TypeIgnoredMsg);
+    Log.Warning(msgs::OwnText{msgs::TypeIgnoredMsg});
     o.type.clear();
   }
   Log.Debugf("Creating %d Volumes of %s type, with %d size, with %t shareable\n", o.number, o.type, o.size,

@@ -36,8 +36,8 @@ RunResult deleteVolumes(const std::string& cloudID, const std::vector<std::strin
            [&cloudID](const std::string& name) { return quorva::volumes::Service->Delete(cloudID, name); },
        .deletedText = [](const std::string& name) { return msgs::GetDeleted(name, "Volume"); }});
   if (!d.deleted.empty()) Log.Debugf("\"%s\" deleted Volumes(s)\n", msgs::Join(d.deleted, " "));
-  const std::string summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kVolumes,
-                                                       static_cast<int64_t>(names.size()));
+  const msgs::OwnText summary = msgs::GetHaveBeenDeleted(static_cast<int64_t>(d.deleted.size()), kVolumes,
+                                                         static_cast<int64_t>(names.size()));
   return util::ReportDeletion(d, names.size(), kVolumes, " ", summary);
 }
 

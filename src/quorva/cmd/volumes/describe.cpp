@@ -24,7 +24,7 @@ std::expected<void, Error> describeVolume(const std::string& cloudID, const std:
   auto found = quorva::volumes::Service->Describe(cloudID, volume);
   if (!found) return std::unexpected(std::move(found.error()));
   auto shown = util::renderer::Render(Volume::loadVolumeInstance(cloudID, *found), "yaml");
-  if (!shown) Log.Error(shown.error().Text());
+  if (!shown) Log.Error(shown.error());
   return shown;
 }
 

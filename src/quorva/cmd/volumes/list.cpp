@@ -102,7 +102,7 @@ Mode listRefs(const std::string& cloudID, const std::string& instance, bool affi
 }
 
 // The failure of a listing mode with its cause.
-std::string listingFailure(const Mode& mode, const std::string& instance, const msgs::ErrArg& err) {
+msgs::OwnText listingFailure(const Mode& mode, const std::string& instance, const msgs::ErrArg& err) {
   if (mode.action.empty()) return msgs::GetErrorWhileDoingList("list", "Volumes", err);
   return msgs::GetErrorWhileDoing(mode.action, instance, "VM Instance", err);
 }
@@ -143,7 +143,7 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   Mode mode = listRefs(*cloudID, instance, affinity, fData);
   if (!mode.refs) {
     // The failures of a VM instance's listings are warnings.
-    const std::string text = listingFailure(mode, instance, mode.refs.error());
+    const msgs::OwnText text = listingFailure(mode, instance, mode.refs.error());
     if (mode.action.empty()) {
       Log.Error(text);
     } else {
@@ -163,10 +163,9 @@ RunResult list(const ListFlags& flags, Command& cmd) {
   auto shown = displayVolumes(*cloudID, read.volumes);
   if (!shown) read.errors.push_back(shown.error());
   if (read.errors.empty()) return 0;
-  const Error cause =
-      shown ? Error(fmt::format("{} Volume(s) could not be read", readFailures)) : shown.error();
+  const Error cause = shown ? Errorf("%d Volume(s) could not be read", readFailures) : shown.error();
   Log.Error(listingFailure(mode, instance, cause));
-  for (const Error& err : read.errors) Log.Error(err.Text());
+  for (const Error& err : read.errors) Log.Error(err);
   return 1;
 }
 

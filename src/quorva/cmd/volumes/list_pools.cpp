@@ -30,7 +30,7 @@ RunResult listPools(Command&, const std::vector<std::string>&) {
   const std::string cloudID = config::Config().MustGetCloudID();
   auto pools = quorva::volumes::Service->Spools(cloudID);
   if (!pools) {
-    Log.Error(pools.error().Text());
+    Log.Error(pools.error());
     return 1;
   }
   displayPools(*pools);

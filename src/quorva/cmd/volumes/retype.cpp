@@ -63,7 +63,7 @@ RunResult retype(const Flag& typeFlag, const Flag& replicationFlag, Command& cmd
   basket.FailWhenValidationErrors(cmd);
   Log.Debugf("Begin retype of Cloud %s Volume %s", cloudID, volume);
   if (auto done = quorva::volumes::Service->Retype(cloudID, volume, body); !done) {
-    Log.Error(SanitizeError(done.error()).Text());
+    Log.Error(SanitizeError(done.error()));
     return 1;
   }
   Log.Infof("Successfully retyped volume %s setting %s", volume, msgs::Join(changes, " and "));

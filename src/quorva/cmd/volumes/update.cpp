@@ -40,8 +40,8 @@ std::expected<std::string, Error> updateVolume(const std::string& cloudID, const
   Log.Debug("updateVolume");
   auto updated = quorva::volumes::Service->Update(cloudID, volume, body);
   if (!updated) {
-    Log.Debug(updated.error().Text());
-    return std::unexpected(Error(updated.error().Text()));
+    Log.Debug(updated.error());
+    return std::unexpected(updated.error().TextOnly());
   }
   const std::string id = updated->VolumeID.value_or("");
   Log.Debugf("%s updated ID: %v\n", "Volume", id);

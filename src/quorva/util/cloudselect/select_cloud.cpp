@@ -14,7 +14,7 @@ using logging::Log;
 
 namespace {
 
-std::unexpected<Error> Failed(std::string text) {
+std::unexpected<Error> Failed(msgs::OwnText text) {
   Log.Error(text);
   return std::unexpected(Error(std::move(text)));
 }
@@ -40,8 +40,8 @@ std::expected<void, Error> SelectCloudInstance(std::string_view accountID, std::
   auto refs = clouds::Service->List(accountID);
   if (!refs) return Failed(msgs::GetUnableToGetFrom("Clouds", accountID, "Billing Account", refs.error()));
   if (refs->empty()) {
-    return Failed(
-        platform::values::Sprintf("Your account %s does not have access to any cloud instances.", accountID));
+    return Failed(platform::values::OwnTextf("Your account %s does not have access to any cloud instances.",
+                                             accountID));
   }
   if (requested.empty()) {
     Log.Debug("No --cloudInstance specified, prompting user");
@@ -65,7 +65,7 @@ std::expected<void, Error> SelectCloudInstance(std::string_view accountID, std::
   std::string available;
   for (const auto& ref : *refs)
     available += platform::values::Sprintf("\n\t- %s (%s)", NameOf(ref), IDOf(ref));
-  return Failed(platform::values::Sprintf(
+  return Failed(platform::values::OwnTextf(
       "You specified --cloudInstance of %s but the only ones available to you are:\n%s\n", requested,
       platform::values::OwnText{available}));
 }

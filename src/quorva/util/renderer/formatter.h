@@ -30,7 +30,8 @@ class Formatter {
   }
 
   // "json", "yaml", "table" or "csv", exactly; anything else fails with "unsupported format=<name>".
-  std::expected<std::string, Error> FormatObject(std::string_view format) const;
+  // The text is the program's own: its layout, with the values from outside escaped as the format asks.
+  std::expected<platform::values::OwnText, Error> FormatObject(std::string_view format) const;
   // Whether FormatObject knows the format: its failure for an unknown one, nothing formatted.
   static std::expected<void, Error> Supports(std::string_view format);
 

@@ -46,12 +46,12 @@ void SetExit(std::function<void(int)> exit) {
 
 Error Options::HandleError(const Error& err) const {
   if (OnError) return OnError(err);
-  if (LogError) logging::Log.Error(err.Text());
+  if (LogError) logging::Log.Error(err);
   if (ExitOnError) Exit(1);
   return err;
 }
 
-void Options::HandleSuccess(std::string text) const {
+void Options::HandleSuccess(platform::values::OwnText text) const {
   if (OnSuccess)
     OnSuccess(text);
   else
@@ -60,14 +60,14 @@ void Options::HandleSuccess(std::string text) const {
 
 Options DebugOnly() {
   Options options;
-  options.OnSuccess = [](const std::string& text) { logging::Log.Debug(text); };
+  options.OnSuccess = [](const platform::values::OwnText& text) { logging::Log.Debug(text); };
   return options;
 }
 
 Options LogErrorAs(std::string context) {
   Options options;
   options.OnError = [context = std::move(context)](const Error& err) {
-    logging::Log.Error(context + ": " + err.Text());
+    logging::Log.Errorf("%s: %v", context, err);
     return err;
   };
   return options;

@@ -17,20 +17,22 @@ struct Options {
   bool LogError = false;                         // write a formatting failure at error level
   bool ExitOnError = false;                      // end the process with status 1 on a formatting failure
   std::function<Error(const Error&)> OnError{};  // replaces the failure handling
-  std::function<void(const std::string&)> OnSuccess{};  // replaces the printing of the text
+  // replaces the printing of the text, which is the program's own (values from outside made safe)
+  std::function<void(const platform::values::OwnText&)> OnSuccess{};
 
   // OnError's result when set; otherwise logs and/or ends the process as the flags say, and returns
   // the error.
   Error HandleError(const Error& err) const;
   // OnSuccess when set; otherwise the text at info level.
-  void HandleSuccess(std::string text) const;
+  void HandleSuccess(platform::values::OwnText text) const;
 };
 
 // Options that write the rendered text at debug level instead of printing it: records shown only
 // to whoever asked for debug output.
 Options DebugOnly();
 
-// Options that write a formatting failure at error level as "<context>: <failure>".
+// Options that write a formatting failure at error level as "<context>: <failure>" (the context on one
+// line).
 Options LogErrorAs(std::string context);
 
 // The format is the global flag `format` when given, else defaultFormat. On success the text goes to

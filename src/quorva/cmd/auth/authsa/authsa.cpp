@@ -49,7 +49,7 @@ bool authsaFormatKnown() {
   return util::renderer::CheckFormat("table", displayOptions()).has_value();
 }
 
-int Fail(const std::string& text) {
+int Fail(const platform::values::OwnText& text) {
   logging::Log.Error(text);
   return 1;
 }
@@ -61,7 +61,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaCmd() {
   // The group alone is a mistake of the caller: its help, and a failure status.
   cmd->run = [](platform::cli::Command& self, const std::vector<std::string>&) -> platform::cli::RunResult {
     logging::Log.Flush();
-    logging::WriteAll(STDOUT_FILENO, self.HelpString());
+    logging::WriteConsole(STDOUT_FILENO, self.HelpString());
     return 1;
   };
   cmd->Add(NewAuthsaCreateCmd());

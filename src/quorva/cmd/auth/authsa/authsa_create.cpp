@@ -19,7 +19,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaCreateCmd() {
     logging::Log.Debug("running authsa-create");
     if (!authsaFormatKnown()) return 1;
     auto sa = quorva::authsa::Service->Create(args[1], args[0], tenants.StringList(), clouds.StringList());
-    if (!sa) return Fail("error creating service account: " + sa.error().Text());
+    if (!sa) return Fail(OwnTextf("error creating service account: %v", sa.error()));
     displayAuthsa({*sa});
     return 0;
   };

@@ -14,7 +14,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaDeleteCmd() {
   cmd->run = [](platform::cli::Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-delete");
     if (auto r = quorva::authsa::Service->Delete(args[0]); !r) {
-      return Fail("error deleting service account: " + r.error().Text());
+      return Fail(OwnTextf("error deleting service account: %v", r.error()));
     }
     return 0;
   };

@@ -14,7 +14,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaDescribeCmd() {
   cmd->run = [](platform::cli::Command&, const std::vector<std::string>& args) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-describe");
     auto sa = quorva::authsa::Service->Get(args[0]);
-    if (!sa) return Fail("error retrieving service account: " + sa.error().Text());
+    if (!sa) return Fail(OwnTextf("error retrieving service account: %v", sa.error()));
     displayAuthsa({*sa});
     return 0;
   };

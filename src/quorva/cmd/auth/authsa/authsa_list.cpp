@@ -14,7 +14,7 @@ std::unique_ptr<platform::cli::Command> NewAuthsaListCmd() {
   cmd->run = [](platform::cli::Command&, const std::vector<std::string>&) -> platform::cli::RunResult {
     logging::Log.Debug("running authsa-list");
     auto all = quorva::authsa::Service->List();
-    if (!all) return Fail("error retrieving service accounts: " + all.error().Text());
+    if (!all) return Fail(OwnTextf("error retrieving service accounts: %v", all.error()));
     std::vector<models::ServiceAccount> accounts;
     for (const auto& a : *all) {
       if (a) accounts.push_back(*a);  // a null entry has nothing to show

@@ -46,20 +46,20 @@ std::expected<std::string, int> TokenInfoFromStdin() {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::unexpected(Fail("unable to read from stdin: " + std::string(std::strerror(errno))));
+      return std::unexpected(Fail(OwnTextf("unable to read from stdin: %s", std::strerror(errno))));
     }
     input.append(buf, static_cast<std::size_t>(n));
     if (input.size() > util::kKeyFileLimit)
-      return std::unexpected(
-          Fail("unable to read from stdin: input is larger than " + util::SizeText(util::kKeyFileLimit)));
+      return std::unexpected(Fail(OwnTextf("unable to read from stdin: input is larger than %s",
+                                           util::SizeText(util::kKeyFileLimit))));
   }
   const std::string token = Trim(input);
   // The token is a secret like the others: no answer that repeats it shows it.
   platform::openapi::AddSecret(token);
   auto host = GoogleAPIHost(userprefs::ToText(userprefs::Store().Get("debug.googleapihost")));
-  if (!host) return std::unexpected(Fail("unable to create request: " + host.error()));
+  if (!host) return std::unexpected(Fail(OwnTextf("unable to create request: %s", host.error())));
   auto body = FetchTokenInfo(*host, token);
-  if (!body) return std::unexpected(Fail("unable to verify token: " + body.error()));
+  if (!body) return std::unexpected(Fail(OwnTextf("unable to verify token: %s", body.error())));
   return std::move(*body);
 }
 
@@ -67,7 +67,7 @@ platform::cli::RunResult Load(platform::cli::Command& self, const std::vector<st
   logging::Log.Debug("running authsa-load");
   if (args.empty()) {
     logging::Log.Flush();
-    logging::WriteAll(STDOUT_FILENO, self.UsageString());
+    logging::WriteConsole(STDOUT_FILENO, self.UsageString());
     return 1;
   }
   std::string data;
@@ -77,18 +77,18 @@ platform::cli::RunResult Load(platform::cli::Command& self, const std::vector<st
     data = std::move(*info);
   } else {
     auto content = util::ReadFile(args[0], util::kKeyFileLimit);
-    if (!content) return Fail("unable to read file " + args[0] + ": " + content.error().Text());
+    if (!content) return Fail(OwnTextf("unable to read file %s: %v", args[0], content.error()));
     data = std::move(*content);
   }
   auto doc = platform::oauth::ParseObject(data);
-  if (!doc) return Fail("error parsing JSON data: " + doc.error());
+  if (!doc) return Fail(OwnTextf("error parsing JSON data: %s", doc.error()));
   auto email = FirstText(*doc, "client_email", "email");
-  if (!email) return Fail("unable to discover email address in input file");
+  if (!email) return Fail({"unable to discover email address in input file"});
   auto clientID = FirstText(*doc, "client_id", "user_id");
-  if (!clientID) return Fail("unable to discover client-id in input file");
+  if (!clientID) return Fail({"unable to discover client-id in input file"});
   if (!authsaFormatKnown()) return 1;
   auto sa = quorva::authsa::Service->Create(*clientID, *email, {}, {});
-  if (!sa) return Fail("error loading user: " + sa.error().Text());
+  if (!sa) return Fail(OwnTextf("error loading user: %v", sa.error()));
   displayAuthsa({*sa});
   return 0;
 }

@@ -20,13 +20,13 @@ std::unique_ptr<platform::cli::Command> NewAuthsaUpdateCmd() {
     logging::Log.Debug("running authsa-update");
     if (!authsaFormatKnown()) return 1;
     auto current = quorva::authsa::Service->Get(args[0]);
-    if (!current || !current->ClientID) return Fail("user is not available");
+    if (!current || !current->ClientID) return Fail({"user is not available"});
     std::string name = newName.String();
     if (name.empty()) name = current->Name;
     // Lists are replaced as typed: a flag not given empties its list.
     auto sa =
         quorva::authsa::Service->Update(*current->ClientID, name, tenants.StringList(), clouds.StringList());
-    if (!sa) return Fail("error updating user: " + sa.error().Text());
+    if (!sa) return Fail(OwnTextf("error updating user: %v", sa.error()));
     displayAuthsa({*sa});
     return 0;
   };

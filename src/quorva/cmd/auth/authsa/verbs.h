@@ -7,9 +7,12 @@
 
 #include "models/service_account.h"
 #include "platform/cli/command.h"
+#include "platform/values/sprintf.h"
 #include "platform/values/value.h"
 
 namespace quorva::cmd::auth::authsa {
+
+using platform::values::OwnTextf;
 
 std::unique_ptr<platform::cli::Command> NewAuthsaCreateCmd();
 std::unique_ptr<platform::cli::Command> NewAuthsaDeleteCmd();
@@ -36,6 +39,6 @@ void displayAuthsa(const std::vector<models::ServiceAccount>& accounts);
 bool authsaFormatKnown();
 
 // Logs the text at error level and gives the status 1, for a handler to return.
-int Fail(const std::string& text);
+int Fail(const platform::values::OwnText& text);
 
 }  // namespace quorva::cmd::auth::authsa

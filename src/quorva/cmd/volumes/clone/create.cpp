@@ -31,7 +31,7 @@ RunResult create(const Flag& volume, const std::vector<std::string>& args) {
   Log.Info(volumesLine(*volumes));
   auto task = clones::Service->Create(*cloudID, name, *volumes);
   if (!task) {
-    Log.Error(task.error().Text());
+    Log.Error(task.error());
     return 1;
   }
   // An answer without a usable ID leaves nothing to follow: no status command is suggested.

@@ -6,6 +6,7 @@
 #include "platform/values/schema.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
+#include "quorva/msgs/texts_join.h"
 #include "quorva/msgs/texts_options.h"
 #include "quorva/util/renderer/render.h"
 
@@ -110,7 +111,7 @@ platform::cli::RunResult displayClones(const std::vector<models::VolumesClone>& 
 }
 
 std::string cloneCommandCloudID(std::string_view handler) {
-  Log.Debug(std::string(handler));
+  Log.Debugf("%s", handler);
   return config::Config().MustGetCloudID();
 }
 
@@ -123,12 +124,12 @@ std::optional<std::vector<std::string>> requiredVolumes(const platform::cli::Fla
   return volumes;
 }
 
-std::string cloneNameLine(std::string_view name) {
-  return fmt::format("cloneName: {}\n", name);
+platform::values::OwnText cloneNameLine(std::string_view name) {
+  return platform::values::OwnTextf("cloneName: %s\n", name);
 }
 
-std::string volumesLine(const std::vector<std::string>& volumes) {
-  return fmt::format("volume(s): [{}]\n", fmt::join(volumes, " "));
+platform::values::OwnText volumesLine(const std::vector<std::string>& volumes) {
+  return platform::values::OwnTextf("volume(s): [%s]\n", msgs::Join(volumes, " "));
 }
 
 platform::cli::RunResult showCloneOutcome(const std::expected<models::VolumesClone, Error>& clone,

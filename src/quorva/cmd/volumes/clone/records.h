@@ -73,8 +73,8 @@ std::string cloneCommandCloudID(std::string_view handler);
 std::optional<std::vector<std::string>> requiredVolumes(const platform::cli::Flag& volume);
 // The clone name and the volumes as the two lines create and new write, the list bracketed with
 // single blanks between the values ([vol-a vol-b]).
-std::string cloneNameLine(std::string_view name);
-std::string volumesLine(const std::vector<std::string>& volumes);
+platform::values::OwnText cloneNameLine(std::string_view name);
+platform::values::OwnText volumesLine(const std::vector<std::string>& volumes);
 
 // The outcome of a service call that answers with one clone: "<failure>: <error>" logged with
 // status 1, or the clone shown.

@@ -23,7 +23,7 @@ RunResult status(Command&, const std::vector<std::string>& args) {
   if (!formatKnown("yaml", "clone")) return 1;
   auto task = clones::Service->Status(*cloudID, args[0]);
   if (!task) {
-    Log.Error(task.error().Text());
+    Log.Error(task.error());
     return 1;
   }
   return displayCloneTask(*task);

@@ -27,7 +27,7 @@ platform::values::Value VolumeTransfer::ToValue() const {
   return schema.Make(*this);
 }
 
-void PrintToConsole(const std::string& text) {
+void PrintToConsole(const platform::values::OwnText& text) {
   Log.WriteConsoleOnly(logging::Level::Info, text);
 }
 

@@ -25,7 +25,7 @@ struct VolumeTransfer {
 };
 
 // Writes text as an info entry on the console only: it may carry the authorisation key.
-void PrintToConsole(const std::string& text);
+void PrintToConsole(const platform::values::OwnText& text);
 
 // Whether displayTransfer (or, with many, displayTransfers) can write in the chosen format; when
 // not, the failure is written as they write it. Asked before anything is sent.

@@ -54,7 +54,7 @@ RunResult create(const Flag& noSnapshotsFlag, const std::vector<std::string>& ar
     Log.Info("No transfer ID available");
     return 0;
   }
-  PrintToConsole(platform::values::Sprintf(
+  PrintToConsole(platform::values::OwnTextf(
       "Accept this transfer with the command:\n  quorva compute volumes transfer accept %s %s\n", *id,
       created->AuthKey.value_or("")));
   return 0;
