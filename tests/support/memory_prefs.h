@@ -23,13 +23,17 @@ class MemoryPrefs final : public userprefs::UserPrefs {
   std::string GetServiceHost() override { return ""; }
   std::string GetServiceProtocol() override { return "https"; }
   bool IsFeatureEnabled(std::string_view) override { return false; }
-  std::expected<void, std::string> SetAccountID(std::string_view v) override { return Set(account, v); }
-  std::expected<void, std::string> SetCloudID(std::string_view v) override { return Set(cloud, v); }
-  std::expected<void, std::string> SetFeature(std::string_view, bool) override { return {}; }
+  std::expected<void, platform::values::OwnText> SetAccountID(std::string_view v) override {
+    return Set(account, v);
+  }
+  std::expected<void, platform::values::OwnText> SetCloudID(std::string_view v) override {
+    return Set(cloud, v);
+  }
+  std::expected<void, platform::values::OwnText> SetFeature(std::string_view, bool) override { return {}; }
 
  private:
-  std::expected<void, std::string> Set(std::string& slot, std::string_view v) {
-    if (!failure.empty()) return std::unexpected(failure);
+  std::expected<void, platform::values::OwnText> Set(std::string& slot, std::string_view v) {
+    if (!failure.empty()) return std::unexpected(platform::values::OwnText{failure});
     slot = v;
     return {};
   }

@@ -157,6 +157,31 @@ TEST_F(ConfigSetAccount, NotAMemberOfTheAccount) {
   EXPECT_TRUE(fake.Requests().empty());
 }
 
+// A change that cannot be stored fails with its error's lines kept, whichever setting it changes.
+TEST_F(ConfigSetAccount, AChangeThatCannotBeStoredKeepsTheLinesOfItsError) {
+  AccountClouds("t-2", {{"c-2", "two"}});
+  std::filesystem::create_directory(sb.appDir() / "config.json.lock");
+  const std::string lockFailure = " cannot open the lock file " + (sb.appDir() / "config.json.lock").string();
+  struct Row {
+    std::vector<std::string> words;
+    std::string err;
+  };
+  const std::vector<Row> rows = {
+      {{"config", "set", "account", "t-2"},
+       "[error] Error while setting core.tenantID to \"t-2\" into config:\n" + lockFailure},
+      {{"config", "feature", "enable", "spp"},
+       "[error] Failed to enable feature spp: Error while setting features.spp to \"true\" into config:\n" +
+           lockFailure},
+  };
+  for (const Row& row : rows) {
+    RunResult r = sb.Run(row.words);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, StartsWith(row.err)) << row.words.front();
+    EXPECT_EQ(r.err.find("\\n"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(Config()["core"], Core("t-1", "c-old"));
+}
+
 TEST_F(ConfigSetAccount, TheNamedCloudIsStoredWithoutAsking) {
   AccountClouds("t-2", {{"c-1", "c-3"}, {"c-2", "two"}, {"c-3", "three"}, {"c-4", "two"}});
   struct Case {

@@ -16,7 +16,7 @@ inline RunFunc Ok() {
 
 // Streams that drop what the framework writes.
 inline Streams Silent() {
-  return {[](std::string_view) {}, [](std::string_view) {}};
+  return {[](const platform::values::OwnText&) {}, [](const platform::values::OwnText&) {}};
 }
 
 }  // namespace platform::cli::testing

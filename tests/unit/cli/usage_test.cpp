@@ -116,7 +116,8 @@ namespace {
 struct Captured {
   std::string out, err;
   Streams io() {
-    return {[this](std::string_view s) { out += s; }, [this](std::string_view s) { err += s; }};
+    return {[this](const platform::values::OwnText& s) { out += s.text; },
+            [this](const platform::values::OwnText& s) { err += s.text; }};
   }
 };
 
@@ -233,7 +234,7 @@ TEST(Execute, HelpCommandAndGroupsWithoutHandler) {
 TEST(Execute, HandlerErrorIsPrintedWithUsage) {
   UsageTree t;
   t.leaf->run = [](Command&, const std::vector<std::string>&) -> RunResult {
-    return std::unexpected("boom");
+    return std::unexpected(platform::values::OwnText{"boom"});
   };
   Captured c;
   EXPECT_EQ(Execute(*t.root, {"group", "leaf"}, c.io()), 1);
@@ -258,6 +259,6 @@ TEST(Args, FrameworkChecksHaveTheirTexts) {
   };
   for (const auto& c : cases) {
     auto r = c.check(cmd, c.words);
-    EXPECT_EQ(r ? "" : r.error(), c.error);
+    EXPECT_EQ(r ? "" : r.error().text, c.error);
   }
 }

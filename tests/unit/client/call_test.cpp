@@ -113,7 +113,7 @@ TEST(CallPath, TakesTheTokenSubmitsAndConvertsOnce) {
       }
       EXPECT_EQ(res.error().PayloadText(), c.explanation);
       // Only a failed submission is named around by WhenCallFails.
-      auto named = WhenCallFails(res, [](Error e) { return Error("named: " + e.Text()); });
+      auto named = WhenCallFails(res, [](Error e) { return Errorf("named: %v", e); });
       EXPECT_EQ(named.error().Text().starts_with("named: "), !tokenFailed);
     }
     if (c.log) {
@@ -181,7 +181,7 @@ TEST(CallPath, EachMissingPayloadRuleReadsTheAnswerItsWay) {
   }
   // The "got empty" error is no failed submission: WhenCallFails leaves it.
   auto named =
-      WhenCallFails(OrGotEmpty(noPayload(), "Snapshot"), [](Error e) { return Error("named: " + e.Text()); });
+      WhenCallFails(OrGotEmpty(noPayload(), "Snapshot"), [](Error e) { return Errorf("named: %v", e); });
   EXPECT_EQ(shown(named), gotEmpty);
 }
 

@@ -138,7 +138,7 @@ TEST(CloudsRecords, ColumnsAndKeysOfEachFormat) {
   auto csv = f.FormatObject("csv");
   ASSERT_TRUE(csv);
   EXPECT_EQ(
-      csv->substr(0, csv->find('\n')),
+      csv->text.substr(0, csv->text.find('\n')),
       "cloud_id,name,account_id,norvan_customer_number,region,limits{storageSSD},"
       "usage/limits{memory cores storage instances},limits_per_vm{memory cores},current,Storage Limits");
   EXPECT_THAT(*csv, ::testing::HasSubstr(",{100},{05/64 0.25/04 12.35/2048 03/10},{32 2},true,"

@@ -18,7 +18,7 @@ std::string Formatted(const platform::values::Value& v, const std::string& forma
   formatter.LoadObject(v);
   auto text = formatter.FormatObject(format);
   EXPECT_TRUE(text) << (text ? "" : text.error().Text());
-  return text.value_or("");
+  return text ? text->text : "";
 }
 
 TEST(ImageRecords, AFullImage) {

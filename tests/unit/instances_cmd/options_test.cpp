@@ -32,7 +32,7 @@ class ValidOnlyNetworks final : public networks::Networks {
   std::expected<void, Error> Valid(std::string_view, std::string_view network) override {
     asked.emplace_back(network);
     for (const auto& b : bad)
-      if (b == network) return std::unexpected(Error("no " + b));
+      if (b == network) return std::unexpected(Errorf("no %s", b));
     return {};
   }
   std::expected<models::Network, Error> Create(std::string_view, const models::NetworkCreate&) override {
@@ -108,9 +108,9 @@ TEST(ValidateNetworks, StopsAtTheFirstBadNetwork) {
   auto [nets, problem] = validateNetworks(p.network, "ci");
   EXPECT_TRUE(nets.empty());
   EXPECT_EQ(fake->asked, (std::vector<std::string>{"good", "b1"}));
-  EXPECT_NE(problem.find("\"--network\""), std::string::npos) << problem;
-  EXPECT_NE(problem.find("b1:9.9.9.9"), std::string::npos) << problem;
-  EXPECT_NE(problem.find("no b1"), std::string::npos) << problem;
+  EXPECT_NE(problem.text.find("\"--network\""), std::string::npos) << problem.text;
+  EXPECT_NE(problem.text.find("b1:9.9.9.9"), std::string::npos) << problem.text;
+  EXPECT_NE(problem.text.find("no b1"), std::string::npos) << problem.text;
 
   fake->bad.clear();
   fake->asked.clear();

@@ -22,7 +22,7 @@ std::string Format(const Instance& i, std::string_view format) {
   f.LoadObject(i);
   auto text = f.FormatObject(format);
   EXPECT_TRUE(text) << format;
-  return text ? *text : "";
+  return text ? text->text : "";
 }
 
 TEST(LoadVVMInstance, LicencesOnlyForTarsi) {

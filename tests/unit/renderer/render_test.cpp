@@ -80,7 +80,7 @@ TEST_F(RenderTest, FailureLogsAndEndsWithStatusOne) {
 TEST_F(RenderTest, OnErrorDecidesAlone) {
   Output o = Run({.LogError = true,
                   .ExitOnError = true,
-                  .OnError = [](const Error& e) { return Error("wrapped: " + e.Text()); }},
+                  .OnError = [](const Error& e) { return Errorf("wrapped: %v", e); }},
                  "toml");
   EXPECT_EQ(o.error, "wrapped: unsupported format=toml");
   EXPECT_EQ(o.err, "");

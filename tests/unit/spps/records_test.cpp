@@ -21,7 +21,7 @@ std::string Formatted(const T& record, std::string_view format) {
   f.LoadObject(record);
   auto text = f.FormatObject(format);
   EXPECT_TRUE(text) << (text ? "" : text.error().Text());
-  return text.value_or("");
+  return text ? text->text : "";
 }
 
 const char* const kPool =

@@ -17,7 +17,7 @@ std::string Shown(const Task& t, const std::string& format) {
   f.LoadObject(t);
   auto text = f.FormatObject(format);
   EXPECT_TRUE(text) << (text ? "" : text.error().Text());
-  return text.value_or("");
+  return text ? text->text : "";
 }
 
 TEST(TaskRecord, FromAnAnswer) {

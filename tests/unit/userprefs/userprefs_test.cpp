@@ -126,20 +126,22 @@ TEST_F(PrefsTest, FailedSettersKeepTheValueAndGiveTheCatalogText) {
   store_.SetConfigFile(Path("missing/config.json"));
   auto r = prefs_.SetCloudID("abc");
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with(
+  EXPECT_TRUE(r.error().text.starts_with(
       "Error while setting core.cloudID to \"abc\" into config:\n create temporary file in "))
-      << r.error();
+      << r.error().text;
   EXPECT_EQ(prefs_.GetCloudID(), "abc");
 
   r = prefs_.SetFeature("web-login", true);
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with("Error while setting features.web-login to \"true\" into config:\n "))
-      << r.error();
+  EXPECT_TRUE(
+      r.error().text.starts_with("Error while setting features.web-login to \"true\" into config:\n "))
+      << r.error().text;
   EXPECT_TRUE(prefs_.IsFeatureEnabled("web-login"));
 
   r = prefs_.SetAccountID("t1");
   ASSERT_FALSE(r);
-  EXPECT_TRUE(r.error().starts_with("Error while setting core.tenantID to \"t1\" into config:")) << r.error();
+  EXPECT_TRUE(r.error().text.starts_with("Error while setting core.tenantID to \"t1\" into config:"))
+      << r.error().text;
 }
 
 TEST_F(PrefsTest, GettersAndSettersWriteTheirDebugEntries) {

@@ -40,6 +40,6 @@ TEST(CheckNamedParams, TextsForTooFewAndTooMany) {
   };
   for (const auto& c : cases) {
     auto r = CheckNamedParams(c.params, c.help)(cmd, c.words);
-    EXPECT_EQ(r ? "" : r.error(), c.error);
+    EXPECT_EQ(r ? "" : r.error().text, c.error);
   }
 }

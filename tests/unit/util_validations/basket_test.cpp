@@ -14,8 +14,8 @@ namespace {
 
 TEST(CheckValidationErrors, NoneOneOrSeveral) {
   EXPECT_FALSE(CheckValidationErrors({}).has_value());
-  EXPECT_EQ(CheckValidationErrors({"t"})->Text(), "Validation error found:\n- t\n");
-  EXPECT_EQ(CheckValidationErrors({"t1", "t2", "t3"})->Text(),
+  EXPECT_EQ(CheckValidationErrors({{"t"}})->Text(), "Validation error found:\n- t\n");
+  EXPECT_EQ(CheckValidationErrors({{"t1"}, {"t2"}, {"t3"}})->Text(),
             "Multiple validation errors found:\n- t1\n- t2\n- t3\n");
 }
 
@@ -27,8 +27,11 @@ TEST(ValidationBasket, AddFormatsOnlyWithArguments) {
   basket.Add(12);
   basket.Add("bad value: %v", Error("not a number"));
   EXPECT_EQ(basket.Problems(),
-            (std::vector<std::string>{"no region provided. Verify it", "size 42 and x", "100% literal %s",
-                                      "code-error casting message to string", "bad value: not a number"}));
+            (std::vector<platform::values::OwnText>{{"no region provided. Verify it"},
+                                                    {"size 42 and x"},
+                                                    {"100% literal %s"},
+                                                    {"code-error casting message to string"},
+                                                    {"bad value: not a number"}}));
 }
 
 class FailTest : public ::testing::Test {

@@ -58,7 +58,8 @@ TEST(isValidURL, SchemeHostAndPathChecks) {
       {"https://example.com/%zz",
        "invalid URL format: parse \"https://example.com/%zz\": invalid URL escape \"%zz\""},
       {"https://example.com/\n",
-       "invalid URL format: parse \"https://example.com/\n\": invalid control character in URL"},
+       // The URL is one line of the text: its line break escaped.
+       "invalid URL format: parse \"https://example.com/\\n\": invalid control character in URL"},
       {"://x", "invalid URL format: parse \"://x\": missing protocol scheme"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.url), c.want) << c.url;

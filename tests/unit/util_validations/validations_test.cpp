@@ -32,7 +32,8 @@ TEST(ValidateResourceName, LengthsCharactersAndUnderscores) {
       {"my_pool1", "ok"},
       {"my-pool", tooLong("my-pool")},
       {"caf\xc3\xa9", tooLong("caf\xc3\xa9")},
-      {"ab\n", tooLong("ab\n")},
+      // The name is one line of the text: its line break escaped.
+      {"ab\n", tooLong("ab\\n")},
       {"a b", tooLong("a b")},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(ValidateResourceName(c.name)), c.want) << c.name;
@@ -59,9 +60,11 @@ TEST(ValidateCIDR, AddressSlashAndPrefixThatFits) {
                                         " 10.0.0.0/8",
                                         "10.0.0.0/8 ",
                                         "fe80::1%eth0/64",
-                                        "10.0.0.0/99999999999999999999",
-                                        std::string("10.0.0.0\0/8", 11)};
+                                        "10.0.0.0/99999999999999999999"};
   for (const auto& t : bad) EXPECT_EQ(Outcome(ValidateCIDR(t)), "invalid CIDR notation: " + t) << t;
+  // A control character in the text is escaped: the text stays one line.
+  EXPECT_EQ(Outcome(ValidateCIDR(std::string("10.0.0.0\0/8", 11))), "invalid CIDR notation: 10.0.0.0\\x00/8");
+  EXPECT_EQ(Outcome(ValidateCIDR("10.0.0.0/8\n")), "invalid CIDR notation: 10.0.0.0/8\\n");
 }
 
 }  // namespace
