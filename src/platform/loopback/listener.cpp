@@ -174,7 +174,8 @@ std::expected<void, std::string> Listener::Serve(Handler handler, StopHandler on
     return shared->handler(request);
   };
   // Serves and closes one connection. Whatever its serving throws (no memory left, say) ends only
-  // that connection: there is no handler for it on these threads.
+  // that connection, so that the accepting thread goes on; what the stop call throws ends only the
+  // accepting thread (platform/threads runs every thread inside a catch).
   const auto serveAndClose = [](const std::shared_ptr<Listener>& self, int conn, Shared& shared,
                                 const Handler& oneAtATime) {
     try {

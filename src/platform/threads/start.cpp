@@ -1,5 +1,7 @@
 #include "platform/threads/start.h"
 
+#include <cxxabi.h>
+
 #include <memory>
 #include <new>
 
@@ -7,14 +9,26 @@ namespace platform::threads {
 
 namespace {
 
+// Runs the work inside a catch: whatever it throws ends only this thread, never the process (an
+// exception that leaves a thread's function ends the process by an abort). A thread's cancellation
+// unwinds through here as it must.
+void RunCaught(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (abi::__forced_unwind&) {
+    throw;
+  } catch (...) {
+  }
+}
+
 void* RunBorrowed(void* work) {
-  (*static_cast<const std::function<void()>*>(work))();
+  RunCaught(*static_cast<const std::function<void()>*>(work));
   return nullptr;
 }
 
 void* RunOwned(void* work) {
   const std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(work));
-  (*owned)();
+  RunCaught(*owned);
   return nullptr;
 }
 

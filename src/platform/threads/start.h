@@ -1,7 +1,8 @@
 #pragma once
 // Starting threads that the system may refuse. Under a limit on processes or on address space a new
 // thread is refused; the caller learns of it as a result and goes on without that thread, where an
-// exception might be thrown on a thread that nothing catches it on.
+// exception might be thrown on a thread that nothing catches it on. Whatever runs on a thread started
+// here runs inside a catch: what it throws ends only that thread.
 
 #include <pthread.h>
 
