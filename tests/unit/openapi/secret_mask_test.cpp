@@ -64,6 +64,49 @@ TEST(MaskSecrets, OverlappingSecretsAreMaskedAsOne) {
   EXPECT_EQ(MaskSecrets("xab", {"", "b"}), "xa********");
 }
 
+// A secret that repeats itself: occurrences that overlap are one span, a run one byte short of it
+// stays, and a near miss longer than the secret does not hide the occurrence that follows it.
+TEST(MaskSecrets, FindsASecretThatRepeatsItself) {
+  const std::string a4096(4096, 'A');
+  std::string encoded;  // every other byte percent-encoded
+  for (int i = 0; i < 4096; ++i) encoded += i % 2 ? "%41" : "A";
+  const std::string cut = encoded.substr(0, encoded.size() - 1);  // its last escape cut short
+  struct Case {
+    std::string secret, in, want;
+  } cases[] = {
+      {a4096, "x" + a4096 + "y", "x********y"},
+      {a4096, "x" + a4096.substr(1) + "y", "x" + a4096.substr(1) + "y"},
+      {a4096, "x" + a4096 + a4096 + "A y", "x******** y"},
+      {a4096, a4096.substr(1) + "B" + a4096, a4096.substr(1) + "B********"},
+      {a4096, "x" + encoded + "y", "x********y"},
+      {a4096, "x" + cut, "x" + cut},
+      {"ababab", "abababab ababa abababa", "******** ababa ********a"},
+      {"ababab", "ababaababab ab%61b%41b", "ababa******** ab%61b%41b"},
+      {"ababab", "ab%61%62ab", "********"},
+      {std::string(100, 'a') + "b", std::string(300, 'a') + "b", std::string(200, 'a') + "********"},
+      {"aab", "aabaab aaab", "**************** a********"},  // occurrences that only touch
+  };
+  for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.in, {c.secret}), c.want) << c.in.substr(0, 40);
+}
+
+// A spelling may take only part of an escape at either end, and a secret that holds an escape as
+// it is, or both a blank and a "+", reads the text that spells it either way.
+TEST(MaskSecrets, FindsSpellingsThatCutEscapesOrReadThemEitherWay) {
+  struct Case {
+    std::string secret, in, want;
+  } cases[] = {
+      {"41B", "%41%42", "%********"},    // its first bytes the end of an escape
+      {"A%", "%41%42", "********42"},    // its last byte the start of one
+      {"1%", "%41%42", "%4********42"},  // in two escapes
+      {"4", "%41", "%********1"},        // inside one
+      {"x%2Fy", "x%2Fy x%252Fy x%2fy x/y", "******** ******** x%2fy x/y"},
+      {"%41%41", "%41%2541%41%41 AA", "******** AA"},
+      {"abcd%41", "%61%62%63%64%41", "********"},  // its other bytes all encoded before it
+      {"a b+c", "a+b+c a%20b%2Bc a+b c", "******** ******** a+b c"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.in, {c.secret}), c.want) << c.secret << " in " << c.in;
+}
+
 TEST(RequestSecrets, TakesWhatSecretKeysHoldAndTheAuthorizationCredentials) {
   static constexpr std::string_view kKeys[] = {"authKey", "keys"};
   SetSecretKeys(kKeys);
