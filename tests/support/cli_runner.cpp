@@ -78,8 +78,8 @@ RunResult Sandbox::Run(const std::vector<std::string>& args, const std::string& 
 }
 
 RunResult Sandbox::RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& stdinText) const {
-  return RunProcess(program, args, Environment(), stdinText, workDir);
+                              const std::string& stdinText, std::chrono::milliseconds silence) const {
+  return RunProcess(program, args, Environment(), stdinText, workDir, silence);
 }
 
 std::vector<std::string> Sandbox::Environment() const {
@@ -199,7 +199,7 @@ void SetNonBlocking(int fd) {
 
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& environment, const std::string& stdinText,
-                     const fs::path& workDir) {
+                     const fs::path& workDir, std::chrono::milliseconds silence) {
   int in[2], out[2], err[2];
   // Closed on exec: a run started from another thread meanwhile must not hold this one's pipes open.
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC))
@@ -229,7 +229,7 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
     if (inOpen) fds.push_back({in[1], POLLOUT, 0});
     if (outOpen) fds.push_back({out[0], POLLIN, 0});
     if (errOpen) fds.push_back({err[0], POLLIN, 0});
-    if (poll(fds.data(), fds.size(), 60000) <= 0) break;  // a minute without output: give up
+    if (poll(fds.data(), fds.size(), static_cast<int>(silence.count())) <= 0) break;  // silent too long
     for (const auto& p : fds) {
       if (!p.revents) continue;
       if (p.fd == in[1]) {

@@ -64,9 +64,11 @@ class Sandbox {
 
   // Runs quorva with the arguments and optional standard input.
   RunResult Run(const std::vector<std::string>& args, const std::string& stdinText = "") const;
-  // Runs another program (a shell, say) with the environment quorva runs get.
+  // Runs another program (a shell, say) with the environment quorva runs get; it is given up on after
+  // `silence` without output.
   RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& stdinText = "") const;
+                       const std::string& stdinText = "",
+                       std::chrono::milliseconds silence = std::chrono::minutes(1)) const;
   // That environment, as name=value entries.
   std::vector<std::string> Environment() const;
 
@@ -87,9 +89,10 @@ class Sandbox {
 };
 
 // Runs any program with an argument vector and an environment (name=value entries), in workDir
-// when it is given.
+// when it is given. A run that writes nothing for `silence` is killed.
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& environment, const std::string& stdinText,
-                     const std::filesystem::path& workDir = {});
+                     const std::filesystem::path& workDir = {},
+                     std::chrono::milliseconds silence = std::chrono::minutes(1));
 
 }  // namespace quorva::testing

@@ -26,7 +26,7 @@ const std::string kValue = kHostile + "\tTAB";
 struct Door {
   std::string name;
   std::vector<std::string> words;
-  std::string config = "";        // a debug.servicehost for config.json, when the row needs one
+  std::string config = "";       // a debug.servicehost for config.json, when the row needs one
   bool waitsForBrowser = false;  // the run waits for the browser: it is ended once its link is out
 };
 
@@ -45,14 +45,16 @@ TEST_F(Changes, OutsideTextIsOneLineAtEveryDoor) {
       {"a name as typed on an info line", {"compute", "volumes", "clones", "create", kValue, "-v", "v-1"}},
       // Errors whose text is made from parts.
       {"the format asked for", {"-F", kValue, "config", "list"}},
-      {"an address range", {"compute", "networks", "create", "n", "--cidr", kValue, "--range", "10.0.0.2-10.0.0.9"}},
+      {"an address range",
+       {"compute", "networks", "create", "n", "--cidr", kValue, "--range", "10.0.0.2-10.0.0.9"}},
       {"a bandwidth", {"private-connections", "update", "pc-1", "-b", kValue}},
       {"a pool's name", {"compute", "spp", "create", kValue, "-g", "s922", "-r", "1"}},
       {"a pool's new name", {"compute", "spp", "update", "p1", "-n", kValue}},
       {"a placement group's name", {"compute", "spp", "pgroup", "create", kValue, "-a", "affinity"}},
       {"a key file's path", {"compute", "sshkeys", "create", "k", "-k", missing}},
       {"a service-account key file's path", {"auth", "login", "-s", missing}},
-      {"a user-data file's path", {"compute", "instances", "create", "vm", "-i", "img", "-n", "net", "-u", missing}},
+      {"a user-data file's path",
+       {"compute", "instances", "create", "vm", "-i", "img", "-n", "net", "-u", missing}},
       {"a path-data file's path",
        {"compute", "storage-migration", "path-data", "m-1", "--vvm-id", "i-1", "--file", missing}},
       // Written past the logger.
@@ -60,7 +62,8 @@ TEST_F(Changes, OutsideTextIsOneLineAtEveryDoor) {
       {"bad flag syntax", {"compute", "---" + kValue}},
       {"an unknown shorthand flag", {"compute", "-" + kValue}},
       {"an unknown help topic", {"help", kValue}},
-      {"a log folder that cannot be made", {"-D", (sb.root() / "a-file" / kValue).string(), "config", "list"}},
+      {"a log folder that cannot be made",
+       {"-D", (sb.root() / "a-file" / kValue).string(), "config", "list"}},
       {"the web sign-in's link", {"auth", "web-login", "--force-headless"}, kValue, true},
   };
   for (const Door& door : doors) {

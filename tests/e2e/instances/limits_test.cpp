@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "e2e/instances/known_fixture.h"
@@ -48,8 +49,6 @@ class Limits : public KnownInstances {
     refs += "]}";
     fake.On("GET", kVMs, {200, refs});
   }
-
-  void ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to, unsigned step);
 };
 
 TEST_F(Limits, NoRoomForThreadsGivesTheWholeOutput) {
@@ -116,15 +115,26 @@ TEST_F(Limits, MemoryThatRunsOutEndsWithAMessage) {
   EXPECT_EQ(r->err, "[error] memory ran out while reading or rendering the answer\n");
 }
 
-// The large listing in one format under each address-space limit from `from` to `to` MB, `step` MB
-// apart (leaving out the 20 MB grid when the step is finer): a run either fits or runs out of memory
-// in whatever reading, building of records or writing was under way, and ends with the whole output,
-// or with the memory line and status 1 after part of it, never by an abort. Each run takes a few
-// seconds: they go side by side.
-void Limits::ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to, unsigned step) {
+// Each run of a sweep reads and renders 35 MB, in a few seconds on a quiet machine; on a busy one it
+// may take minutes, and it writes nothing until its records are rendered: it is given that long.
+constexpr auto kLongRun = std::chrono::minutes(5);
+
+// The sweeps of the large listing: each starts up to four runs of about a gigabyte side by side, so
+// ctest runs the tests of this suite one at a time (tests/CMakeLists.txt: suites named "...Sweep").
+class AddressSpaceSweep : public Limits {
+ protected:
+  // The large listing in one format under each address-space limit from `from` to `to` MB, `step`
+  // MB apart (leaving out the 20 MB grid when the step is finer): a run either fits or runs out of
+  // memory in whatever reading, building of records or writing was under way, and ends with the
+  // whole output, or with the memory line and status 1 after part of it, never by an abort.
+  void ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to, unsigned step);
+};
+
+void AddressSpaceSweep::ExpectOutputOrMemoryLine(const std::string& format, unsigned from, unsigned to,
+                                                 unsigned step) {
   Large();
   const std::vector<std::string> words = {"-F", format, "compute", "instances", "list"};
-  const RunResult free = sb.Run(words);
+  const RunResult free = sb.RunProgram(QUORVA_BINARY, words, "", kLongRun);
   ASSERT_EQ(free.status, 0) << free.err;
   struct Run {
     unsigned mb = 0;
@@ -147,7 +157,8 @@ void Limits::ExpectOutputOrMemoryLine(const std::string& format, unsigned from, 
   const auto work = [&] {
     for (std::size_t i; (i = next++) < runs.size();) {
       Run& run = runs[i];
-      const RunResult r = sb.RunProgram(run.command.front(), {run.command.begin() + 1, run.command.end()});
+      const RunResult r =
+          sb.RunProgram(run.command.front(), {run.command.begin() + 1, run.command.end()}, "", kLongRun);
       run.status = r.status;
       run.err = r.err;
       run.outWhole = r.out == free.out;
@@ -172,24 +183,24 @@ void Limits::ExpectOutputOrMemoryLine(const std::string& format, unsigned from, 
   }
 }
 
-TEST_F(Limits, ALargeListingAsJsonEndsWithItsOutputOrTheMemoryLine) {
+TEST_F(AddressSpaceSweep, ALargeListingAsJsonEndsWithItsOutputOrTheMemoryLine) {
   SKIP_UNDER_SANITIZER();
   ExpectOutputOrMemoryLine("json", 460, 640, 20);
 }
 
-TEST_F(Limits, ALargeListingAsYamlEndsWithItsOutputOrTheMemoryLine) {
+TEST_F(AddressSpaceSweep, ALargeListingAsYamlEndsWithItsOutputOrTheMemoryLine) {
   SKIP_UNDER_SANITIZER();
   ExpectOutputOrMemoryLine("yaml", 460, 640, 20);
 }
 
-TEST_F(Limits, ALargeListingAsCsvEndsWithItsOutputOrTheMemoryLine) {
+TEST_F(AddressSpaceSweep, ALargeListingAsCsvEndsWithItsOutputOrTheMemoryLine) {
   SKIP_UNDER_SANITIZER();
   ExpectOutputOrMemoryLine("csv", 460, 640, 20);
 }
 
 // While the records are being built (below about 580 MB), in between as well: which function a failed
 // allocation passes through changes from one limit to the next.
-TEST_F(Limits, ALargeListingWhoseRecordsDoNotFitEndsWithTheMemoryLine) {
+TEST_F(AddressSpaceSweep, ALargeListingWhoseRecordsDoNotFitEndsWithTheMemoryLine) {
   SKIP_UNDER_SANITIZER();
   ExpectOutputOrMemoryLine("json", 444, 572, 8);
 }
