@@ -139,6 +139,25 @@ TEST(Sprintf, OnlyTheProgramsOwnTextsKeepTheirLines) {
             "%!\xc3\xa9(string=a\\nb) 1%!(EXTRA string=c\\rd)");
 }
 
+// Where a text of the program's own is asked for, a literal, an OwnText or a type that shows as one
+// is taken; a plain string is not, so its maker says which it is. OwnTextf makes one from parts.
+TEST(OwnText, OnlyATypeSaysATextIsTheProgramsOwn) {
+  static_assert(std::is_convertible_v<const char(&)[4], pv::OwnArg>);
+  static_assert(std::is_convertible_v<pv::OwnText, pv::OwnArg>);
+  static_assert(std::is_convertible_v<Failure, pv::OwnArg>);
+  static_assert(!std::is_convertible_v<std::string, pv::OwnArg>);
+  static_assert(!std::is_convertible_v<std::string_view, pv::OwnArg>);
+  static_assert(!std::is_convertible_v<const char*, pv::OwnArg>);
+  static_assert(!std::is_convertible_v<std::string, pv::OwnText>);
+
+  const pv::OwnText made = pv::OwnTextf("line one\n  %s: %v\n", "a\nb\t[error] x", Failure{"kept\nlines"});
+  EXPECT_EQ(made, "line one\n  a\\nb\\t[error] x: kept\nlines\n");
+  EXPECT_EQ(pv::OwnArg("lit").Get(), "lit");
+  EXPECT_EQ(pv::OwnArg(Failure{"x\ny"}).Get(), "x\ny");
+  // Joined texts of the program's own are one.
+  EXPECT_EQ(pv::OwnText{"a\n"} + "b" + pv::OwnText{"\tc"}, "a\nb\tc");
+}
+
 TEST(Sprintf, HugeWidthIsCapped) {
   std::string s = pv::Sprintf("%999999999d", 1);
   EXPECT_LE(s.size(), 70000u);

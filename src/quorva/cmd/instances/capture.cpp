@@ -103,7 +103,7 @@ RunResult capture(const CaptureFlags& flags, Command& cmd, const std::vector<std
   const std::string name = flags.name.String();
   const std::string destination = flags.destination.String();
   const std::vector<std::string> volumes = flags.volume.StringList();
-  std::string problems;
+  msgs::OwnText problems;
   const bool knownDestination = std::ranges::find(kDestinations, destination) != kDestinations.end();
   if (!knownDestination) {
     problems += msgs::IncorrectOptionMustBeOneOf("--destination", destination, kDestinations) + "\n";
@@ -136,9 +136,9 @@ RunResult capture(const CaptureFlags& flags, Command& cmd, const std::vector<std
   }
   Log.Debugf("paramDestination=%s paramBucketName=%s paramName=%s paramVolumes=%v", destination, bucket, name,
              volumes);
-  if (!problems.empty()) {
+  if (!problems.text.empty()) {
     Log.Error(Localize("ErrorCapturingInstance", "Error: invalid capture options.\n{{.Err}}",
-                       {{"Obj", instance}, {"Err", msgs::OwnText{problems}}}));
+                       {{"Obj", instance}, {"Err", problems}}));
     return 1;
   }
 
