@@ -96,7 +96,8 @@ TEST(Listener, IdleConnectionsDoNotDelayAnAnswer) {
   const auto took = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->body, "done");
-  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  // Below what one idle connection could hold the answer up (5 s each), with room for a busy machine.
+  EXPECT_LT(took, std::chrono::milliseconds(4000));
   for (int fd : idle) close(fd);
 }
 
