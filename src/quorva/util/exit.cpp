@@ -1,7 +1,5 @@
 #include "quorva/util/exit.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "quorva/util/open_browser.h"
 
-#include <fmt/format.h>
 #include <unistd.h>
 
 #include "platform/browser/browser.h"

@@ -1,7 +1,6 @@
 #include "quorva/util/validations.h"
 
 #include <arpa/inet.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>

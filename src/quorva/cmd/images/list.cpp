@@ -3,8 +3,6 @@
 // so that the long form reads in full only the images that pass; a filter on fields that only full
 // images have is applied after the reads.
 
-#include <fmt/format.h>
-
 #include "quorva/cmd/images/common.h"
 #include "quorva/cmd/images/records.h"
 #include "quorva/cmd/images/verbs.h"

@@ -3,8 +3,6 @@
 // in full. References are filtered first, so that the long form reads in full only the volumes
 // that pass.
 
-#include <fmt/format.h>
-
 #include "platform/cli/execute.h"
 #include "quorva/cmd/volumes/common.h"
 #include "quorva/cmd/volumes/records.h"

@@ -1,8 +1,5 @@
 #include "quorva/cmd/volumes/clone/records.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "platform/values/schema.h"
 #include "quorva/config/configure.h"
 #include "quorva/logging/logger.h"
