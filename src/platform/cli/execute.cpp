@@ -42,8 +42,8 @@ void AddHelpCommand(Command& root) {
 }
 
 int ReportRunError(const Command& cmd, const values::OwnText& text, const Streams& io) {
-  io.err(values::OwnTextf("Error: %s\n", text));
-  io.err(values::OwnTextf("%s\n", cmd.UsageString()));
+  io.err("Error: " + text + "\n");
+  io.err(cmd.UsageString() + "\n");
   return 1;
 }
 
@@ -52,7 +52,7 @@ int RunHelpCommand(Command& root, const std::vector<std::string>& topic, const S
   if (f.cmd == &root && !PositionalWords(root, f.rest).empty()) {
     std::string list = "[";
     for (size_t i = 0; i < topic.size(); ++i) list += values::Sprintf("%s`%s`", i ? " " : "", topic[i]);
-    io.err(values::OwnTextf("Unknown help topic %s]\n", values::OwnText{list}));
+    io.err("Unknown help topic " + values::OwnText{list} + "]\n");
     io.err(root.UsageString());
     return 1;
   }
@@ -128,7 +128,7 @@ int Execute(Command& root, const std::vector<std::string>& args, const Streams& 
     if (f->IsRequired() && !f->Changed()) missing += (missing.empty() ? "\"" : ", \"") + f->Name() + "\"";
   }
   if (!missing.empty())
-    return ReportRunError(cmd, values::OwnTextf("required flag(s) %s not set", values::OwnText{missing}), io);
+    return ReportRunError(cmd, "required flag(s) " + values::OwnText{missing} + " not set", io);
 
   RunResult result = cmd.run(cmd, positional);
   if (!result) return ReportRunError(cmd, result.error(), io);

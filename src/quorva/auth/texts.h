@@ -8,7 +8,8 @@
 
 namespace quorva::auth {
 
-// FailedToRefreshToken: "Failed to refresh token: {{.Err}}", err as it is (not cleaned).
+// FailedToRefreshToken: "Failed to refresh token: {{.Err}}", err's own text (not the service's explanation
+// inside it).
 msgs::OwnText GetFailedToRefreshToken(const msgs::ErrArg& err);
 
 }  // namespace quorva::auth

@@ -10,9 +10,10 @@ namespace quorva::creds {
 
 // CredentialsMissing.
 msgs::OwnText GetCredentialsMissing();
-// UnableToRefreshToken: "Unable to refresh token: {{.Err}}", err as it is (not cleaned).
+// UnableToRefreshToken: "Unable to refresh token: {{.Err}}", err's own text (not the service's explanation
+// inside it).
 msgs::OwnText GetUnableToRefreshToken(const msgs::ErrArg& err);
-// UnableToFixExpirationTime: "Unable to fix expiration with local time: {{.Err}}", err as it is.
+// UnableToFixExpirationTime: "Unable to fix expiration with local time: {{.Err}}", err's own text.
 msgs::OwnText GetUnableToFixExpirationTime(const msgs::ErrArg& err);
 
 }  // namespace quorva::creds

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/values/own_text.h"
 #include "quorva/errors/error.h"
 #include "quorva/errors/sanitize.h"
 #include "quorva/msgs/fields.h"
@@ -18,23 +18,24 @@ namespace quorva::msgs {
 // an error's text keeps its lines: a value from outside goes in made one line (OwnTextf, Errorf).
 class ErrArg {
  public:
-  ErrArg(const Error& e) : text_(SanitizeError(e).Text()) {}
-  ErrArg(const Error* e) : text_(SanitizeError(e).Text()) {}
-  ErrArg(const std::optional<Error>& e) : text_(SanitizeError(e).Text()) {}
-  ErrArg(std::nullptr_t) : literal_("<nil>") {}
-  ErrArg(OwnText text) : text_(SanitizeError(std::move(text)).Text()) {}
-  // A literal of the program's, cleaned as SanitizeError cleans a text when it is read.
+  ErrArg(const Error& e) : text_(SanitizeError(e)) {}
+  ErrArg(const Error* e) : text_(SanitizeError(e)) {}
+  ErrArg(const std::optional<Error>& e) : text_(SanitizeError(e)) {}
+  ErrArg(std::nullptr_t) : text_(OwnText{"<nil>"}) {}
+  ErrArg(OwnText text) : text_(SanitizeError(std::move(text))) {}
+  // A literal of the program's, kept as it is until it is read.
   template <std::size_t N>
-  consteval ErrArg(const char (&text)[N]) : literal_(text, N - 1) {}
+  consteval ErrArg(const char (&text)[N]) : text_(text) {}
 
-  std::string Text() const { return text_ ? *text_ : ReplacePlaceholders(std::string(literal_)); }
+  // The text cleaned as SanitizeError cleans a text (again, for what was cleaned already: that changes
+  // nothing; a literal is cleaned only here).
+  std::string Text() const { return ReplacePlaceholders(text_.Get().text); }
   // As a message field: the program's own text, lines kept.
   operator OwnText() const { return {Text()}; }
   friend OwnText OwnTextOf(const ErrArg& e) { return {e.Text()}; }
 
  private:
-  std::string_view literal_;
-  std::optional<std::string> text_;
+  platform::values::OwnArg text_;
 };
 
 // A list of texts.

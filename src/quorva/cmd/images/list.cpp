@@ -72,11 +72,7 @@ quorva::images::ImagesRead performGetAndFilterImages(const std::string& cloudID,
 
 std::expected<void, Error> displayImages(const std::string& cloudID, bool available,
                                          const std::vector<models::Image>& images) {
-  if (available) {
-    Log.Debug("displayAvailableImages");
-  } else {
-    Log.Debug("displayCloudImages");
-  }
+  Log.Debugf("%s", available ? "displayAvailableImages" : "displayCloudImages");
   std::vector<Image> rows;
   for (const auto& image : images) rows.push_back(loadImageInstance(image, available ? "-" : cloudID));
   return util::renderer::Render(rows, "table");
