@@ -90,7 +90,13 @@ std::string MaskLiterals(std::string text, SpellingFinder& finder, bool namesToo
     if (text[i] != '"') continue;
     std::size_t end = i + 1;
     bool escaped = false;
-    if (payload::scan::String(text, end, escaped) != payload::scan::StringFault::kNone) continue;
+    if (payload::scan::String(text, end, escaped) != payload::scan::StringFault::kNone) {
+      // Each quote before the fault is an escaped one, and a literal opened there would read the
+      // same bytes and fail at the same place: the search goes on at the fault itself, which may be
+      // a quote (the bad digit of a \u escape).
+      i = end - 1;
+      continue;
+    }
     const std::size_t literal = i;
     i = end;
     if (!namesToo) {

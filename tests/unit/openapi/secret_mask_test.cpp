@@ -107,6 +107,32 @@ TEST(MaskSecrets, FindsSpellingsThatCutEscapesOrReadThemEitherWay) {
   for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.in, {c.secret}), c.want) << c.secret << " in " << c.in;
 }
 
+// A literal that does not close leaves the literals after it as they were found before: one that
+// begins after its fault (at the fault itself, for a bad \u digit that is a quote) is still masked,
+// and none begins at the escaped quotes inside it. The secret is spelled with an escape here, so
+// only the pass over literals can find it.
+TEST(MaskSecrets, ALiteralThatDoesNotCloseHidesNoLiteralAfterIt) {
+  const std::vector<std::string> secrets = {"tok"};
+  std::string unclosed;
+  for (int i = 0; i < 50'000; ++i) unclosed += "\"\\";
+  const std::string control = "\x01";
+  struct Case {
+    std::string in, want;
+  } cases[] = {
+      {R"(["a\"b)" + control + R"(c, "\u0074ok"])",
+       R"(["a\"b)" + control + R"(c, "********"])"},                     // a control
+      {R"(["a\"b\xc, "\u0074ok"])", R"(["a\"b\xc, "********"])"},        // a bad escape
+      {R"(["a\"b\u12"\u0074ok"])", R"(["a\"b\u12"********"])"},          // a bad \u digit
+      {R"(["\u0074ok", "a\"\u0074ok)", R"(["********", "a\"\u0074ok)"},  // the end
+      {unclosed + "u0074ok", unclosed + "u0074ok"},                      // many, the last with the secret
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MaskSecretsInJSON(c.in, secrets), c.want) << c.in.substr(0, 40);
+    EXPECT_EQ(MaskSecrets(c.in, secrets), c.want) << c.in.substr(0, 40);
+  }
+  EXPECT_EQ(MaskSecrets("tok" + unclosed + "tok", secrets), "********" + unclosed + "********");
+}
+
 TEST(RequestSecrets, TakesWhatSecretKeysHoldAndTheAuthorizationCredentials) {
   static constexpr std::string_view kKeys[] = {"authKey", "keys"};
   SetSecretKeys(kKeys);
