@@ -1,6 +1,7 @@
 // Masking a request's token in a large error answer that echoes it, as every error answer is masked
 // before it is read or logged: a token that repeats one letter against a random one of the same
-// length, in answers of 1 and 3 MB, in MB/s.
+// length, in answers of 1 and 3 MB, in MB/s; and answers of 1 and 2 MB of string literals that
+// never close beside ones of literals that do.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -74,6 +75,22 @@ void BM_MaskAnswer(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
 }
 
+// An answer of about 1 or 2 MB that repeats `"\` (one literal that runs to the end, every later
+// quote in it an escaped one) or `"a` (literals that close), as a service may answer anything.
+void BM_MaskLiterals(benchmark::State& state) {
+  const bool closed = state.range(0) != 0;
+  const auto size = static_cast<std::size_t>(state.range(1)) * 1'000'000;
+  const std::vector<std::string> secrets = {Token(Kind::kRandom)};
+  std::string answer;
+  while (answer.size() < size) answer += closed ? "\"a" : "\"\\";
+  for (auto _ : state) {
+    std::string masked = platform::openapi::MaskSecretsInJSON(answer, secrets);
+    benchmark::DoNotOptimize(masked);
+  }
+  state.SetLabel(closed ? "closed literals" : "unclosed literals");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (const Kind kind : {Kind::kRepetitive, Kind::kRandom}) {
     for (const int mb : {1, 3}) b->Args({static_cast<int>(kind), mb});
@@ -83,6 +100,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_MaskAnswer<true>)->Name("BM_MaskJSONAnswer")->Apply(Sizes);
 BENCHMARK(BM_MaskAnswer<false>)->Name("BM_MaskTextAnswer")->Apply(Sizes);
+BENCHMARK(BM_MaskLiterals)
+    ->ArgNames({"closed", "MB"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
