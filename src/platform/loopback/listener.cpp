@@ -14,6 +14,7 @@
 
 #include "platform/loopback/request_head.h"
 #include "platform/threads/start.h"
+#include "platform/values/hex_digit.h"
 
 namespace platform::loopback {
 
@@ -26,20 +27,13 @@ std::string Reason(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::expected<std::string, std::string> Decode(std::string_view text, bool plusIsBlank) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%') {
-      const int hi = i + 1 < text.size() ? HexValue(text[i + 1]) : -1;
-      const int lo = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
+      const int hi = i + 1 < text.size() ? values::HexDigitValue(text[i + 1]) : -1;
+      const int lo = i + 2 < text.size() ? values::HexDigitValue(text[i + 2]) : -1;
       if (hi < 0 || lo < 0) return std::unexpected(std::string("malformed percent escape"));
       out += static_cast<char>(hi * 16 + lo);
       i += 2;

@@ -1,17 +1,8 @@
 #include "platform/openapi/percent.h"
 
+#include "platform/values/hex_digit.h"
+
 namespace platform::openapi {
-
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 bool IsUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -40,7 +31,7 @@ std::string PercentEncoded(std::string_view text) {
 
 std::optional<unsigned char> PercentEscapeAt(std::string_view text, std::size_t at) {
   if (at + 2 >= text.size() || text[at] != '%') return std::nullopt;
-  const int hi = HexValue(text[at + 1]), lo = HexValue(text[at + 2]);
+  const int hi = values::HexDigitValue(text[at + 1]), lo = values::HexDigitValue(text[at + 2]);
   if (hi < 0 || lo < 0) return std::nullopt;
   return static_cast<unsigned char>(hi * 16 + lo);
 }

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/values/hex_digit.h"
 #include "platform/values/quote.h"
 
 namespace platform::payload::scan {
@@ -52,19 +53,12 @@ std::size_t PlainRunEnd(std::string_view s, std::size_t i) {
   return i;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The four hex digits at s[at], or -1.
 int Hex4(std::string_view s, std::size_t at) {
   if (at + 4 > s.size()) return -1;
   int v = 0;
   for (std::size_t k = 0; k < 4; ++k) {
-    const int d = HexDigit(s[at + k]);
+    const int d = values::HexDigitValue(s[at + k]);
     if (d < 0) return -1;
     v = v * 16 + d;
   }
@@ -86,7 +80,7 @@ StringFault String(std::string_view s, std::size_t& i, bool& decode) {
       if (e == 'u') {
         for (int k = 0; k < 4; ++k) {
           if (++i >= s.size()) return StringFault::kEnd;
-          if (HexDigit(s[i]) < 0) return StringFault::kHexEscape;
+          if (!values::IsHexDigit(s[i])) return StringFault::kHexEscape;
         }
       } else if (e == '\0' || std::strchr("\"\\/bfnrt", e) == nullptr) {
         return StringFault::kEscape;

@@ -5,9 +5,14 @@
 #include <cctype>
 #include <string>
 
+#include "platform/values/hex_digit.h"
+
 namespace quorva::util {
 
 namespace {
+
+using platform::values::HexDigitValue;
+using platform::values::IsHexDigit;
 
 constexpr std::string_view kForbidden = ";&|`$()<>\\";
 
@@ -23,12 +28,6 @@ bool IsAlpha(char c) {
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Characters that may stand in a host (registered name, IPv6 literal, port); escapes are checked apart.
 bool IsHostChar(char c) {
@@ -43,10 +42,10 @@ std::expected<std::string, std::string> Unescape(std::string_view s) {
       out += s[i];
       continue;
     }
-    if (i + 2 >= s.size() || HexValue(s[i + 1]) < 0 || HexValue(s[i + 2]) < 0) {
+    if (i + 2 >= s.size() || !IsHexDigit(s[i + 1]) || !IsHexDigit(s[i + 2])) {
       return std::unexpected(fmt::format("invalid URL escape \"{}\"", s.substr(i, 3)));
     }
-    out += static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
+    out += static_cast<char>(HexDigitValue(s[i + 1]) * 16 + HexDigitValue(s[i + 2]));
     i += 2;
   }
   return out;

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/values/hex_digit.h"
 #include "platform/values/quote.h"
 #include "quorva/util/renderer/yaml.h"
 
@@ -19,9 +20,6 @@ bool AllOf(std::string_view s, bool (*pred)(char)) {
   return true;
 }
 
-bool IsHex(char c) {
-  return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsOct(char c) {
   return c >= '0' && c <= '7';
 }
@@ -57,7 +55,7 @@ bool IsInteger(std::string_view s) {
     switch (s[1]) {
       case 'x':
       case 'X':
-        return DigitsOrUnderscores(s.substr(2), IsHex);
+        return DigitsOrUnderscores(s.substr(2), platform::values::IsHexDigit);
       case 'b':
       case 'B':
         return DigitsOrUnderscores(s.substr(2), IsBin);
@@ -99,10 +97,10 @@ bool IsFloat(std::string_view s) {
     // hexadecimal mantissa with a mandatory binary exponent
     i = 2;
     size_t digits = 0;
-    while (i < s.size() && IsHex(s[i])) ++i, ++digits;
+    while (i < s.size() && platform::values::IsHexDigit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
       ++i;
-      while (i < s.size() && IsHex(s[i])) ++i, ++digits;
+      while (i < s.size() && platform::values::IsHexDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0 || i >= s.size() || (s[i] | 0x20) != 'p') return false;
     ++i;
