@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/openapi/percent.h"
+#include "platform/values/hex_digit.h"
 
 namespace platform::openapi {
 
@@ -40,10 +41,6 @@ struct SpellingFinder::Secret {
 namespace {
 
 using Secret = SpellingFinder::Secret;
-
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 struct Unit {
   unsigned char byte;  // as the secret reads it
@@ -102,11 +99,7 @@ class SpellingEnds {
 
 // Whether text[at] starts with the few bytes given.
 bool HoldsAt(std::string_view text, std::size_t at, std::string_view bytes) {
-  if (at > text.size() || text.size() - at < bytes.size()) return false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (text[at + i] != bytes[i]) return false;
-  }
-  return true;
+  return at <= text.size() && text.substr(at).starts_with(bytes);
 }
 
 // Whether the bytes before text[begin] are, as they stand, the lead bytes of the run's secret, and
@@ -207,7 +200,7 @@ SpellingFinder::SpellingFinder(const std::vector<std::string>& secrets) {
     secret.plusIsBlank = bytes.contains(' ');
     secret.plusReadsBoth = secret.plusIsBlank && bytes.contains('+');
     for (std::size_t at = 0; at + 2 < size; ++at) {
-      if (bytes[at] == '%' && IsHexDigit(bytes[at + 1]) && IsHexDigit(bytes[at + 2])) {
+      if (PercentEscapeAt(bytes, at)) {
         secret.escapes.push_back(bytes.substr(at, 3));
       }
     }
@@ -215,11 +208,11 @@ SpellingFinder::SpellingFinder(const std::vector<std::string>& secrets) {
     // A spelling may start with the last one or two (hex) bytes of an escape, and end with its "%"
     // or its "%" and first hex digit.
     std::size_t leads = 0;
-    while (leads < 2 && leads < size && IsHexDigit(bytes[leads])) ++leads;
+    while (leads < 2 && leads < size && values::IsHexDigit(bytes[leads])) ++leads;
     std::size_t trail = 0;
     if (bytes.back() == '%') {
       trail = 1;
-    } else if (size >= 2 && bytes[size - 2] == '%' && IsHexDigit(bytes.back())) {
+    } else if (size >= 2 && bytes[size - 2] == '%' && values::IsHexDigit(bytes.back())) {
       trail = 2;
     }
     const auto addRun = [&](std::size_t lead, std::size_t t) {
